@@ -1,0 +1,33 @@
+# Two commands on a fresh machine: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build play test test-asan bench headless clean
+
+deps:
+	@bash tools/install-deps
+
+build/release/build.ninja: | deps
+	cmake --preset release
+
+build: deps build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+
+play: build
+	./build/release/app/zestrel
+
+headless: build
+	./build/release/app/zestrel --headless --frames 120
+
+test: build
+	ctest --preset release
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+bench: build
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build

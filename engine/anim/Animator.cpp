@@ -1,0 +1,75 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+
+#include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteRenderer.h"
+
+namespace ze {
+
+const AnimatorState* Animator::Find(const std::string& n) const {
+  for (auto& s : states)
+    if (s.name == n) return &s;
+  return nullptr;
+}
+
+void Animator::Start() {
+  if (current_.empty()) Play(defaultState.empty() && !states.empty() ? states.front().name : defaultState);
+}
+
+void Animator::Play(const std::string& state) {
+  current_ = state;
+  time_ = 0;
+  finished_ = false;
+  Apply();
+}
+
+void Animator::SetTrigger(const std::string& trigger) {
+  for (auto& t : triggers)
+    if (t.name == trigger) {
+      Play(t.state);
+      return;
+    }
+}
+
+void Animator::SetBool(const std::string& name, bool v) {
+  for (auto& b : bools_)
+    if (b.first == name) { b.second = v; return; }
+  bools_.push_back({name, v});
+}
+
+bool Animator::GetBool(const std::string& name) const {
+  for (auto& b : bools_)
+    if (b.first == name) return b.second;
+  return false;
+}
+
+void Animator::Update() {
+  const AnimatorState* s = Find(current_);
+  if (!s || s->frames.empty() || finished_) return;
+  time_ += Time::deltaTime * speed;
+  const float length = float(s->frames.size()) / std::max(1.f, s->fps);
+  if (!s->loop && time_ >= length) {
+    finished_ = true;
+    if (!s->next.empty()) {
+      Play(s->next);
+      return;
+    }
+  }
+  Apply();
+}
+
+void Animator::Apply() {
+  const AnimatorState* s = Find(current_);
+  if (!s || s->frames.empty()) return;
+  int n = int(s->frames.size());
+  int frame = int(std::floor(time_ * s->fps));
+  frame = s->loop ? frame % n : std::min(frame, n - 1);
+  const Sprite& sp = s->frames[size_t(std::max(0, frame))];
+  if (auto* img = GetComponent<Image>()) img->sprite = sp;
+  else if (auto* sr = GetComponent<SpriteRenderer>()) sr->sprite = sp;
+}
+
+}  // namespace ze

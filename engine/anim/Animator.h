@@ -1,0 +1,54 @@
+#pragma once
+// Frame-animation stand-in: named states, each a list of sprites played at a frame
+// rate on the object's Image or SpriteRenderer; triggers move to a named state.
+// Without frames a state only changes the current state name, which code can read.
+#include <string>
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/res/Assets.h"
+
+namespace ze {
+
+struct AnimatorState {
+  std::string name;
+  std::vector<Sprite> frames;
+  float fps = 12;
+  bool loop = true;
+  std::string next;  // state to enter when a non-looping state ends ("" stays)
+};
+
+struct AnimatorTrigger {
+  std::string name;
+  std::string state;  // the state the trigger enters
+};
+
+class Animator : public Component {
+ public:
+  std::vector<AnimatorState> states;
+  std::vector<AnimatorTrigger> triggers;
+  std::string defaultState;
+  float speed = 1;
+
+  void Play(const std::string& state);
+  void SetTrigger(const std::string& trigger);
+  void SetBool(const std::string& name, bool v);
+  bool GetBool(const std::string& name) const;
+  const std::string& currentState() const { return current_; }
+  float stateTime() const { return time_; }
+  // True once a non-looping state has shown its last frame.
+  bool finished() const { return finished_; }
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  const AnimatorState* Find(const std::string& n) const;
+  void Apply();
+  std::string current_;
+  float time_ = 0;
+  bool finished_ = false;
+  std::vector<std::pair<std::string, bool>> bools_;
+};
+
+}  // namespace ze

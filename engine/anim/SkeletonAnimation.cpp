@@ -1,0 +1,73 @@
+#include "engine/anim/SkeletonAnimation.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteRenderer.h"
+
+namespace ze {
+
+float SkeletonAnimation::AnimationDuration(const std::string& name) const {
+  for (auto& a : animations)
+    if (a.name == name) return a.duration;
+  return 1;
+}
+
+TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+  if (track != 0) return nullptr;
+  current_ = {name, loop, 0, AnimationDuration(name)};
+  queued_.clear();
+  completedFired_ = false;
+  Show();
+  return &current_;
+}
+
+TrackEntry* SkeletonAnimation::AddAnimation(int track, const std::string& name, bool loop, float) {
+  if (track != 0) return nullptr;
+  if (current_.animation.empty()) return SetAnimation(track, name, loop);
+  queued_ = name;
+  queuedLoop_ = loop;
+  return &current_;
+}
+
+void SkeletonAnimation::SetSkin(const std::string& s) {
+  skin = s;
+  Show();
+}
+
+void SkeletonAnimation::Start() {
+  if (current_.animation.empty() && !startingAnimation.empty()) SetAnimation(0, startingAnimation, startingLoop);
+}
+
+void SkeletonAnimation::Update() {
+  if (current_.animation.empty()) return;
+  const float before = current_.trackTime;
+  current_.trackTime += Time::deltaTime * timeScale;
+  const float d = std::max(current_.duration, 1e-3f);
+  if (current_.loop) {
+    if (int(current_.trackTime / d) != int(before / d) && onComplete) onComplete(current_.animation);
+    return;
+  }
+  if (current_.trackTime >= d && !completedFired_) {
+    completedFired_ = true;
+    std::string done = current_.animation;
+    if (!queued_.empty()) {
+      std::string next = std::move(queued_);
+      SetAnimation(0, next, queuedLoop_);
+    }
+    if (onComplete) onComplete(done);
+  }
+}
+
+void SkeletonAnimation::Show() {
+  if (skeletonPath.empty()) return;
+  Sprite sp{skeletonPath + "/" + (skin.empty() || skin == "default" ? "" : skin + "/") + current_.animation};
+  if (auto* sr = GetComponent<SpriteRenderer>()) {
+    sr->sprite = sp;
+    sr->sortingOrder = sortingOrder;
+  } else if (auto* img = GetComponent<Image>()) {
+    img->sprite = sp;
+  }
+}
+
+}  // namespace ze

@@ -1,0 +1,58 @@
+#pragma once
+// Skeletal-animation stand-in: named animations with lengths, played on track 0 with a
+// loop flag; a time scale, a skin and a sorting order. It shows the sprite
+// "<skeletonPath>/<animation>" (or "<skeletonPath>/<skin>/<animation>" with a skin)
+// on its object's SpriteRenderer or Image, so the screen shows what plays.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/object/Component.h"
+
+namespace ze {
+
+struct SkeletonClip {
+  std::string name;
+  float duration = 1;
+};
+
+struct TrackEntry {
+  std::string animation;
+  bool loop = false;
+  float trackTime = 0;
+  float duration = 0;
+  bool IsComplete() const { return !loop && trackTime >= duration; }
+};
+
+class SkeletonAnimation : public Component {
+ public:
+  std::string skeletonPath;          // resource folder of the pictures
+  std::vector<SkeletonClip> animations;
+  std::string startingAnimation;
+  bool startingLoop = true;
+  float timeScale = 1;
+  std::string skin;
+  int sortingOrder = 0;
+
+  // Plays `name` on track 0 (only track 0 exists); unknown names play for one second.
+  TrackEntry* SetAnimation(int track, const std::string& name, bool loop);
+  // Queues `name` after the current one ends.
+  TrackEntry* AddAnimation(int track, const std::string& name, bool loop, float delay);
+  TrackEntry* GetCurrent(int track) { return track == 0 && !current_.animation.empty() ? &current_ : nullptr; }
+  void SetSkin(const std::string& s);
+  float AnimationDuration(const std::string& name) const;
+  // Runs when a non-looping animation ends (and at each loop end for looping ones).
+  std::function<void(const std::string&)> onComplete;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Show();
+  TrackEntry current_;
+  std::string queued_;
+  bool queuedLoop_ = false;
+  bool completedFired_ = false;
+};
+
+}  // namespace ze

@@ -1,0 +1,23 @@
+#pragma once
+// Start-up, the frame loop and shut-down, for the desktop window and headless runs.
+#include <functional>
+#include <string>
+
+namespace ze {
+
+struct AppOptions {
+  bool headless = false;
+  int frames = 120;             // headless: frames to run (fixed step each)
+  std::string screenshot;       // headless: PNG of the last frame
+  std::string assetsDir;        // --assets; else builtInAssetsDir; else beside the program
+  std::string builtInAssetsDir;
+  std::string generatedAssetsDir;  // the build's generated content (the packaged database)
+  std::string dataDir;          // --data; else the data folder rules
+  std::string scene;            // first scene; else build index 0
+  std::function<void()> registerComponents;
+};
+
+// Runs the game; returns the process exit code.
+int RunApp(const AppOptions& options);
+
+}  // namespace ze

@@ -1,0 +1,16 @@
+#pragma once
+// PNG files of 8-bit RGBA pixels (see Image) through libpng.
+#include <string>
+
+#include "engine/gfx/Image.h"
+
+namespace ze {
+
+class PngFile {
+ public:
+  // Writes through a temporary file and a rename: a failed write leaves the target untouched.
+  static bool Write(const std::string& path, const Image& image);
+  static bool Read(const std::string& path, Image& out);
+};
+
+}  // namespace ze

@@ -1,0 +1,39 @@
+#pragma once
+// A sound player on an object: one clip, volume, loop; one-shots on top. The clip is
+// looked up under audio/ by resource path; a missing clip plays nothing, silently.
+#include <string>
+
+#include "engine/object/Component.h"
+#include "engine/res/Assets.h"
+
+namespace ze {
+
+class AudioSource : public Component {
+ public:
+  AudioClip clip;
+  bool loop = false;
+  bool playOnAwake = false;
+  bool mute = false;
+  std::string mixerGroup;  // mixer parameter (dB) applied to this source, e.g. "Music"
+
+  float volume() const { return volume_; }
+  void set_volume(float v);
+
+  void Play();
+  void Pause();
+  void UnPause();
+  void Stop();
+  bool isPlaying() const;
+  void PlayOneShot(const AudioClip& c, float volumeScale = 1);
+
+  void Awake() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  float volume_ = 1;
+  int voice_ = 0;
+  bool paused_ = false;
+};
+
+}  // namespace ze

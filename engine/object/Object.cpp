@@ -1,0 +1,44 @@
+#include "engine/object/Object.h"
+
+namespace ze {
+
+namespace {
+uint64_t g_nextId = 1;
+}
+
+uint32_t HandleTable::Acquire(Object* obj) {
+  uint32_t index;
+  if (!free_.empty()) {
+    index = free_.back();
+    free_.pop_back();
+  } else {
+    index = uint32_t(slots_.size());
+    slots_.push_back(Slot{});
+  }
+  slots_[index].obj = obj;
+  return index;
+}
+
+void HandleTable::Release(uint32_t index) {
+  if (index == 0) return;
+  Slot& s = slots_[index];
+  s.obj = nullptr;
+  ++s.gen;
+  free_.push_back(index);
+}
+
+size_t HandleTable::LiveCount() { return slots_.size() - 1 - free_.size(); }
+
+Object::Object() : id_(g_nextId++) {
+  handle_ = HandleTable::Acquire(this);
+  gen_ = HandleTable::At(handle_).gen;
+}
+
+Object::~Object() { ReleaseHandle(); }
+
+void Object::ReleaseHandle() {
+  if (handle_ != 0 && HandleTable::At(handle_).gen == gen_) HandleTable::Release(handle_);
+  handle_ = 0;
+}
+
+}  // namespace ze

@@ -1,0 +1,178 @@
+#include "engine/object/Transform.h"
+
+#include <algorithm>
+
+#include "engine/object/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace ze {
+
+const Object* HandleOwner(const Transform* t) { return t->gameObject(); }
+
+Matrix2D Transform::WorldMatrix() const {
+  Matrix2D m = LocalMatrix();
+  for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+  return m;
+}
+
+Vector3 Transform::position() const {
+  if (!parent_) return localPosition();
+  Vector2 w = parent_->WorldMatrix().Apply(localPosition().xy());
+  float z = localPosition().z;
+  for (const Transform* p = parent_; p; p = p->parent_) z += p->localPosition().z;
+  return {w.x, w.y, z};
+}
+
+void Transform::set_position(Vector3 world) {
+  if (!parent_) {
+    set_localPosition(world);
+    return;
+  }
+  Vector2 l = parent_->WorldMatrix().Inverse().Apply(world.xy());
+  set_localPosition({l.x, l.y, world.z - (parent_->position().z)});
+}
+
+float Transform::rotationZ() const {
+  float r = euler_.z;
+  for (const Transform* p = parent_; p; p = p->parent_) r += p->euler_.z;
+  return r;
+}
+
+Vector3 Transform::lossyScale() const {
+  Vector3 s = scale_;
+  for (const Transform* p = parent_; p; p = p->parent_) s = {s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z};
+  return s;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Vector2 w = WorldMatrix().Apply(local.xy());
+  return {w.x, w.y, position().z + local.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  Vector2 l = WorldMatrix().Inverse().Apply(world.xy());
+  return {l.x, l.y, world.z - position().z};
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= int(children_.size())) return nullptr;
+  return children_[size_t(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* cur = this;
+  while (!path.empty() && cur) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty()) continue;
+    const Transform* next = nullptr;
+    for (Transform* ch : cur->children_)
+      if (ch->owner_->IsAlive() && ch->owner_->name() == part) { next = ch; break; }
+    cur = next;
+  }
+  return const_cast<Transform*>(cur);
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+  Vector3 world = position();
+  float worldRot = rotationZ();
+  Vector3 worldScale = lossyScale();
+  World::Get().Reparent(owner_, parent ? parent->owner_ : nullptr);
+  if (worldPositionStays) {
+    set_position(world);
+    float parentRot = parent_ ? parent_->rotationZ() : 0;
+    euler_.z = worldRot - parentRot;
+    if (parent_) {
+      Vector3 ps = parent_->lossyScale();
+      scale_ = {ps.x ? worldScale.x / ps.x : 0, ps.y ? worldScale.y / ps.y : 0, ps.z ? worldScale.z / ps.z : 0};
+    } else {
+      scale_ = worldScale;
+    }
+  }
+}
+
+int Transform::GetSiblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : World::Get().RootList(owner_);
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? 0 : int(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& list = parent_ ? parent_->children_ : World::Get().RootList(owner_);
+  auto it = std::find(list.begin(), list.end(), this);
+  if (it == list.end()) return;
+  list.erase(it);
+  index = std::clamp(index, 0, int(list.size()));
+  list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+// --- RectTransform
+
+Vector2 RectTransform::ParentSize() const {
+  if (parent_ && parent_->IsRect()) return static_cast<const RectTransform*>(parent_)->Size();
+  return World::Get().CanvasSize();
+}
+
+Vector2 RectTransform::Size() const {
+  Vector2 ps = ParentSize();
+  return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+Rect RectTransform::rect() const {
+  Vector2 s = Size();
+  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+void RectTransform::SetSize(Vector2 size) {
+  Vector2 ps = ParentSize();
+  sizeDelta = {size.x - ps.x * (anchorMax.x - anchorMin.x), size.y - ps.y * (anchorMax.y - anchorMin.y)};
+}
+
+void RectTransform::StretchOverParent() {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  anchoredPosition = {0, 0};
+  sizeDelta = {0, 0};
+  pivot = {0.5f, 0.5f};
+}
+
+// The anchor reference point in the parent's local space (parent pivot at origin),
+// placed where this rectangle's pivot would sit with a zero anchored position.
+Vector2 RectTransform::AnchorReference() const {
+  Vector2 ps = ParentSize();
+  Vector2 ppivot{0.5f, 0.5f};
+  if (parent_ && parent_->IsRect()) ppivot = static_cast<const RectTransform*>(parent_)->pivot;
+  Vector2 amin{ps.x * anchorMin.x, ps.y * anchorMin.y};
+  Vector2 amax{ps.x * anchorMax.x, ps.y * anchorMax.y};
+  Vector2 ref{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
+  return {ref.x - ps.x * ppivot.x, ref.y - ps.y * ppivot.y};
+}
+
+Vector3 RectTransform::localPosition() const {
+  Vector2 r = AnchorReference();
+  return {r.x + anchoredPosition.x, r.y + anchoredPosition.y, z};
+}
+
+void RectTransform::set_localPosition(Vector3 p) {
+  Vector2 r = AnchorReference();
+  anchoredPosition = {p.x - r.x, p.y - r.y};
+  z = p.z;
+}
+
+}  // namespace ze

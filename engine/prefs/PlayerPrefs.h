@@ -1,0 +1,55 @@
+#pragma once
+// The player's key/value preferences: ints, floats and strings under case-sensitive keys.
+//
+// All reads and writes hit an in-memory map. Open() binds the map to a SQLite file (WAL
+// journal); the changes of a frame reach the file in one transaction at EndFrame(), Save()
+// or Close(), so a crash loses at most the frame in progress and never leaves a torn store.
+// Without Open() the store lives in memory only. Main thread only; a forked child must
+// Open() its own store (never inherit an open one). Floats are stored as 32-bit values; a NaN
+// reads back as 0 after a reopen.
+#include <string>
+#include <string_view>
+
+namespace ze {
+
+class PlayerPrefs {
+ public:
+  // Closes any open file, then loads every key of sqliteFile (creating the file and its
+  // table when missing). On failure logs why, returns false and stays in memory with an
+  // empty store. Unsaved in-memory values from before the call are dropped.
+  // A file that is not a readable database (garbage, truncated header) is moved aside to
+  // <file>.corrupt with a warning and a fresh store is started, so the game can save again.
+  static bool Open(const std::string& sqliteFile);
+  // <data folder>/PlayerPrefs.sqlite, and Open() on it.
+  static std::string DefaultFile();
+  static bool OpenDefault();
+  // Flushes pending changes and closes the file; the store is then empty and in memory.
+  static void Close();
+  static bool IsOpen();
+
+  // A missing key, or one stored with another type, reads as def.
+  static int GetInt(std::string_view key, int def = 0);
+  static float GetFloat(std::string_view key, float def = 0.0f);
+  static std::string GetString(std::string_view key, std::string_view def = "");
+
+  // Writing a key replaces its value and its type.
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  // Writes pending changes now (one transaction).
+  static void Save();
+  // The engine calls this at the end of every frame: one transaction for the frame's
+  // changes, nothing at all when nothing changed. A failed write is logged and retried at
+  // the next flush.
+  static void EndFrame();
+
+  // True while changes wait for the next flush.
+  static bool HasPendingChanges();
+};
+
+}  // namespace ze

@@ -1,0 +1,371 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/object/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/sys/MainThreadDispatcher.h"
+#include "engine/time/Time.h"
+
+namespace ze {
+
+World& World::Get() {
+  static World w;
+  return w;
+}
+
+World::World() {
+  persistent_.name = "DontDestroyOnLoad";
+  persistent_.active = true;
+  persistent_.persistent = true;
+  ReplaceActiveScene("Untitled", -1);
+}
+
+void World::Step(float realDt) {
+  inFrame_ = true;
+  Time::BeginFrame(realDt);
+  if (inputHook) inputHook();
+  RunStarts();
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->enableCalled_ && c->IsAlive()) c->Update();
+  }
+  scheduler_.Run();
+  RunRoutines();
+  if (tweenHook) tweenHook(Time::deltaTime, Time::unscaledDeltaTime);
+  const size_t m = components_.size();
+  for (size_t i = 0; i < m; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->enableCalled_ && c->IsAlive()) c->LateUpdate();
+  }
+  AudioDevice::Get().Update(Time::unscaledDeltaTime);
+  MainThreadDispatcher::RunPending();
+  // Delayed destroys fall due on scaled time.
+  if (!delayed_.empty()) {
+    for (size_t i = 0; i < delayed_.size();) {
+      Delayed d = delayed_[i];
+      if (Time::time >= d.due) {
+        delayed_.erase(delayed_.begin() + long(i));
+        if (d.target->IsAlive() && d.target->InstanceId() == d.id) {
+          if (d.isObject) MarkDestroyed(static_cast<GameObject*>(d.target));
+          else MarkDestroyed(static_cast<Component*>(d.target));
+        }
+      } else {
+        ++i;
+      }
+    }
+  }
+  FlushDestroys();
+  if (sceneActivationHook) sceneActivationHook();
+  FlushDestroys();
+  PlayerPrefs::EndFrame();
+  inFrame_ = false;
+}
+
+void World::RunStarts() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->started_ && c->enableCalled_ && c->IsAlive()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void World::RunRoutines() {
+  inRoutines_ = true;
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (routines_[i].dead) continue;
+    Routine::Handle h = routines_[i].h;
+    if (!Routine::Ready(h)) continue;
+    Routine::Step(h);
+    if (h.promise().done) routines_[i].dead = true;
+  }
+  inRoutines_ = false;
+  bool any = false;
+  for (auto& r : routines_)
+    if (r.dead) {
+      Routine::DestroyChain(r.h);
+      r.h = {};
+      any = true;
+    }
+  if (any)
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return r.dead; }),
+                    routines_.end());
+}
+
+RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return {};
+  const uint64_t id = nextRoutineId_++;
+  routines_.push_back({owner, id, h, false});
+  const size_t index = routines_.size() - 1;
+  // The body runs at once up to its first wait.
+  Routine::Step(h);
+  if (h.promise().done) {
+    // Ended without waiting; the entry is reclaimed by the next pass.
+    for (auto& r : routines_)
+      if (r.id == id) r.dead = true;
+    if (!inRoutines_) {
+      Routine::DestroyChain(h);
+      routines_.erase(std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r.id == id; }));
+    }
+    return {};
+  }
+  (void)index;
+  return {id};
+}
+
+// A stopped routine's frame is freed after the routine pass, never while it runs.
+void World::StopRoutine(Component* owner, RoutineHandle h) {
+  for (auto& r : routines_)
+    if (r.id == h.id && r.owner == owner) r.dead = true;
+}
+
+void World::StopRoutines(const Component* owner) {
+  for (auto& r : routines_)
+    if (r.owner == owner) r.dead = true;
+}
+
+size_t World::RoutineCount() const {
+  size_t n = 0;
+  for (auto& r : routines_) n += !r.dead;
+  return n;
+}
+
+// --- objects
+
+GameObject* World::Adopt(std::unique_ptr<GameObject> obj, Scene* scene) {
+  GameObject* g = obj.get();
+  g->worldIndex_ = objects_.size();
+  g->scene_ = scene;
+  objects_.push_back(std::move(obj));
+  scene->roots.push_back(g->transform());
+  return g;
+}
+
+std::vector<Transform*>& World::RootList(const GameObject* obj) {
+  Scene* s = obj->scene_ ? obj->scene_ : active_;
+  return s->roots;
+}
+
+void World::Reparent(GameObject* obj, GameObject* newParent) {
+  Transform* t = obj->transform();
+  auto& from = t->parent_ ? t->parent_->children_ : RootList(obj);
+  from.erase(std::remove(from.begin(), from.end(), t), from.end());
+  if (newParent) {
+    t->parent_ = newParent->transform();
+    newParent->transform()->children_.push_back(t);
+    if (obj->scene_ != newParent->scene_) obj->SetSceneRecursive(newParent->scene_);
+    obj->UpdateActiveState(newParent->activeInHierarchy_);
+  } else {
+    t->parent_ = nullptr;
+    if (obj->scene_ == nullptr) obj->SetSceneRecursive(active_);
+    obj->scene_->roots.push_back(t);
+    obj->UpdateActiveState(obj->scene_->active);
+  }
+}
+
+void World::MoveToPersistent(GameObject* root) {
+  if (root->scene_ == &persistent_) return;
+  auto& from = RootList(root);
+  from.erase(std::remove(from.begin(), from.end(), root->transform()), from.end());
+  root->SetSceneRecursive(&persistent_);
+  persistent_.roots.push_back(root->transform());
+  root->UpdateActiveState(true);
+}
+
+void World::RegisterComponent(Component* c) { components_.push_back(c); }
+
+
+void World::MarkDestroyed(GameObject* obj) {
+  if (!obj->IsAlive()) return;
+  obj->ReleaseTree();
+  destroyedObjects_.push_back(obj);
+}
+
+void World::MarkDestroyed(Component* c) {
+  if (!c->IsAlive()) return;
+  const uint64_t id = c->InstanceId();
+  c->ReleaseHandle();
+  scheduler_.CancelAll(c);
+  StopRoutines(c);
+  if (killTweensHook) killTweensHook(id);
+  destroyedComponents_.push_back(c);
+}
+
+void World::DestroyLater(GameObject* obj, float delay) {
+  delayed_.push_back({obj->InstanceId(), obj, true, Time::time + delay});
+}
+
+void World::DestroyLater(Component* c, float delay) {
+  delayed_.push_back({c->InstanceId(), c, false, Time::time + delay});
+}
+
+void World::RunDestroyHooks(GameObject* g) {
+  for (size_t i = 0; i < g->components().size(); ++i) {
+    Component* c = g->components()[i].get();
+    if (c->enableCalled_) {
+      c->enableCalled_ = false;
+      c->OnDisable();
+    }
+    if (c->awoken_) {
+      c->awoken_ = false;
+      c->OnDestroy();
+    }
+  }
+  for (size_t i = 0; i < g->transform()->children().size(); ++i)
+    RunDestroyHooks(g->transform()->children()[i]->gameObject());
+}
+
+void World::FlushDestroys() {
+  while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+    std::vector<GameObject*> objs;
+    std::vector<Component*> comps;
+    objs.swap(destroyedObjects_);
+    comps.swap(destroyedComponents_);
+    for (Component* c : comps) {
+      // Components of destroyed objects go with their object below.
+      bool ownerGoes = !c->owner_->IsAlive();
+      if (ownerGoes) continue;
+      if (c->enableCalled_) { c->enableCalled_ = false; c->OnDisable(); }
+      if (c->awoken_) { c->awoken_ = false; c->OnDestroy(); }
+    }
+    for (GameObject* g : objs) RunDestroyHooks(g);
+    // Nothing below calls game code: drop the pointers, then free.
+    components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return !c->IsAlive(); }),
+                      components_.end());
+    for (Component* c : comps) {
+      if (!c->owner_->IsAlive()) continue;
+      auto& list = c->owner_->components_;
+      list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+    }
+    for (GameObject* g : objs) DestroyNow(g);
+  }
+}
+
+void World::DestroyNow(GameObject* obj) {
+  Transform* t = obj->transform();
+  auto& list = t->parent_ ? t->parent_->children_ : RootList(obj);
+  list.erase(std::remove(list.begin(), list.end(), t), list.end());
+  FreeObject(obj);
+}
+
+void World::FreeObject(GameObject* obj) {
+  for (Transform* ch : obj->transform()->children()) FreeObject(ch->gameObject());
+  const size_t i = obj->worldIndex_;
+  if (i != objects_.size() - 1) {
+    objects_[i].swap(objects_.back());
+    objects_[i]->worldIndex_ = i;
+  }
+  objects_.pop_back();
+}
+
+void World::DestroyScene(Scene& s) {
+  std::vector<Transform*> roots = s.roots;
+  for (Transform* r : roots) MarkDestroyed(r->gameObject());
+  FlushDestroys();
+}
+
+// --- scenes
+
+Scene& World::ReplaceActiveScene(std::string name, int buildIndex) {
+  Scene* old = active_;
+  auto s = std::make_unique<Scene>();
+  s->name = std::move(name);
+  s->buildIndex = buildIndex;
+  s->active = true;
+  active_ = s.get();
+  scenes_.push_back(std::move(s));
+  if (old) {
+    DestroyScene(*old);
+    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [old](auto& p) { return p.get() == old; }),
+                  scenes_.end());
+  }
+  return *active_;
+}
+
+Scene* World::CreateLoadingScene(std::string name, int buildIndex) {
+  auto s = std::make_unique<Scene>();
+  s->name = std::move(name);
+  s->buildIndex = buildIndex;
+  s->active = false;
+  Scene* raw = s.get();
+  scenes_.push_back(std::move(s));
+  return raw;
+}
+
+void World::ActivateLoadedScene(Scene* loaded) {
+  Scene* old = active_;
+  active_ = loaded;
+  if (old && old != loaded) {
+    DestroyScene(*old);
+    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [old](auto& p) { return p.get() == old; }),
+                  scenes_.end());
+  }
+  loaded->active = true;
+  std::vector<Ref<GameObject>> roots;
+  for (Transform* r : loaded->roots) roots.emplace_back(r->gameObject());
+  for (auto& r : roots)
+    if (r && !r->transform()->parent()) r->UpdateActiveState(true);
+}
+
+void World::DiscardLoadingScene(Scene* loaded) {
+  DestroyScene(*loaded);
+  scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [loaded](auto& p) { return p.get() == loaded; }),
+                scenes_.end());
+}
+
+void World::Reset() {
+  for (auto& s : scenes_) {
+    std::vector<Transform*> roots = s->roots;
+    for (Transform* r : roots) MarkDestroyed(r->gameObject());
+  }
+  std::vector<Transform*> proots = persistent_.roots;
+  for (Transform* r : proots) MarkDestroyed(r->gameObject());
+  FlushDestroys();
+  scheduler_.Clear();
+  for (auto& r : routines_) Routine::DestroyChain(r.h);
+  routines_.clear();
+  delayed_.clear();
+  if (tweenResetHook) tweenResetHook();
+  MainThreadDispatcher::Clear();
+  scenes_.clear();
+  active_ = nullptr;
+  persistent_.roots.clear();
+  ReplaceActiveScene("Untitled", -1);
+  Time::Reset();
+}
+
+static bool Visit(GameObject* g, const std::function<bool(GameObject*)>& fn, bool includeInactive) {
+  if (!g->IsAlive() || (!includeInactive && !g->activeInHierarchy())) return true;
+  if (!fn(g)) return false;
+  const auto& ch = g->transform()->children();
+  for (size_t i = 0; i < ch.size(); ++i)
+    if (!Visit(ch[i]->gameObject(), fn, includeInactive)) return false;
+  return true;
+}
+
+void World::ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive) {
+  Scene* scenes[] = {active_, &persistent_};
+  for (Scene* s : scenes)
+    for (size_t i = 0; i < s->roots.size(); ++i)
+      if (!Visit(s->roots[i]->gameObject(), fn, includeInactive)) return;
+}
+
+void World::SendApplicationPause(bool paused) {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i]->IsAlive() && components_[i]->awoken_) components_[i]->OnApplicationPause(paused);
+}
+
+void World::SendApplicationQuit() {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i]->IsAlive() && components_[i]->awoken_) components_[i]->OnApplicationQuit();
+  PlayerPrefs::Save();
+}
+
+}  // namespace ze

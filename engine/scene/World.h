@@ -1,0 +1,125 @@
+#pragma once
+// Owns every object and runs the frame. One World per process (World::Get()).
+//
+// Order of work inside Step(realDt):
+//   1. Time.BeginFrame   2. input (the backend's pointer and keys)
+//   3. Start of components that are active and have not started
+//   4. Update            5. delayed calls          6. routines
+//   7. tweens            8. LateUpdate             9. main-thread work (other threads' posts)
+//   10. destroys (OnDisable, OnDestroy, memory)    11. scene activation (pending loads)
+//   12. preferences flush; then the backend draws.
+// Components created during a frame get Start (and their first Update) the next frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/sys/Math.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Scheduler.h"
+
+namespace ze {
+
+class Component;
+class GameObject;
+class Transform;
+
+class World {
+ public:
+  static World& Get();
+
+  // Runs one frame that lasted realDt seconds of real time.
+  void Step(float realDt);
+  // Called between Time.BeginFrame and Start by the backend for its input.
+  std::function<void()> inputHook;
+  // Set by the tween layer: advance tweens, kill an owner's tweens, kill all.
+  void (*tweenHook)(float scaledDt, float unscaledDt) = nullptr;
+  void (*killTweensHook)(uint64_t owner) = nullptr;
+  void (*tweenResetHook)() = nullptr;
+
+  // Destroys every object (persistent ones too) and clears all queues; Time restarts.
+  void Reset();
+
+  // --- scenes
+  Scene& ActiveScene() { return *active_; }
+  Scene& PersistentScene() { return persistent_; }
+  // Makes a fresh empty active scene; the old active scene's objects are destroyed now.
+  Scene& ReplaceActiveScene(std::string name, int buildIndex);
+  // A scene being built by an asynchronous load; not active until Activate.
+  Scene* CreateLoadingScene(std::string name, int buildIndex);
+  void ActivateLoadedScene(Scene* loaded);
+  void DiscardLoadingScene(Scene* loaded);
+  // Runs at the scene-activation step of the frame (step 11).
+  std::function<void()> sceneActivationHook;
+  bool InFrame() const { return inFrame_; }
+
+  // --- objects (used by GameObject/Transform; not for game code)
+  GameObject* Adopt(std::unique_ptr<GameObject> obj, Scene* scene);
+  void Reparent(GameObject* obj, GameObject* newParent);
+  std::vector<Transform*>& RootList(const GameObject* obj);
+  void RegisterComponent(Component* c);
+  void MarkDestroyed(GameObject* obj);
+  void MarkDestroyed(Component* c);
+  void DestroyLater(GameObject* obj, float delay);
+  void DestroyLater(Component* c, float delay);
+  void MoveToPersistent(GameObject* root);
+
+  // Visits the live objects of the active scene then the persistent scene, depth-first
+  // in hierarchy order. Return false from fn to stop.
+  void ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive = false);
+
+  Vector2 CanvasSize() const { return canvasSize_; }
+  void SetCanvasSize(Vector2 s) { canvasSize_ = s; }
+
+  Scheduler& scheduler() { return scheduler_; }
+
+  // --- routines
+  RoutineHandle StartRoutine(Component* owner, Routine routine);
+  void StopRoutine(Component* owner, RoutineHandle h);
+  void StopRoutines(const Component* owner);
+  size_t RoutineCount() const;
+
+  // --- application events
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+
+  size_t ObjectCount() const { return objects_.size(); }
+  size_t ComponentCount() const { return components_.size(); }
+
+ private:
+  World();
+  void RunStarts();
+  void RunRoutines();
+  void FlushDestroys();
+  void DestroyNow(GameObject* obj);
+  void DestroyScene(Scene& s);
+  void FreeObject(GameObject* obj);
+  static void RunDestroyHooks(GameObject* g);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // creation order; compacted after destroys
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+  Scene persistent_;
+  std::vector<GameObject*> destroyedObjects_;
+  std::vector<Component*> destroyedComponents_;
+  struct Delayed { uint64_t id; Object* target; bool isObject; double due; };
+  std::vector<Delayed> delayed_;
+  Scheduler scheduler_;
+  struct RoutineEntry {
+    Component* owner;
+    uint64_t id;
+    Routine::Handle h;
+    bool dead;
+  };
+  std::vector<RoutineEntry> routines_;
+  uint64_t nextRoutineId_ = 1;
+  bool inRoutines_ = false;
+  bool inFrame_ = false;
+  Vector2 canvasSize_{1920, 1080};
+};
+
+}  // namespace ze

@@ -1,0 +1,107 @@
+#include "engine/time/Routine.h"
+
+#include "engine/time/Time.h"
+
+namespace ze {
+
+using P = Routine::promise_type;
+
+Routine::Await P::await_transform(WaitForSeconds w) {
+  kind = WaitKind::Seconds;
+  until = Time::time + w.seconds;
+  frame = Time::frameCount;
+  return {};
+}
+
+Routine::Await P::await_transform(WaitForSecondsRealtime w) {
+  kind = WaitKind::Realtime;
+  until = Time::unscaledTime + w.seconds;
+  frame = Time::frameCount;
+  return {};
+}
+
+Routine::Await P::await_transform(NextFrame) {
+  kind = WaitKind::Frame;
+  frame = Time::frameCount;
+  return {};
+}
+
+Routine::Await P::await_transform(WaitUntil w) {
+  kind = WaitKind::Condition;
+  frame = Time::frameCount;
+  condition = std::move(w.condition);
+  return {};
+}
+
+Routine::Await P::await_transform(WaitWhile w) {
+  kind = WaitKind::Condition;
+  frame = Time::frameCount;
+  condition = [c = std::move(w.condition)] { return !c(); };
+  return {};
+}
+
+Routine::Await P::await_transform(Routine&& childRoutine) {
+  Handle c = childRoutine.Release();
+  if (!c) return {true};
+  c.resume();
+  if (c.promise().done) {
+    DestroyChain(c);
+    return {true};
+  }
+  kind = WaitKind::Child;
+  child = c;
+  return {};
+}
+
+void Routine::DestroyChain(Handle h) {
+  while (h) {
+    Handle next = h.promise().child;
+    h.destroy();
+    h = next;
+  }
+}
+
+static P& Innermost(Routine::Handle h) {
+  while (h.promise().child) h = h.promise().child;
+  return h.promise();
+}
+
+bool Routine::Ready(Handle h) {
+  const P& p = Innermost(h);
+  if (p.done) return true;
+  const bool laterFrame = Time::frameCount > p.frame;
+  switch (p.kind) {
+    case WaitKind::None: return true;
+    case WaitKind::Frame: return laterFrame;
+    case WaitKind::Seconds: return laterFrame && Time::time >= p.until;
+    case WaitKind::Realtime: return laterFrame && Time::unscaledTime >= p.until;
+    case WaitKind::Condition: return laterFrame && p.condition && p.condition();
+    case WaitKind::Child: return false;
+  }
+  return false;
+}
+
+void Routine::Step(Handle h) {
+  // Find the innermost routine and its parent chain.
+  Handle cur = h;
+  Handle parent{};
+  while (cur.promise().child) {
+    parent = cur;
+    cur = cur.promise().child;
+  }
+  cur.promise().kind = WaitKind::None;
+  cur.promise().condition = nullptr;
+  cur.resume();
+  // A finished child returns control to its parent in the same frame.
+  while (parent && cur.promise().done) {
+    cur.destroy();
+    parent.promise().child = {};
+    parent.promise().kind = WaitKind::None;
+    cur = parent;
+    parent = {};
+    for (Handle p = h; p && p != cur; p = p.promise().child) parent = p;
+    cur.resume();
+  }
+}
+
+}  // namespace ze

@@ -1,0 +1,108 @@
+#include "engine/time/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/time/Time.h"
+
+namespace ze {
+
+static double Now(bool unscaled) { return unscaled ? Time::unscaledTime : Time::time; }
+
+void Scheduler::Add(Component* owner, std::string_view name, float delay, float period, std::function<void()> fn,
+                    bool unscaled) {
+  Call c;
+  c.owner = owner;
+  c.name = std::string(name);
+  c.due = Now(unscaled) + std::max(0.f, delay);
+  c.period = period;
+  c.unscaled = unscaled;
+  c.seq = ++seq_;
+  c.fn = std::move(fn);
+  calls_.push_back(std::move(c));
+}
+
+bool Scheduler::IsPending(const Component* owner, std::string_view name) const {
+  for (const Call& c : calls_)
+    if (!c.dead && c.owner == owner && c.name == name) return true;
+  return false;
+}
+
+bool Scheduler::IsPending(const Component* owner) const {
+  for (const Call& c : calls_)
+    if (!c.dead && c.owner == owner) return true;
+  return false;
+}
+
+void Scheduler::Cancel(const Component* owner, std::string_view name) {
+  for (Call& c : calls_)
+    if (!c.dead && c.owner == owner && c.name == name) {
+      c.dead = true;
+      needCompact_ = true;
+    }
+  if (!running_) Compact();
+}
+
+void Scheduler::CancelAll(const Component* owner) {
+  for (Call& c : calls_)
+    if (!c.dead && c.owner == owner) {
+      c.dead = true;
+      needCompact_ = true;
+    }
+  if (!running_) Compact();
+}
+
+void Scheduler::Clear() {
+  if (running_) {
+    for (Call& c : calls_) c.dead = true;
+    needCompact_ = true;
+    return;
+  }
+  calls_.clear();
+}
+
+size_t Scheduler::PendingCount() const {
+  size_t n = 0;
+  for (const Call& c : calls_) n += !c.dead;
+  return n;
+}
+
+void Scheduler::Compact() {
+  if (!needCompact_) return;
+  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.dead; }), calls_.end());
+  needCompact_ = false;
+}
+
+void Scheduler::Run() {
+  due_.clear();
+  const size_t count = calls_.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Call& c = calls_[i];
+    if (!c.dead && Now(c.unscaled) >= c.due) due_.push_back(i);
+  }
+  if (due_.empty()) return;
+  std::sort(due_.begin(), due_.end(), [this](size_t a, size_t b) {
+    const Call& x = calls_[a];
+    const Call& y = calls_[b];
+    return x.due != y.due ? x.due < y.due : x.seq < y.seq;
+  });
+  running_ = true;
+  for (size_t i : due_) {
+    Call& c = calls_[i];
+    if (c.dead) continue;  // cancelled by an earlier call of this pass
+    if (c.period < 0) {
+      c.dead = true;
+      needCompact_ = true;
+      std::function<void()> fn = std::move(c.fn);
+      fn();
+    } else {
+      // A late frame runs a repeating call once, then keeps its rhythm.
+      c.due += std::max(c.period, 1e-4f);
+      if (c.due <= Now(c.unscaled)) c.due = Now(c.unscaled) + c.period;
+      c.fn();  // deque: stays put even if the call schedules more
+    }
+  }
+  running_ = false;
+  Compact();
+}
+
+}  // namespace ze

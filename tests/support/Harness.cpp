@@ -1,0 +1,132 @@
+#include "support/Harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/sys/Log.h"
+#include "engine/sys/Paths.h"
+#include "engine/sys/Random.h"
+#include "engine/sys/WallClock.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/register.h"
+
+#ifndef ZESTREL_TEST_ASSETS_DIR
+#define ZESTREL_TEST_ASSETS_DIR "assets"
+#endif
+#ifndef ZESTREL_TEST_DB
+#define ZESTREL_TEST_DB ""
+#endif
+
+namespace ze {
+
+namespace fs = std::filesystem;
+
+Harness::Harness() : Harness(Options{}) {}
+
+Harness::Harness(Options o) {
+  Log::SetQuiet(true);
+  std::string tmpl = (fs::temp_directory_path() / "zestrel-test-XXXXXX").string();
+  char* made = mkdtemp(tmpl.data());
+  dataDir_ = made ? made : tmpl;
+  Paths::SetDataDir(dataDir_);
+  Random::Seed(o.seed);
+  WallClock::SetFixed(o.clock);
+  RegisterAllComponents();
+  World::Get().Reset();
+  SceneManager::Reset();
+  Input::Reset();
+  AudioDevice::Install(std::make_unique<RecordingAudioDevice>());
+  std::vector<std::string> roots = o.extraAssetRoots;
+  roots.push_back(ZESTREL_TEST_ASSETS_DIR);
+  std::string db = ZESTREL_TEST_DB;
+  if (!db.empty()) roots.push_back(fs::path(db).parent_path().string());
+  Resources::Init(roots);
+  Paths::SetAssetsDir(ZESTREL_TEST_ASSETS_DIR);
+  if (o.openPrefs) PlayerPrefs::Open(Paths::Join(dataDir_, "PlayerPrefs.sqlite"));
+  World::Get().inputHook = [] { Input::Process(); };
+  if (!o.scene.empty()) SceneManager::LoadImmediately(o.scene);
+}
+
+Harness::~Harness() {
+  World::Get().Reset();
+  SceneManager::Reset();
+  Input::Reset();
+  PlayerPrefs::Close();
+  AudioDevice::Install(nullptr);
+  WallClock::UseSystem();
+  Paths::SetDataDir("");
+  std::error_code ec;
+  fs::remove_all(dataDir_, ec);
+}
+
+float Harness::stepSeconds() const { return Time::fixedStep; }
+
+void Harness::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    WallClock::Advance(std::chrono::duration_cast<WallClock::Clock::duration>(
+        std::chrono::duration<double>(Time::fixedStep)));
+    World::Get().Step(Time::fixedStep);
+  }
+}
+
+void Harness::RunSeconds(float seconds) {
+  int frames = int(seconds / Time::fixedStep + 0.5f);
+  Step(std::max(1, frames));
+}
+
+GameObject* Harness::Find(const std::string& path) const { return GameObject::Find(path); }
+
+static bool Inside(const GameObject* hit, const GameObject* target) {
+  for (const GameObject* g = hit; g; g = g->parentObject())
+    if (g == target) return true;
+  return false;
+}
+
+bool Harness::Tap(const std::string& path) {
+  GameObject* g = Find(path);
+  if (!g) return false;
+  Vector2 c = Input::CenterOf(g);
+  GameObject* hit = Input::HitCanvas(c);
+  if (!hit) hit = Input::HitWorld(c);
+  bool landed = Inside(hit, g);
+  TapAt(c);
+  return landed;
+}
+
+bool Harness::TapAt(Vector2 world) {
+  bool any = Input::HitCanvas(world) || Input::HitWorld(world);
+  Input::SetPointer(world, true);
+  Step();
+  Input::SetPointer(world, false);
+  Step();
+  return any;
+}
+
+std::string Harness::TextOf(const std::string& path) const {
+  GameObject* g = Find(path);
+  Text* t = g ? g->GetComponent<Text>() : nullptr;
+  return t ? t->text : std::string();
+}
+
+std::string Harness::SpriteOf(const std::string& path) const {
+  GameObject* g = Find(path);
+  if (!g) return {};
+  if (auto* i = g->GetComponent<Image>()) return i->sprite.path;
+  if (auto* s = g->GetComponent<SpriteRenderer>()) return s->sprite.path;
+  return {};
+}
+
+std::string Harness::ActiveSceneName() const { return World::Get().ActiveScene().name; }
+
+RecordingAudioDevice& Harness::audio() { return dynamic_cast<RecordingAudioDevice&>(AudioDevice::Get()); }
+
+}  // namespace ze

@@ -1,0 +1,65 @@
+#pragma once
+// Headless test harness: boots a scene in a fresh temporary data folder with a fixed
+// random seed and wall clock, steps frames or seconds, taps objects by path (through
+// the real hit test), and reads texts, pictures and preferences.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+
+namespace ze {
+
+class RecordingAudioDevice;
+
+class Harness {
+ public:
+  struct Options {
+    std::string scene;          // scene to load at boot ("" for an empty scene)
+    uint64_t seed = 12345;
+    // Local wall clock at boot: 2026-03-02 10:00:00 UTC unless set.
+    std::chrono::system_clock::time_point clock = std::chrono::system_clock::from_time_t(1772445600);
+    bool openPrefs = true;      // a preference file in the temporary data folder
+    std::vector<std::string> extraAssetRoots;  // searched before the game's assets
+  };
+
+  Harness();
+  explicit Harness(Options options);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  // Frames of Time::fixedStep each.
+  void Step(int frames = 1);
+  // As many frames as cover `seconds` of real time.
+  void RunSeconds(float seconds);
+  // Steps until the condition holds or `maxSeconds` pass; returns whether it held.
+  template <class Fn>
+  bool RunUntil(Fn condition, float maxSeconds = 10) {
+    for (int i = 0; i < int(maxSeconds / stepSeconds()) + 1; ++i) {
+      if (condition()) return true;
+      Step();
+    }
+    return condition();
+  }
+
+  // Active object by absolute path or name; nullptr when missing.
+  GameObject* Find(const std::string& path) const;
+  // Presses and releases the pointer on the object's centre (two frames). True when
+  // the hit test landed on the object or inside it.
+  bool Tap(const std::string& path);
+  bool TapAt(Vector2 world);
+  std::string TextOf(const std::string& path) const;    // Text on the object, "" if none
+  std::string SpriteOf(const std::string& path) const;  // sprite path of Image/SpriteRenderer
+  std::string ActiveSceneName() const;
+
+  const std::string& dataDir() const { return dataDir_; }
+  RecordingAudioDevice& audio();
+  float stepSeconds() const;
+
+ private:
+  std::string dataDir_;
+};
+
+}  // namespace ze
