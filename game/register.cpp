@@ -1,25 +1,34 @@
-// The one place that registers every component type by name, so scene and template
-// files can name them.
+// The one entry point that registers every component type by name, so scene and
+// template files can name them. Each game folder lists its own types in its
+// Register*.cpp, so the folders can grow apart.
 #include "game/register.h"
 
 #include "engine/res/ComponentRegistry.h"
-#include "game/flow/SceneLink.h"
 
 namespace ze {
 
-static void RegisterGameComponents() {
-  ComponentRegistry::Register<SceneLink>("SceneLink")
-      .Field("autoScene", &SceneLink::autoScene)
-      .Field("delay", &SceneLink::delay)
-      .Method("Open", &SceneLink::Open);
-}
+void RegisterCoreComponents();
+void RegisterUiComponents();
+void RegisterPlayComponents();
+void RegisterKitchenComponents();
+void RegisterFlowComponents();
+void RegisterUpgradesComponents();
+void RegisterEconomyComponents();
+void RegisterOnlineComponents();
 
 void RegisterAllComponents() {
   static bool done = false;
   if (done) return;
   done = true;
   RegisterEngineComponents();
-  RegisterGameComponents();
+  RegisterCoreComponents();
+  RegisterUiComponents();
+  RegisterPlayComponents();
+  RegisterKitchenComponents();
+  RegisterFlowComponents();
+  RegisterUpgradesComponents();
+  RegisterEconomyComponents();
+  RegisterOnlineComponents();
 }
 
 }  // namespace ze

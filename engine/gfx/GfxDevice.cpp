@@ -175,7 +175,25 @@ void GfxDevice::ClearClip() {
   ApplyClip();
 }
 
+void GfxDevice::PromoteTexts() {
+  for (const std::string& key : promote_) {
+    TextCache::Entry* e = textCache_.Peek(key);
+    if (!e || e->pixels.Empty()) continue;
+    const TextureId packed = e->pixels.w <= kMaxAtlasItem && e->pixels.h <= kMaxAtlasItem
+                                 ? PackIntoAtlas(e->pixels)
+                                 : kNoTexture;
+    if (packed != kNoTexture) {
+      DestroyTexture(e->texture);
+      e->texture = packed;
+    }
+    e->pixels = {};
+  }
+  promote_.clear();
+}
+
 void GfxDevice::BeginFrame(Color clear, Color bars) {
+  ++frame_;
+  PromoteTexts();
   stats_ = {};
   vertices_.clear();
   indices_.clear();
@@ -288,6 +306,11 @@ TextureId GfxDevice::CreateTexture(const Image& image) {
   if (image.w <= kMaxAtlasItem && image.h <= kMaxAtlasItem) {
     if (const TextureId id = PackIntoAtlas(image)) return id;
   }
+  return CreateStandaloneTexture(image);
+}
+
+TextureId GfxDevice::CreateStandaloneTexture(const Image& image) {
+  if (image.Empty()) return kNoTexture;
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.w, image.h);
   if (!t || SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.w * 4) != 0) {
     Log::Error(std::string("Texture creation failed: ") + SDL_GetError());
@@ -483,12 +506,18 @@ void GfxDevice::DrawText(std::string_view text, const TextStyle& style, const Ma
   const TextCache::Entry* entry = textCache_.Find(key);
   if (!entry) {
     ++stats_.textRenders;
-    const TextImage ti = text_->Render(text, keyed, {box.width, box.height});
+    TextImage ti = text_->Render(text, keyed, {box.width, box.height});
+    // A text's first frame gets a texture of its own: counters that change
+    // every frame never touch the atlas.
     TextCache::Entry e;
-    e.texture = CreateTexture(ti.image);
+    e.texture = CreateStandaloneTexture(ti.image);
     e.rect = {ti.offset.x, ti.offset.y, static_cast<float>(ti.image.w), static_cast<float>(ti.image.h)};
     e.bytes = ti.image.pixels.size() * 4;
-    entry = &textCache_.Put(key, e);
+    e.frame = frame_;
+    e.pixels = std::move(ti.image);
+    entry = &textCache_.Put(key, std::move(e));
+  } else if (!entry->pixels.Empty() && entry->frame != frame_) {
+    promote_.push_back(key);
   }
   if (entry->texture == kNoTexture) return;
   SpriteDraw s;

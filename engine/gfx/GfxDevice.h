@@ -87,6 +87,8 @@ class GfxDevice {
   // Small ones share atlas pages, so quads on different small textures still
   // batch together; TextureSize and uv rects are those of the picture alone.
   TextureId CreateTexture(const Image& image);
+  // Same, but never on an atlas page: for pixels that may live a frame only.
+  TextureId CreateStandaloneTexture(const Image& image);
   void DestroyTexture(TextureId id);
   // Size in pixels; (0, 0) for an unknown id.
   Vector2 TextureSize(TextureId id) const;
@@ -131,6 +133,7 @@ class GfxDevice {
   const TextureSlot* Slot(TextureId id) const;
   TextureId Store(SDL_Texture* texture, int w, int h);
   TextureId PackIntoAtlas(const Image& image);
+  void PromoteTexts();
   std::string TextKey(std::string_view text, const TextStyle& style, const Rect& box) const;
 
   SDL_Renderer* renderer_ = nullptr;
@@ -152,6 +155,11 @@ class GfxDevice {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   FrameStats stats_;
+  uint64_t frame_ = 0;
+  // Texts drawn again after the frame they were rendered in. They move to an
+  // atlas page at the next BeginFrame, before anything samples the page, since
+  // writing a page mid-frame makes a software GL driver wait for its draws.
+  std::vector<std::string> promote_;
 
   std::unique_ptr<TextSystem> text_;
   TextCache textCache_;

@@ -9,18 +9,23 @@ const TextCache::Entry* TextCache::Find(const std::string& key) {
   return &it->second->second;
 }
 
-const TextCache::Entry& TextCache::Put(const std::string& key, const Entry& entry) {
+const TextCache::Entry& TextCache::Put(const std::string& key, Entry entry) {
   if (auto it = map_.find(key); it != map_.end()) {
     bytes_ -= it->second->second.bytes;
     if (it->second->second.texture != entry.texture && release_) release_(it->second->second.texture);
     order_.erase(it->second);
     map_.erase(it);
   }
-  order_.emplace_front(key, entry);
-  map_[key] = order_.begin();
   bytes_ += entry.bytes;
+  order_.emplace_front(key, std::move(entry));
+  map_[key] = order_.begin();
   Evict();
   return order_.front().second;
+}
+
+TextCache::Entry* TextCache::Peek(const std::string& key) {
+  auto it = map_.find(key);
+  return it == map_.end() ? nullptr : &it->second->second;
 }
 
 void TextCache::Evict() {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/gfx/GfxTypes.h"
+#include "engine/gfx/Image.h"
 
 namespace ze {
 
@@ -18,6 +19,8 @@ class TextCache {
     TextureId texture = kNoTexture;  // kNoTexture for a text with nothing to draw
     Rect rect;                       // where the texture goes, relative to the box's top-left
     size_t bytes = 0;
+    uint64_t frame = 0;  // frame it was rendered in
+    Image pixels;        // kept until the texture moves to an atlas page
   };
 
   explicit TextCache(std::function<void(TextureId)> release) : release_(std::move(release)) {}
@@ -29,7 +32,9 @@ class TextCache {
   const Entry* Find(const std::string& key);
   // Stores an entry (replacing one with the same key), then evicts the least
   // recently used ones until both limits hold again; the newest always stays.
-  const Entry& Put(const std::string& key, const Entry& entry);
+  const Entry& Put(const std::string& key, Entry entry);
+  // The entry without touching its recency, for in-place changes; nullptr when absent.
+  Entry* Peek(const std::string& key);
   void Clear();
   void SetLimits(size_t maxEntries, size_t maxBytes);
   size_t Size() const { return map_.size(); }

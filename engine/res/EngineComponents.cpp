@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/media/AudioSource.h"
 #include "engine/res/ComponentRegistry.h"
+#include "engine/scene/SceneLink.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -118,6 +119,10 @@ void RegisterEngineComponents() {
         s.animations.clear();
         for (auto it = j.begin(); it != j.end(); ++it) s.animations.push_back({it.key(), it->get<float>()});
       });
+  R::Register<SceneLink>("SceneLink")
+      .Field("autoScene", &SceneLink::autoScene)
+      .Field("delay", &SceneLink::delay)
+      .Method("Open", &SceneLink::Open);
   R::Register<ParticleSystem>("ParticleSystem")
       .Field("duration", &ParticleSystem::duration)
       .Field("loop", &ParticleSystem::loop)

@@ -97,6 +97,8 @@ Sequence& Sequence::AppendCallback(TweenCallback fn) {
   return PlaceCallback(s ? s->duration : 0.0, std::move(fn));
 }
 
-Sequence& Sequence::InsertCallback(float atSeconds, TweenCallback fn) { return PlaceCallback(atSeconds, std::move(fn)); }
+Sequence& Sequence::InsertCallback(float atSeconds, TweenCallback fn) {
+  return PlaceCallback(atSeconds, std::move(fn));
+}
 
 }  // namespace ze

@@ -19,6 +19,8 @@
 
 namespace ze {
 
+struct TweenNode;
+
 class Sequence : public TweenHandle {
  public:
   Sequence() = default;
@@ -52,7 +54,7 @@ class Sequence : public TweenHandle {
   using TweenHandle::SetRelative;
 
   Sequence(uint32_t index, uint32_t gen) : TweenHandle(index, gen) {}
-  struct TweenNode* Building();
+  TweenNode* Building();
   Sequence& Place(double at, TweenHandle tween);
   Sequence& PlaceCallback(double at, TweenCallback fn);
 };

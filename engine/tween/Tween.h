@@ -90,7 +90,8 @@ class Tween {
   template <class T, class Get, class Set>
   static TweenHandle Shake(uint64_t owner, uint32_t key, Get&& get, Set&& set, T strength, float duration,
                            int vibrato = 10, float randomness = 90, bool fadeOut = true) {
-    TweenHandle h = Make<T>(Kind::Shake, owner, key, std::forward<Get>(get), std::forward<Set>(set), strength, duration);
+    TweenHandle h =
+        Make<T>(Kind::Shake, owner, key, std::forward<Get>(get), std::forward<Set>(set), strength, duration);
     SetShape(h, vibrato, randomness, fadeOut);
     return h;
   }

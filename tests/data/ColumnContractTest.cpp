@@ -143,7 +143,9 @@ void CheckUses(const TestDb& db, const ColumnUse* begin, const ColumnUse* end) {
     for (int p : positions) {
       ASSERT_LT(p, static_cast<int>(cols.size())) << "position " << p;
       const Column& c = cols[p];
-      if (u->name) EXPECT_EQ(c.name, u->name) << "position " << p;
+      if (u->name) {
+        EXPECT_EQ(c.name, u->name) << "position " << p;
+      }
       EXPECT_EQ(c.type, TypeName(u->kind)) << c.name << " at " << p;
       const char* allowed = u->kind == Kind::Int ? "'integer'" : u->kind == Kind::Real ? "'real','integer'" : "'text'";
       EXPECT_EQ(db.Scalar("SELECT count(*) FROM " + std::string(u->table) + " WHERE typeof(\"" + c.name +

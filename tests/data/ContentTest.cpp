@@ -101,7 +101,9 @@ TEST_F(Content, MenuMaximaCoverEveryCycle) {
         EXPECT_GT(r.menuRow[first + k - 1], 0) << "kind " << k;
         room += r.menuRow[first + k - 1];
       }
-      if (dishes > 0) EXPECT_GE(room, dishes);
+      if (dishes > 0) {
+        EXPECT_GE(room, dishes);
+      }
     }
   }
 }

@@ -134,6 +134,7 @@ TEST_F(SequenceTest, RefusesTweensItCannotDriveAndIgnoresControlOfItsTweens) {
   Prop<float> a(0.f), b(0.f);
   auto running = Linear(a, 1.f, 1.f);
   Step(1);
+  const int warnings = Log::WarningCount();
   auto inner = Linear(b, 1.f, 1.f);
   auto seq = Sequence::Create().Append(running).Append(inner).Append(inner);
   seq.Append(seq);
@@ -146,6 +147,7 @@ TEST_F(SequenceTest, RefusesTweensItCannotDriveAndIgnoresControlOfItsTweens) {
   // Once started a sequence takes no more items.
   seq.AppendInterval(3.f);
   EXPECT_FLOAT_EQ(seq.Duration(), 1.f);
+  EXPECT_EQ(Log::WarningCount() - warnings, 6);  // each refusal says so
 }
 
 TEST_F(SequenceTest, CallbackKillingItsSequenceStopsTheRest) {

@@ -1,4 +1,4 @@
-#include "game/flow/SceneLink.h"
+#include "engine/scene/SceneLink.h"
 
 #include "engine/scene/SceneManager.h"
 

@@ -1,0 +1,8 @@
+// Component types of this folder, by the names content files use.
+#include "engine/res/ComponentRegistry.h"
+
+namespace ze {
+
+void RegisterKitchenComponents() {}
+
+}  // namespace ze

@@ -1,0 +1,120 @@
+// Rough fairness of the level tables: what serving every customer once pays
+// (at the cheapest dishes the level can ask for) against the star thresholds,
+// and upgrade prices against what the earlier levels pay.
+#include <gtest/gtest.h>
+
+#include "data/TestDb.h"
+
+namespace ze::test {
+namespace {
+
+using balance::Band;
+
+class Fairness : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(db.Ok()) << ZESTREL_DB_FILE;
+    levels = LoadLevels(db);
+    ASSERT_EQ(levels.size(), 300u);
+    for (const Band& b : balance::Bands()) upgrades[b.index] = db.UpgradeRows(b.upgradeTable);
+  }
+
+  std::vector<int> Pool(const LevelRow& r) const {
+    const Band& b = balance::BandOfLevel(r.level);
+    return balance::OrderPool(b, BagOf(b, r), r.numFood);
+  }
+  int64_t Coins(const LevelRow& r, int customers, const std::function<int(int)>& rankOf) const {
+    const Band& b = balance::BandOfLevel(r.level);
+    return balance::MinCoins(b, Pool(r), customers, r.menu, balance::PricesAt(upgrades.at(b.index), b.index, rankOf));
+  }
+  // What serving every customer once pays at the prices a new player has.
+  int64_t Earned(const LevelRow& r) const {
+    return Coins(r, r.customers, [](int) { return 1; });
+  }
+
+  TestDb db{ZESTREL_DB_FILE};
+  std::vector<LevelRow> levels;
+  std::map<int, std::vector<balance::UpgradeRow>> upgrades;
+};
+
+TEST_F(Fairness, ThresholdsAreReachableAtRankOneAndWithFullUpgrades) {
+  for (const LevelRow& r : levels) {
+    SCOPED_TRACE("level " + std::to_string(r.level) + " goal " + std::to_string(r.goal));
+    if (balance::IsCoinGoal(r.goal)) {
+      EXPECT_GE(Earned(r), r.star1) << "one star needs upgrades";
+      EXPECT_GE(Coins(r, r.customers, [](int) { return 3; }), r.star3) << "three stars out of reach";
+    } else {
+      // Hearts and served orders: one per customer at most.
+      EXPECT_LE(r.star3, r.customers);
+    }
+  }
+}
+
+// Three stars ask only for the ingredient upgrades a player can have bought
+// with the coins the restaurant's earlier levels paid.
+TEST_F(Fairness, ThreeStarsNeedOnlyAffordableUpgrades) {
+  for (const Band& b : balance::Bands()) {
+    balance::UpgradePlan plan(upgrades[b.index]);
+    for (int level = b.first; level <= b.last; ++level) {
+      const LevelRow& r = levels[level - 1];
+      plan.BuyBefore(level, b.index);
+      if (balance::IsCoinGoal(r.goal)) {
+        EXPECT_GE(Coins(r, r.customers, [&plan](int p) { return plan.Rank(p); }), r.star3) << "level " << level;
+      }
+      plan.Earn(Earned(r));
+    }
+  }
+}
+
+// Each upgrade, on its own, costs no more than the levels before its unlock
+// level have paid in total; gem prices stay small.
+TEST_F(Fairness, EveryUpgradeIsPayableWhenItUnlocks) {
+  std::vector<int64_t> before(302, 0);  // coins of levels 1..L-1
+  for (const LevelRow& r : levels) before[r.level + 1] = before[r.level] + Earned(r);
+  for (const Band& b : balance::Bands())
+    for (const auto& u : upgrades[b.index])
+      EXPECT_LE(u.priceCoin, before[u.unlock]) << b.upgradeTable << " product " << u.product << " rank " << u.rank;
+}
+
+// A bonus level sets STAR1 only and keeps STAR2 and STAR3 of the level played
+// before; it must pay enough for both.
+TEST_F(Fairness, BonusLevelsPayTheirThresholdAndTheStaleOnes) {
+  int rows = 0;
+  db.Query("SELECT LEVELS, CUS_NUM, STAR_GEM, STAR_COIN, REWARD_GEM, REWARD_COIN, NUM_FOOD FROM BonusPlay", {},
+           [&](sqlite3_stmt* st) {
+             ++rows;
+             const LevelRow& r = levels.at(sqlite3_column_int(st, 0) - 1);
+             SCOPED_TRACE("bonus level " + std::to_string(r.level));
+             const int64_t coins = Coins(r, sqlite3_column_int(st, 1), [](int) { return 1; });
+             EXPECT_GE(coins, sqlite3_column_int(st, 2));
+             EXPECT_GE(coins, sqlite3_column_int(st, 3));
+             EXPECT_GE(coins, levels.at(r.level - 2).star3);
+             EXPECT_GT(sqlite3_column_int(st, 4), 0);
+             EXPECT_GT(sqlite3_column_int(st, 5), 0);
+             EXPECT_EQ(sqlite3_column_int(st, 6), r.numFood);
+           });
+  EXPECT_EQ(rows, 7);
+}
+
+// Difficulty eases at the start of each restaurant and grows within it.
+TEST_F(Fairness, PatienceTightensWithinARestaurantAndEasesAtTheNext) {
+  for (const Band& b : balance::Bands()) {
+    const LevelRow& first = levels[b.first - 1];
+    const LevelRow& last = levels[b.last - 1];
+    EXPECT_GT(first.patience, last.patience) << b.menuTable;
+    EXPECT_GT(first.delayMax, last.delayMax) << b.menuTable;
+    if (b.first > 1) {
+      EXPECT_GT(first.patience, levels[b.first - 2].patience) << b.menuTable;
+    }
+  }
+}
+
+// Each goal type shows up in the first restaurant, so a player meets it early.
+TEST_F(Fairness, EveryGoalTypeAppearsInTheFirstRestaurant) {
+  std::set<int> goals;
+  for (int l = 1; l <= 30; ++l) goals.insert(levels[l - 1].goal);
+  EXPECT_EQ(goals.size(), 15u);
+}
+
+}  // namespace
+}  // namespace ze::test
