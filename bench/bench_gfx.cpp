@@ -122,7 +122,7 @@ void Report(benchmark::State& state, GfxDevice& gfx) {
 
 void BM_SoftwareFrame(benchmark::State& state) {
   Log::SetQuiet(true);
-  auto gfx = GfxDevice::CreateSoftware(1920, 1080);
+  auto gfx = GfxDevice::CreateSoftware(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
   if (!gfx) {
     state.SkipWithError("software device failed");
     return;
@@ -135,7 +135,7 @@ void BM_SoftwareFrame(benchmark::State& state) {
   for (auto _ : state) DrawScreen(*gfx, screen, frame++, changing);
   Report(state, *gfx);
 }
-BENCHMARK(BM_SoftwareFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame)->Args({0, 1920, 1080})->Args({4, 1920, 1080})->Args({0, 960, 540})->Unit(benchmark::kMillisecond);
 
 struct WindowRig {
   SDL_Window* window = nullptr;

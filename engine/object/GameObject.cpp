@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
 
 namespace ze {
 
@@ -118,8 +119,7 @@ void GameObject::ReleaseTree() {
   if (!IsAlive()) return;
   const uint64_t id = InstanceId();
   ReleaseHandle();
-  World& w = World::Get();
-  if (w.killTweensHook) w.killTweensHook(id);
+  TweenManager::KillOwner(id, false);
   for (auto& c : components_)
     if (c->IsAlive()) World::Get().MarkDestroyed(c.get());
   for (Transform* t : transform_->children()) t->gameObject()->ReleaseTree();

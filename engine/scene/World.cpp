@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sys/MainThreadDispatcher.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace ze {
 
@@ -34,7 +35,7 @@ void World::Step(float realDt) {
   }
   scheduler_.Run();
   RunRoutines();
-  if (tweenHook) tweenHook(Time::deltaTime, Time::unscaledDeltaTime);
+  TweenManager::Update(Time::deltaTime, Time::unscaledDeltaTime);
   const size_t m = components_.size();
   for (size_t i = 0; i < m; ++i) {
     Component* c = components_[i];
@@ -194,7 +195,7 @@ void World::MarkDestroyed(Component* c) {
   c->ReleaseHandle();
   scheduler_.CancelAll(c);
   StopRoutines(c);
-  if (killTweensHook) killTweensHook(id);
+  TweenManager::KillOwner(id, false);
   destroyedComponents_.push_back(c);
 }
 
@@ -332,7 +333,7 @@ void World::Reset() {
   for (auto& r : routines_) Routine::DestroyChain(r.h);
   routines_.clear();
   delayed_.clear();
-  if (tweenResetHook) tweenResetHook();
+  TweenManager::KillAll();
   MainThreadDispatcher::Clear();
   scenes_.clear();
   active_ = nullptr;

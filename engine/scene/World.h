@@ -35,10 +35,7 @@ class World {
   void Step(float realDt);
   // Called between Time.BeginFrame and Start by the backend for its input.
   std::function<void()> inputHook;
-  // Set by the tween layer: advance tweens, kill an owner's tweens, kill all.
-  void (*tweenHook)(float scaledDt, float unscaledDt) = nullptr;
-  void (*killTweensHook)(uint64_t owner) = nullptr;
-  void (*tweenResetHook)() = nullptr;
+
 
   // Destroys every object (persistent ones too) and clears all queues; Time restarts.
   void Reset();

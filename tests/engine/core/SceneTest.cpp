@@ -81,8 +81,8 @@ TEST_F(Scenes, PersistentObjectsSurviveLoads) {
 }
 
 TEST_F(Scenes, LoadInsideAFrameWaitsForTheActivationStep) {
+  static bool sawOld = false;  // outlives the component, which goes with the old scene
   struct Loader : Component {
-    bool sawOld = false;
     void Update() override {
       if (!fired) {
         fired = true;
@@ -93,9 +93,9 @@ TEST_F(Scenes, LoadInsideAFrameWaitsForTheActivationStep) {
     bool fired = false;
   };
   SceneManager::SetBuildTable({"First", "Other", "Second"});
-  auto* l = GameObject::Create("L")->AddComponent<Loader>();
+  GameObject::Create("L")->AddComponent<Loader>();
   h.Step();
-  EXPECT_TRUE(l->sawOld);
+  EXPECT_TRUE(sawOld);
   EXPECT_EQ(h.ActiveSceneName(), "Second");
   EXPECT_EQ(SceneManager::IndexOf("Second"), 2);
   SceneManager::SetBuildTable({"Loading", "MainMenu", "Map", "Restaurant1", "Upgrade1", "Restaurant2", "Upgrade2",

@@ -213,19 +213,26 @@ TEST_F(SoftwareGfx, PlainTextTakesItsColourFromTheTint) {
   EXPECT_EQ(CountPixels(img, [](uint32_t p) { return PixR(p) > 0 || PixB(p) > 0; }), 0);
 }
 
+TextCache::Entry Entry(TextureId id, size_t bytes) {
+  TextCache::Entry e;
+  e.texture = id;
+  e.bytes = bytes;
+  return e;
+}
+
 TEST(TextCacheTest, EvictsTheLeastRecentlyUsed) {
   std::vector<TextureId> released;
   TextCache cache([&](TextureId id) { released.push_back(id); });
   cache.SetLimits(2, 1000);
-  cache.Put("a", {1, {}, 10});
-  cache.Put("b", {2, {}, 10});
+  cache.Put("a", Entry(1, 10));
+  cache.Put("b", Entry(2, 10));
   ASSERT_NE(cache.Find("a"), nullptr);  // a is now newer than b
-  cache.Put("c", {3, {}, 10});
+  cache.Put("c", Entry(3, 10));
   EXPECT_EQ(released, std::vector<TextureId>{2});
   EXPECT_EQ(cache.Find("b"), nullptr);
   cache.SetLimits(10, 15);  // the byte bound evicts too
   EXPECT_EQ(cache.Size(), 1u);
-  cache.Put("huge", {4, {}, 500});  // the newest stays even when alone over the bound
+  cache.Put("huge", Entry(4, 500));  // the newest stays even when alone over the bound
   EXPECT_NE(cache.Find("huge"), nullptr);
   EXPECT_EQ(cache.Size(), 1u);
 }

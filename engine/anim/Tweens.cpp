@@ -1,0 +1,160 @@
+#include "engine/anim/Tweens.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace ze {
+
+namespace {
+uint64_t Id(const Transform* t) { return t->gameObject()->InstanceId(); }
+bool Alive(const Transform* t) { return t && t->gameObject()->IsAlive(); }
+}  // namespace
+
+TweenHandle Tweens::Move(Transform* t, Vector3 to, float d) {
+  if (!Alive(t)) return {};
+  Ref<Transform> r(t);
+  return Tween::To(Id(t), TweenKey("position"), [r] { return r ? r->position() : Vector3{}; },
+                   [r](Vector3 v) { if (r) r->set_position(v); }, to, d);
+}
+
+TweenHandle Tweens::LocalMove(Transform* t, Vector3 to, float d) {
+  if (!Alive(t)) return {};
+  Ref<Transform> r(t);
+  return Tween::To(Id(t), TweenKey("localPosition"), [r] { return r ? r->localPosition() : Vector3{}; },
+                   [r](Vector3 v) { if (r) r->set_localPosition(v); }, to, d);
+}
+
+TweenHandle Tweens::MoveX(Transform* t, float to, float d) {
+  if (!Alive(t)) return {};
+  Ref<Transform> r(t);
+  return Tween::To(Id(t), TweenKey("position.x"), [r] { return r ? r->position().x : 0.f; },
+                   [r](float v) { if (r) { Vector3 p = r->position(); p.x = v; r->set_position(p); } }, to, d);
+}
+
+TweenHandle Tweens::MoveY(Transform* t, float to, float d) {
+  if (!Alive(t)) return {};
+  Ref<Transform> r(t);
+  return Tween::To(Id(t), TweenKey("position.y"), [r] { return r ? r->position().y : 0.f; },
+                   [r](float v) { if (r) { Vector3 p = r->position(); p.y = v; r->set_position(p); } }, to, d);
+}
+
+TweenHandle Tweens::LocalMoveX(Transform* t, float to, float d) {
+  if (!Alive(t)) return {};
+  Ref<Transform> r(t);
+  return Tween::To(Id(t), TweenKey("localPosition.x"), [r] { return r ? r->localPosition().x : 0.f; },
+                   [r](float v) { if (r) { Vector3 p = r->localPosition(); p.x = v; r->set_localPosition(p); } },
+                   to, d);
+}
+
+TweenHandle Tweens::LocalMoveY(Transform* t, float to, float d) {
+  if (!Alive(t)) return {};
+  Ref<Transform> r(t);
+  return Tween::To(Id(t), TweenKey("localPosition.y"), [r] { return r ? r->localPosition().y : 0.f; },
+                   [r](float v) { if (r) { Vector3 p = r->localPosition(); p.y = v; r->set_localPosition(p); } },
+                   to, d);
+}
+
+TweenHandle Tweens::AnchorPos(RectTransform* t, Vector2 to, float d) {
+  if (!Alive(t)) return {};
+  Ref<RectTransform> r(t);
+  return Tween::To(Id(t), TweenKey("anchoredPosition"), [r] { return r ? r->anchoredPosition : Vector2{}; },
+                   [r](Vector2 v) { if (r) r->anchoredPosition = v; }, to, d);
+}
+
+TweenHandle Tweens::Scale(Transform* t, Vector3 to, float d) {
+  if (!Alive(t)) return {};
+  Ref<Transform> r(t);
+  return Tween::To(Id(t), TweenKey("localScale"), [r] { return r ? r->localScale() : Vector3{}; },
+                   [r](Vector3 v) { if (r) r->set_localScale(v); }, to, d);
+}
+
+TweenHandle Tweens::Rotate(Transform* t, Vector3 euler, float d) {
+  if (!Alive(t)) return {};
+  Ref<Transform> r(t);
+  return Tween::To(Id(t), TweenKey("rotation"), [r] { return r ? r->localEulerAngles() : Vector3{}; },
+                   [r](Vector3 v) { if (r) r->set_localEulerAngles(v); }, euler, d);
+}
+
+TweenHandle Tweens::ShakeRotation(Transform* t, float d, Vector3 strength, int vibrato, float randomness) {
+  if (!Alive(t)) return {};
+  Ref<Transform> r(t);
+  return Tween::Shake(Id(t), TweenKey("rotation"), [r] { return r ? r->localEulerAngles() : Vector3{}; },
+                      [r](Vector3 v) { if (r) r->set_localEulerAngles(v); }, strength, d, vibrato, randomness);
+}
+
+TweenHandle Tweens::ShakePosition(Transform* t, float d, Vector3 strength, int vibrato, float randomness) {
+  if (!Alive(t)) return {};
+  Ref<Transform> r(t);
+  return Tween::Shake(Id(t), TweenKey("localPosition"), [r] { return r ? r->localPosition() : Vector3{}; },
+                      [r](Vector3 v) { if (r) r->set_localPosition(v); }, strength, d, vibrato, randomness);
+}
+
+TweenHandle Tweens::PunchRotation(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
+  if (!Alive(t)) return {};
+  Ref<Transform> r(t);
+  return Tween::Punch(Id(t), TweenKey("rotation"), [r] { return r ? r->localEulerAngles() : Vector3{}; },
+                      [r](Vector3 v) { if (r) r->set_localEulerAngles(v); }, punch, d, vibrato, elasticity);
+}
+
+TweenHandle Tweens::PunchScale(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
+  if (!Alive(t)) return {};
+  Ref<Transform> r(t);
+  return Tween::Punch(Id(t), TweenKey("localScale"), [r] { return r ? r->localScale() : Vector3{}; },
+                      [r](Vector3 v) { if (r) r->set_localScale(v); }, punch, d, vibrato, elasticity);
+}
+
+TweenHandle Tweens::Fade(Graphic* g, float alpha, float d) {
+  if (!g || !g->IsAlive()) return {};
+  Ref<Graphic> r(g);
+  return Tween::To(g->InstanceId(), TweenKey("alpha"), [r] { return r ? r->color.a : 0.f; },
+                   [r](float v) { if (r) r->color.a = v; }, alpha, d);
+}
+
+TweenHandle Tweens::Fade(CanvasGroup* g, float alpha, float d) {
+  if (!g || !g->IsAlive()) return {};
+  Ref<CanvasGroup> r(g);
+  return Tween::To(g->InstanceId(), TweenKey("alpha"), [r] { return r ? r->alpha : 0.f; },
+                   [r](float v) { if (r) r->alpha = v; }, alpha, d);
+}
+
+TweenHandle Tweens::ColorTo(Graphic* g, Color to, float d) {
+  if (!g || !g->IsAlive()) return {};
+  Ref<Graphic> r(g);
+  return Tween::To(g->InstanceId(), TweenKey("color"), [r] { return r ? r->color : Color{}; },
+                   [r](Color v) { if (r) r->color = v; }, to, d);
+}
+
+TweenHandle Tweens::Fill(Image* image, float amount, float d) {
+  if (!image || !image->IsAlive()) return {};
+  Ref<Image> r(image);
+  return Tween::To(image->InstanceId(), TweenKey("fillAmount"), [r] { return r ? r->fillAmount : 0.f; },
+                   [r](float v) { if (r) r->fillAmount = v; }, amount, d);
+}
+
+Sequence Tweens::MakeSequence(const GameObject* owner) {
+  return Sequence::Create(owner && owner->IsAlive() ? owner->InstanceId() : 0);
+}
+
+void Tweens::Kill(const GameObject* g, bool complete) {
+  if (!g) return;
+  TweenManager::KillOwner(g->InstanceId(), complete);
+  for (auto& c : g->components()) TweenManager::KillOwner(c->InstanceId(), complete);
+}
+
+void Tweens::Kill(const Component* c, bool complete) {
+  if (c) TweenManager::KillOwner(c->InstanceId(), complete);
+}
+
+bool Tweens::IsTweening(const GameObject* g) {
+  if (!g) return false;
+  if (TweenManager::IsTweening(g->InstanceId())) return true;
+  for (auto& c : g->components())
+    if (TweenManager::IsTweening(c->InstanceId())) return true;
+  return false;
+}
+
+uint64_t Tweens::OwnerId(const Component* c) { return c ? c->InstanceId() : 0; }
+
+}  // namespace ze
