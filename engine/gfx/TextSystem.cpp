@@ -192,7 +192,8 @@ void TextSystem::Metrics(const std::vector<Glyph>& g, Line& line, int primaryFac
 }
 
 void TextSystem::BreakParagraph(const std::vector<Glyph>& g, int begin, int end, int size, float maxWidth,
-                                std::vector<Line>& out) {
+                                Layout& layout) {
+  std::vector<Line>& out = layout.lines;
   auto trimEnd = [&](int b, int e) {
     while (e > b && IsSpace(g[e - 1].cp)) --e;
     return e;
@@ -221,6 +222,7 @@ void TextSystem::BreakParagraph(const std::vector<Glyph>& g, int begin, int end,
       lineWidth = 0;
     }
     if (lineStart == tokenStart && visible > maxWidth) {
+      layout.cutWord = true;
       // A word longer than the box is cut between characters; widths are measured
       // as whole runs because per-character advances do not add up exactly.
       int i = tokenStart + 1;
@@ -252,7 +254,7 @@ TextSystem::Layout TextSystem::Lay(const std::vector<Glyph>& g, const TextStyle&
   int start = 0;
   for (int i = 0; i <= n; ++i) {
     if (i < n && g[i].cp != '\n') continue;
-    BreakParagraph(g, start, i, size, style.wrap ? maxWidth : 0, layout.lines);
+    BreakParagraph(g, start, i, size, style.wrap ? maxWidth : 0, layout);
     start = i + 1;
   }
   for (Line& line : layout.lines) {
@@ -271,7 +273,8 @@ int TextSystem::Fit(const std::vector<Glyph>& glyphs, const TextStyle& style, Ve
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;
     const Layout l = Lay(glyphs, style, mid, box.x);
-    if (l.width <= box.x + 0.5f && l.height <= box.y + 0.5f) {
+    // Cutting a word to make it fit reads worse than a smaller size.
+    if (!l.cutWord && l.width <= box.x + 0.5f && l.height <= box.y + 0.5f) {
       best = mid;
       lo = mid + 1;
     } else {

@@ -49,12 +49,13 @@ class TextSystem {
   struct Layout {
     std::vector<Line> lines;
     float width = 0, height = 0;
+    bool cutWord = false;  // a word wider than the box was cut between characters
   };
 
   std::vector<Glyph> Decode(std::string_view text, const std::string& role);
   Layout Lay(const std::vector<Glyph>& glyphs, const TextStyle& style, int size, float maxWidth);
   void BreakParagraph(const std::vector<Glyph>& g, int begin, int end, int size, float maxWidth,
-                      std::vector<Line>& out);
+                      Layout& out);
   // Advance width of glyphs [begin, end) at `size`, measured per font run.
   float Width(const std::vector<Glyph>& g, int begin, int end, int size);
   void Metrics(const std::vector<Glyph>& g, Line& line, int primaryFace, int size, float spacing);

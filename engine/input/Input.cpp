@@ -23,6 +23,7 @@ struct State {
   std::array<bool, size_t(Key::Count)> keysQueued{};
   std::array<bool, size_t(Key::Count)> keysDown{};
   Vector2 pressPos;
+  Vector2 hoverPos{1e9f, 1e9f};
   Ref<GameObject> pressedUi;       // the object hit at the press
   Ref<GameObject> downHandler;     // got OnPointerDown
   Ref<GameObject> clickHandler;    // will get OnPointerClick if released over it
@@ -135,7 +136,11 @@ void Input::Process() {
   s.releasedThisFrame = s.queuedRelease;
   const bool press = s.queuedPress, release = s.queuedRelease;
   s.queuedPress = s.queuedRelease = false;
-  Hover(s);
+  // Hover needs a hit test; only when the pointer moved.
+  if (s.pos != s.hoverPos || press || release) {
+    s.hoverPos = s.pos;
+    Hover(s);
+  }
   if (press) Press(s);
   if (release) Release(s);
   s.wasDown = s.down;
@@ -164,7 +169,8 @@ GameObject* Input::HitWorld(Vector2 world) {
   int bestOrder = 0;
   GameObject::ForEach([&](GameObject* g) {
     for (auto& c : g->components())
-      if (auto* col = dynamic_cast<BoxCollider2D*>(c.get()); col && col->enabled() && col->Contains(world)) {
+      if (!(c->roles() & Component::kRoleCollider)) continue;
+      else if (auto* col = static_cast<BoxCollider2D*>(c.get()); col->enabled() && col->Contains(world)) {
         auto* sr = g->GetComponent<SpriteRenderer>();
         int order = sr ? sr->sortingOrder : 0;
         if (!best || order >= bestOrder) {

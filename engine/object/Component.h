@@ -11,6 +11,7 @@
 // Delayed calls (Invoke*) run on scaled time unless asked otherwise, go on while
 // the object is hidden and die with it. Routines stop when the object is hidden or
 // destroyed.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -93,6 +94,13 @@ class Component : public Object {
 
   // Registered type name ("Image", "GameManage", ...) or "" when unregistered.
   std::string_view TypeName() const;
+
+  // What the drawing and hit-testing walks look for, without a cast per component.
+  enum Role : uint8_t { kRoleCanvas = 1, kRoleGraphic = 2, kRoleSprite = 4, kRoleCollider = 8 };
+  uint8_t roles() const { return roles_; }
+
+ protected:
+  uint8_t roles_ = 0;
 
  private:
   friend class GameObject;

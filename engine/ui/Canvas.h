@@ -9,6 +9,7 @@ namespace ze {
 
 class Canvas : public Component {
  public:
+  Canvas() { roles_ = kRoleCanvas; }
   Vector2 referenceResolution{1920, 1080};
   bool overrideSorting = false;
   int sortingOrder = 0;

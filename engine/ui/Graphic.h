@@ -7,6 +7,7 @@ namespace ze {
 
 class Graphic : public Component {
  public:
+  Graphic() { roles_ = kRoleGraphic; }
   Color color = Color::White();
   bool raycastTarget = true;
   // Alpha of this graphic times every CanvasGroup above it.

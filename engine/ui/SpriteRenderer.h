@@ -9,6 +9,7 @@ namespace ze {
 
 class SpriteRenderer : public Component {
  public:
+  SpriteRenderer() { roles_ = kRoleSprite; }
   Sprite sprite;
   Color color = Color::White();
   int sortingOrder = 0;
@@ -21,6 +22,7 @@ class SpriteRenderer : public Component {
 
 class BoxCollider2D : public Component {
  public:
+  BoxCollider2D() { roles_ = kRoleCollider; }
   Vector2 size{100, 100};
   Vector2 offset{0, 0};
   bool Contains(Vector2 world) const;

@@ -33,8 +33,8 @@ void Walk(GameObject* g, int layer, Buffers& b) {
   if (!g->IsAlive() || !g->activeInHierarchy()) return;
   for (auto& c : g->components()) {
     Component* comp = c.get();
-    if (!comp->enabled() || !comp->IsAlive()) continue;
-    if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+    if (!(comp->roles() & Component::kRoleCanvas) || !comp->enabled() || !comp->IsAlive()) continue;
+    if (auto* canvas = static_cast<Canvas*>(comp)) {
       if (layer < 0 || canvas->overrideSorting) {
         layer = int(b.layers.size());
         b.layers.push_back({canvas->sortingOrder, layer, 0, 0});
@@ -43,11 +43,13 @@ void Walk(GameObject* g, int layer, Buffers& b) {
   }
   for (auto& c : g->components()) {
     Component* comp = c.get();
-    if (!comp->enabled() || !comp->IsAlive()) continue;
-    if (auto* gr = dynamic_cast<Graphic*>(comp)) {
-      if (layer >= 0) b.tagged.push_back({layer, gr});
-    } else if (auto* sr = dynamic_cast<SpriteRenderer*>(comp)) {
-      b.sprites.push_back(sr);
+    const uint8_t roles = comp->roles();
+    if (!(roles & (Component::kRoleGraphic | Component::kRoleSprite)) || !comp->enabled() || !comp->IsAlive())
+      continue;
+    if (roles & Component::kRoleGraphic) {
+      if (layer >= 0) b.tagged.push_back({layer, static_cast<Graphic*>(comp)});
+    } else {
+      b.sprites.push_back(static_cast<SpriteRenderer*>(comp));
     }
   }
   const auto& ch = g->transform()->children();

@@ -131,6 +131,10 @@ TEST_F(TextTest, BestFitShrinksUntilTheTextFits) {
   style.size = size + 1;
   const TextImage bigger = text.Render(line, style, {180, 60});
   EXPECT_TRUE(bigger.blockSize.x > 180 || bigger.blockSize.y > 60);
+  // A size at which a word would be cut between letters does not count as fitting.
+  const TextImage word = text.Render("station_7", style, {100, 100});
+  EXPECT_EQ(word.lines, 1);
+  EXPECT_LE(word.blockSize.x, 100);
   // Nothing fits: the smallest size is used.
   style.bestFit = true;
   EXPECT_EQ(text.FitSize(line, style, {10, 5}), 8);
