@@ -34,8 +34,8 @@ struct Screen {
   std::vector<Label> labels;
 };
 
-Image Gradient(int w, int h, uint32_t seed) {
-  Image img(w, h);
+Bitmap Gradient(int w, int h, uint32_t seed) {
+  Bitmap img(w, h);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const auto r = static_cast<uint8_t>((x * 255 / w + seed * 40) & 0xFF);

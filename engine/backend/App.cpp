@@ -54,7 +54,8 @@ void Shutdown() {
 
 int RunHeadless(const AppOptions& o) {
   if (!Boot(o)) return 1;
-  for (int i = 0; i < o.frames; ++i) World::Get().Step(Time::fixedStep);
+  const int frames = o.frames < 0 ? 120 : o.frames;
+  for (int i = 0; i < frames; ++i) World::Get().Step(Time::fixedStep);
   if (!o.screenshot.empty() && !Backend::SaveScreenshot(o.screenshot)) {
     Log::Error("screenshot not written: " + o.screenshot);
     Shutdown();

@@ -7,7 +7,7 @@ namespace ze {
 
 struct AppOptions {
   bool headless = false;
-  int frames = 120;             // headless: frames to run (fixed step each)
+  int frames = -1;              // frames to run; headless default 120, desktop until closed
   std::string screenshot;       // headless: PNG of the last frame
   std::string assetsDir;        // --assets; else builtInAssetsDir; else beside the program
   std::string builtInAssetsDir;

@@ -8,6 +8,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/sys/Log.h"
+#include "platform/DeviceInfo.h"
 
 namespace ze {
 
@@ -24,7 +25,7 @@ Vector2 WindowToWorld(SDL_Window* w, int x, int y) {
 }
 }  // namespace
 
-int Backend::RunDesktop(const AppOptions&, const std::function<bool()>& boot, const std::function<void()>& shutdown) {
+int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, const std::function<void()>& shutdown) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("no window: ") + SDL_GetError());
     return 1;
@@ -37,6 +38,12 @@ int Backend::RunDesktop(const AppOptions&, const std::function<bool()>& boot, co
     return 1;
   }
   AudioDevice::Install(std::make_unique<MixerAudioDevice>());
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    float dpi = 0;
+    SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);
+    DeviceInfo::SetScreen(mode.w, mode.h, dpi > 0 ? dpi : 160.f);
+  }
   auto renderer = SceneRenderer::CreateForWindow(window);
   if (!renderer || !boot()) {
     renderer.reset();
@@ -48,7 +55,8 @@ int Backend::RunDesktop(const AppOptions&, const std::function<bool()>& boot, co
   bool running = true, fullscreen = false, down = false;
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = double(SDL_GetPerformanceFrequency());
-  while (running) {
+  int frame = 0;
+  while (running && (o.frames < 0 || frame++ < o.frames)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {

@@ -47,8 +47,8 @@ void AppendColor(std::string& key, Color c) {
 }
 
 // The image with its edge pixels repeated `g` times around it.
-Image WithGutter(const Image& src, int g) {
-  Image out(src.w + 2 * g, src.h + 2 * g);
+Bitmap WithGutter(const Bitmap& src, int g) {
+  Bitmap out(src.w + 2 * g, src.h + 2 * g);
   for (int y = 0; y < out.h; ++y) {
     const int sy = std::clamp(y - g, 0, src.h - 1);
     for (int x = 0; x < out.w; ++x) out.At(x, y) = src.At(std::clamp(x - g, 0, src.w - 1), sy);
@@ -225,9 +225,9 @@ void GfxDevice::EndFrame() {
   }
 }
 
-Image GfxDevice::ReadPixels() {
+Bitmap GfxDevice::ReadPixels() {
   Flush();
-  Image image(outputW_, outputH_);
+  Bitmap image(outputW_, outputH_);
   if (image.Empty()) return image;
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), outputW_ * 4) != 0) {
@@ -239,7 +239,7 @@ Image GfxDevice::ReadPixels() {
 }
 
 bool GfxDevice::SaveScreenshot(const std::string& path) {
-  const Image image = ReadPixels();
+  const Bitmap image = ReadPixels();
   return !image.Empty() && PngFile::Write(path, image);
 }
 
@@ -260,7 +260,7 @@ TextureId GfxDevice::Store(SDL_Texture* texture, int w, int h) {
   return id;
 }
 
-TextureId GfxDevice::PackIntoAtlas(const Image& image) {
+TextureId GfxDevice::PackIntoAtlas(const Bitmap& image) {
   const int w = image.w + 2 * kGutter, h = image.h + 2 * kGutter;
   std::optional<AtlasRect> place;
   size_t page = 0;
@@ -282,7 +282,7 @@ TextureId GfxDevice::PackIntoAtlas(const Image& image) {
   }
   SDL_Texture* t = pages_[page].texture;
   if (t == batchTexture_) Flush();  // pending quads may sample the region being overwritten
-  const Image padded = WithGutter(image, kGutter);
+  const Bitmap padded = WithGutter(image, kGutter);
   const SDL_Rect dst{place->x, place->y, w, h};
   if (SDL_UpdateTexture(t, &dst, padded.pixels.data(), w * 4) != 0) {
     pages_[page].packer.Free(*place);
@@ -301,7 +301,7 @@ TextureId GfxDevice::PackIntoAtlas(const Image& image) {
   return id;
 }
 
-TextureId GfxDevice::CreateTexture(const Image& image) {
+TextureId GfxDevice::CreateTexture(const Bitmap& image) {
   if (image.Empty()) return kNoTexture;
   if (image.w <= kMaxAtlasItem && image.h <= kMaxAtlasItem) {
     if (const TextureId id = PackIntoAtlas(image)) return id;
@@ -309,7 +309,7 @@ TextureId GfxDevice::CreateTexture(const Image& image) {
   return CreateStandaloneTexture(image);
 }
 
-TextureId GfxDevice::CreateStandaloneTexture(const Image& image) {
+TextureId GfxDevice::CreateStandaloneTexture(const Bitmap& image) {
   if (image.Empty()) return kNoTexture;
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.w, image.h);
   if (!t || SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.w * 4) != 0) {
@@ -354,7 +354,7 @@ TextureId GfxDevice::LoadTexture(const std::string& path, int width, int height)
   }
   TextureId id = kNoTexture;
   if (EndsWithNoCase(path, ".png")) {
-    Image image;
+    Bitmap image;
     if (PngFile::Read(path, image)) id = CreateTexture(image);
   } else {
     SDL_Surface* s = nullptr;
@@ -365,7 +365,7 @@ TextureId GfxDevice::LoadTexture(const std::string& path, int width, int height)
     }
     SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (rgba) {
-      Image image(rgba->w, rgba->h);
+      Bitmap image(rgba->w, rgba->h);
       for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(&image.At(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);

@@ -19,7 +19,7 @@
 
 #include "engine/gfx/AtlasPacker.h"
 #include "engine/gfx/GfxTypes.h"
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/TextCache.h"
 #include "engine/gfx/TextSystem.h"
 
@@ -66,7 +66,7 @@ class GfxDevice {
   // The output's pixels as drawn so far. On a window device call it before
   // EndFrame (a presented back buffer is undefined); a software device keeps
   // its last frame.
-  Image ReadPixels();
+  Bitmap ReadPixels();
   // ReadPixels written to a PNG file; false (and logged) on failure.
   bool SaveScreenshot(const std::string& path);
   const FrameStats& Stats() const { return stats_; }
@@ -86,9 +86,9 @@ class GfxDevice {
   // A texture made from pixels, owned by the caller until DestroyTexture.
   // Small ones share atlas pages, so quads on different small textures still
   // batch together; TextureSize and uv rects are those of the picture alone.
-  TextureId CreateTexture(const Image& image);
+  TextureId CreateTexture(const Bitmap& image);
   // Same, but never on an atlas page: for pixels that may live a frame only.
-  TextureId CreateStandaloneTexture(const Image& image);
+  TextureId CreateStandaloneTexture(const Bitmap& image);
   void DestroyTexture(TextureId id);
   // Size in pixels; (0, 0) for an unknown id.
   Vector2 TextureSize(TextureId id) const;
@@ -132,7 +132,7 @@ class GfxDevice {
   void Queue(const TextureSlot* slot, const SpriteDraw& sprite);
   const TextureSlot* Slot(TextureId id) const;
   TextureId Store(SDL_Texture* texture, int w, int h);
-  TextureId PackIntoAtlas(const Image& image);
+  TextureId PackIntoAtlas(const Bitmap& image);
   void PromoteTexts();
   std::string TextKey(std::string_view text, const TextStyle& style, const Rect& box) const;
 

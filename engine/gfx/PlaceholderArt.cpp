@@ -50,10 +50,10 @@ std::string_view PlaceholderArt::Label(std::string_view name) {
   return cut == std::string_view::npos ? name : name.substr(cut + 1);
 }
 
-Image PlaceholderArt::Make(std::string_view name, int w, int h, TextSystem& text) {
+Bitmap PlaceholderArt::Make(std::string_view name, int w, int h, TextSystem& text) {
   w = std::max(w, 4);
   h = std::max(h, 4);
-  Image image(w, h);
+  Bitmap image(w, h);
   const Color fill = TileColor(name);
   const Color border{fill.r * 0.55f, fill.g * 0.55f, fill.b * 0.55f, 1};
   const float side = static_cast<float>(std::min(w, h));

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/gfx/GfxTypes.h"
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace ze {
 
@@ -14,7 +14,7 @@ class TextSystem;
 class PlaceholderArt {
  public:
   // A w x h tile for `name`. The same name (any letter case) always gets the same colour.
-  static Image Make(std::string_view name, int w, int h, TextSystem& text);
+  static Bitmap Make(std::string_view name, int w, int h, TextSystem& text);
   static Color TileColor(std::string_view name);
   // "Sprites/UI/btn_play" -> "btn_play"; the whole name when it has no separator.
   static std::string_view Label(std::string_view name);

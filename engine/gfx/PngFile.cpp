@@ -12,7 +12,7 @@ namespace ze {
 namespace {
 
 // libpng reports errors by longjmp; nothing with a destructor lives in this frame.
-bool WriteRows(png_structp png, png_infop info, FILE* f, const Image& image) {
+bool WriteRows(png_structp png, png_infop info, FILE* f, const Bitmap& image) {
   if (setjmp(png_jmpbuf(png)) != 0) return false;
   png_init_io(png, f);
   png_set_IHDR(png, info, image.w, image.h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
@@ -28,7 +28,7 @@ bool WriteRows(png_structp png, png_infop info, FILE* f, const Image& image) {
 
 }  // namespace
 
-bool PngFile::Write(const std::string& path, const Image& image) {
+bool PngFile::Write(const std::string& path, const Bitmap& image) {
   if (image.w <= 0 || image.h <= 0 ||
       image.pixels.size() != static_cast<size_t>(image.w) * image.h) {
     Log::Error("PNG write: bad image size for " + path);
@@ -54,7 +54,7 @@ bool PngFile::Write(const std::string& path, const Image& image) {
   return true;
 }
 
-bool PngFile::Read(const std::string& path, Image& out) {
+bool PngFile::Read(const std::string& path, Bitmap& out) {
   png_image img;
   std::memset(&img, 0, sizeof img);
   img.version = PNG_IMAGE_VERSION;

@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "engine/gfx/GfxTypes.h"
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace ze {
 
@@ -20,7 +20,7 @@ class TextCache {
     Rect rect;                       // where the texture goes, relative to the box's top-left
     size_t bytes = 0;
     uint64_t frame = 0;  // frame it was rendered in
-    Image pixels;        // kept until the texture moves to an atlas page
+    Bitmap pixels;        // kept until the texture moves to an atlas page
   };
 
   explicit TextCache(std::function<void(TextureId)> release) : release_(std::move(release)) {}

@@ -104,7 +104,7 @@ int Col(TextAlign a) { return static_cast<int>(a) % 3; }
 int Row(TextAlign a) { return static_cast<int>(a) / 3; }
 
 // Straight-alpha "over" of a TTF blended surface (ARGB8888) into an image.
-void Composite(Image& dst, SDL_Surface* src, int dx, int dy) {
+void Composite(Bitmap& dst, SDL_Surface* src, int dx, int dy) {
   if (!src) return;
   if (src->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -325,7 +325,7 @@ TextImage TextSystem::Render(std::string_view text, const TextStyle& style, Vect
     Log::Warning("Text too large to draw (" + std::to_string(w) + "x" + std::to_string(h) + ")");
     return result;
   }
-  result.image = Image(w, h);
+  result.image = Bitmap(w, h);
 
   enum class Pass { Shadow, Outline, Fill };
   std::string run;

@@ -10,12 +10,12 @@
 
 #include "engine/gfx/FontSet.h"
 #include "engine/gfx/GfxTypes.h"
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace ze {
 
 struct TextImage {
-  Image image;         // empty when nothing visible is drawn (blank text, no fonts)
+  Bitmap image;         // empty when nothing visible is drawn (blank text, no fonts)
   Vector2 offset;      // where the image's top-left sits relative to the box's top-left
   Vector2 blockSize;   // laid-out text without outline and shadow
   int fontSize = 0;    // the size used, after best fit

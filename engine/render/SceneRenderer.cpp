@@ -1,16 +1,71 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <cmath>
+
+#include "engine/anim/ParticleSystem.h"
 #include "engine/backend/Backend.h"
 #include "engine/gfx/GfxDevice.h"
+#include "engine/object/GameObject.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiOrder.h"
 
 namespace ze {
 
-SceneRenderer::~SceneRenderer() = default;
+namespace {
+GfxDevice* g_current = nullptr;  // answers sprite size questions
+
+// World (origin centre, y up) to canvas (origin top-left, y down).
+Matrix2D WorldToCanvas() {
+  Vector2 c = World::Get().CanvasSize();
+  return {1, 0, 0, -1, c.x / 2, c.y / 2};
+}
+
+// A local y-up rectangle as the y-down rectangle gfx expects, with the matching flip.
+constexpr Matrix2D kFlipY{1, 0, 0, -1, 0, 0};
+Rect FlipRect(const Rect& r) { return {r.x, -(r.y + r.height), r.width, r.height}; }
+
+// Sizes are rounded so a size tween does not rasterise a new SVG every frame.
+int Quantize(float v) { return std::max(8, int(std::lround(v / 16.f)) * 16); }
+
+TextureId TextureFor(GfxDevice& d, const Sprite& s, Vector2 size) {
+  if (!s) return kNoTexture;
+  return d.TextureOrPlaceholder(Resources::SpriteFile(s.path), s.path, Quantize(size.x), Quantize(size.y));
+}
+
+Vector2 SpriteSize(const Sprite& s) {
+  if (!g_current || !s) return {100, 100};
+  std::string file = Resources::SpriteFile(s.path);
+  if (file.empty()) return {100, 100};
+  Vector2 sz = g_current->TextureSize(g_current->LoadTexture(file));
+  return sz.x > 0 ? sz : Vector2{100, 100};
+}
+
+FillMethod ToGfx(ImageFillMethod m) { return static_cast<FillMethod>(int(m) + 1); }
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  if (g_current == device_.get()) {
+    g_current = nullptr;
+    SpriteSizes::lookup = nullptr;
+  }
+}
+
+void SceneRenderer::Install() {
+  g_current = device_.get();
+  SpriteSizes::lookup = SpriteSize;
+  Vector2 c = World::Get().CanvasSize();
+  device_->SetCanvasSize(int(c.x), int(c.y));
+}
 
 std::unique_ptr<SceneRenderer> SceneRenderer::CreateForWindow(SDL_Window* window) {
   auto r = std::unique_ptr<SceneRenderer>(new SceneRenderer());
   r->device_ = GfxDevice::CreateForWindow(window, true);
   if (!r->device_) return nullptr;
+  r->Install();
   return r;
 }
 
@@ -18,12 +73,100 @@ std::unique_ptr<SceneRenderer> SceneRenderer::CreateSoftware(int width, int heig
   auto r = std::unique_ptr<SceneRenderer>(new SceneRenderer());
   r->device_ = GfxDevice::CreateSoftware(width, height);
   if (!r->device_) return nullptr;
+  r->Install();
   return r;
 }
 
+void SceneRenderer::DrawSprite(SpriteRenderer* s) {
+  Vector2 size = s->DrawSize();
+  SpriteDraw d;
+  d.texture = TextureFor(*device_, s->sprite, size);
+  Matrix2D flip{s->flipX ? -1.f : 1.f, 0, 0, s->flipY ? 1.f : -1.f, 0, 0};
+  d.transform = WorldToCanvas() * s->transform()->WorldMatrix() * flip;
+  d.local = {-size.x / 2, -size.y / 2, size.x, size.y};
+  d.tint = s->color;
+  device_->Draw(d);
+}
+
+void SceneRenderer::DrawParticles(ParticleSystem* p) {
+  if (p->particles().empty()) return;
+  SpriteDraw d;
+  d.texture = TextureFor(*device_, p->sprite, {p->size, p->size});
+  const Matrix2D w2c = WorldToCanvas();
+  for (const Particle& q : p->particles()) {
+    d.transform = w2c * Matrix2D::TRS({q.position.x, q.position.y, 0}, 0, {1, 1, 1}) * kFlipY;
+    d.local = {-p->size / 2, -p->size / 2, p->size, p->size};
+    d.tint = p->color.WithAlpha(p->color.a * (q.startLifetime > 0 ? q.remainingLifetime / q.startLifetime : 1));
+    device_->Draw(d);
+  }
+}
+
+void SceneRenderer::DrawGraphic(Graphic* g) {
+  RectTransform* rt = g->rectTransform();
+  if (!rt) return;
+  const float alpha = g->GroupAlpha();
+  if (alpha <= 0) return;
+  Rect r = rt->rect();
+  const Matrix2D m = WorldToCanvas() * rt->WorldMatrix() * kFlipY;
+  if (auto* text = dynamic_cast<Text*>(g)) {
+    if (text->text.empty() || text->color.a * alpha <= 0) return;
+    TextStyle st;
+    st.font = text->font;
+    st.size = text->fontSize;
+    st.color = text->color;
+    st.align = static_cast<TextAlign>(int(text->alignment));
+    st.wrap = text->wrap;
+    st.bestFit = text->bestFit;
+    st.minSize = text->minSize;
+    st.maxSize = text->maxSize;
+    st.lineSpacing = text->lineSpacing;
+    if (text->outline) {
+      st.outlineWidth = text->outlineWidth;
+      st.outlineColor = text->outlineColor;
+    }
+    st.shadow = text->shadow;
+    st.shadowOffset = {text->shadowOffset.x, -text->shadowOffset.y};
+    st.shadowColor = text->shadowColor;
+    device_->DrawText(text->text, st, m, FlipRect(r), alpha);
+    return;
+  }
+  auto* img = dynamic_cast<Image*>(g);
+  if (!img) return;
+  SpriteDraw d;
+  d.texture = TextureFor(*device_, img->sprite, {r.width, r.height});
+  d.transform = m;
+  Rect local = FlipRect(r);
+  if (img->preserveAspect && d.texture != kNoTexture) {
+    Vector2 ts = device_->TextureSize(d.texture);
+    if (ts.x > 0 && ts.y > 0 && local.width > 0 && local.height > 0) {
+      float s = std::min(local.width / ts.x, local.height / ts.y);
+      float w = ts.x * s, h = ts.y * s;
+      local = {local.x + (local.width - w) / 2, local.y + (local.height - h) / 2, w, h};
+    }
+  }
+  d.local = local;
+  d.tint = img->color.WithAlpha(img->color.a * alpha);
+  if (img->IsFilled()) {
+    d.fill = ToGfx(img->fillMethod);
+    d.fillOrigin = img->fillOrigin;
+    d.fillClockwise = img->fillClockwise;
+    d.fillAmount = Clamp01(img->fillAmount);
+  }
+  device_->Draw(d);
+}
+
 void SceneRenderer::DrawFrame(bool present) {
-  device_->BeginFrame(Color{0.1f, 0.08f, 0.06f, 1});
+  g_current = device_.get();
+  device_->BeginFrame(Color{0.08f, 0.06f, 0.05f, 1});
+  for (SpriteRenderer* s : UiOrder::WorldSprites()) DrawSprite(s);
+  for (ParticleSystem* p : GameObject::FindObjectsOfType<ParticleSystem>()) DrawParticles(p);
+  for (Graphic* g : UiOrder::CanvasGraphics()) DrawGraphic(g);
   if (present) device_->EndFrame();
+}
+
+Bitmap SceneRenderer::Capture() {
+  DrawFrame(false);
+  return device_->ReadPixels();
 }
 
 bool SceneRenderer::SaveScreenshot(const std::string& path) {

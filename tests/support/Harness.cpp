@@ -6,6 +6,7 @@
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -57,6 +58,7 @@ Harness::Harness(Options o) {
 }
 
 Harness::~Harness() {
+  renderer_.reset();
   World::Get().Reset();
   SceneManager::Reset();
   Input::Reset();
@@ -128,5 +130,28 @@ std::string Harness::SpriteOf(const std::string& path) const {
 std::string Harness::ActiveSceneName() const { return World::Get().ActiveScene().name; }
 
 RecordingAudioDevice& Harness::audio() { return dynamic_cast<RecordingAudioDevice&>(AudioDevice::Get()); }
+
+}  // namespace ze
+
+namespace ze {
+
+SceneRenderer* Harness::Renderer(int width, int height) {
+  if (!renderer_ || rendererW_ != width || rendererH_ != height) {
+    renderer_ = SceneRenderer::CreateSoftware(width, height);
+    rendererW_ = width;
+    rendererH_ = height;
+  }
+  return renderer_.get();
+}
+
+Bitmap Harness::Frame(int width, int height) {
+  SceneRenderer* r = Renderer(width, height);
+  return r ? r->Capture() : Bitmap{};
+}
+
+bool Harness::Screenshot(const std::string& pngPath, int width, int height) {
+  SceneRenderer* r = Renderer(width, height);
+  return r && r->SaveScreenshot(pngPath);
+}
 
 }  // namespace ze

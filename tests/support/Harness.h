@@ -3,15 +3,18 @@
 // random seed and wall clock, steps frames or seconds, taps objects by path (through
 // the real hit test), and reads texts, pictures and preferences.
 #include <chrono>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/Bitmap.h"
 #include "engine/object/GameObject.h"
 
 namespace ze {
 
 class RecordingAudioDevice;
+class SceneRenderer;
 
 class Harness {
  public:
@@ -54,12 +57,19 @@ class Harness {
   std::string SpriteOf(const std::string& path) const;  // sprite path of Image/SpriteRenderer
   std::string ActiveSceneName() const;
 
+  // The current frame drawn in software (the 1920x1080 canvas scaled to width x height).
+  Bitmap Frame(int width = 960, int height = 540);
+  bool Screenshot(const std::string& pngPath, int width = 1920, int height = 1080);
+
   const std::string& dataDir() const { return dataDir_; }
   RecordingAudioDevice& audio();
   float stepSeconds() const;
 
  private:
+  SceneRenderer* Renderer(int width, int height);
   std::string dataDir_;
+  std::unique_ptr<SceneRenderer> renderer_;
+  int rendererW_ = 0, rendererH_ = 0;
 };
 
 }  // namespace ze

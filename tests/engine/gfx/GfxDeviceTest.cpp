@@ -16,7 +16,7 @@ const uint32_t kRed = PixRGBA(255, 0, 0, 255);
 const uint32_t kWhite = PixRGBA(255, 255, 255, 255);
 
 // Pixels of `color` form exactly the box [x0, x1) x [y0, y1).
-void ExpectBox(const Image& img, uint32_t color, int x0, int y0, int x1, int y1) {
+void ExpectBox(const Bitmap& img, uint32_t color, int x0, int y0, int x1, int y1) {
   int inside = 0, outside = 0;
   for (int y = 0; y < img.h; ++y) {
     for (int x = 0; x < img.w; ++x) {
@@ -88,7 +88,7 @@ TEST_F(SoftwareGfx, TintAndAlphaChangeThePixels) {
 }
 
 TEST_F(SoftwareGfx, UvRectPicksPartOfTheTexture) {
-  Image two(2, 1);
+  Bitmap two(2, 1);
   two.At(0, 0) = kRed;
   two.At(1, 0) = kWhite;
   SpriteDraw s;
@@ -96,7 +96,7 @@ TEST_F(SoftwareGfx, UvRectPicksPartOfTheTexture) {
   s.local = {0, 0, 100, 100};
   s.uv = {0.5f, 0, 0.5f, 1};
   gfx->Draw(s);
-  const Image img = Frame();
+  const Bitmap img = Frame();
   EXPECT_EQ(img.At(10, 50), kWhite);
   EXPECT_EQ(img.At(90, 50), kWhite);
 }
@@ -110,7 +110,7 @@ TEST_F(SoftwareGfx, RadialFillOfAQuarterCoversAQuarter) {
   s.fillOrigin = 0;  // starts at the bottom
   s.fillAmount = 0.25f;
   gfx->Draw(s);
-  const Image img = Frame();
+  const Bitmap img = Frame();
   const int lit = CountNot(img, kBlack);
   EXPECT_NEAR(lit, 200 * 200 / 4, 200 * 200 / 100);
   // Clockwise from the bottom on screen sweeps through the lower-left quarter.
@@ -171,7 +171,7 @@ TEST_F(SoftwareGfx, ClipKeepsDrawsInsideItsRectangle) {
   gfx->FillRect({0, 0, 200, 200}, {1, 0, 0, 1});
   gfx->ClearClip();
   gfx->FillRect({150, 150, 10, 10}, {1, 0, 0, 1});
-  const Image img = Frame();
+  const Bitmap img = Frame();
   EXPECT_EQ(CountNot(img, kBlack), 30 * 40 + 100);
   EXPECT_EQ(img.At(10, 20), kRed);
   EXPECT_EQ(img.At(9, 20), kBlack);
@@ -185,7 +185,7 @@ TEST(GfxDeviceLetterbox, CanvasIsScaledAndCentredInTheOutput) {
   // Drawing past the canvas edge must not spill into the bars.
   gfx->FillRect({-100, -100, 1000, 200}, {1, 0, 0, 1});
   gfx->EndFrame();
-  const Image img = gfx->ReadPixels();
+  const Bitmap img = gfx->ReadPixels();
   ASSERT_EQ(img.w, 400);
   const Rect v = gfx->Viewport();
   EXPECT_FLOAT_EQ(v.width, 400);
@@ -214,7 +214,7 @@ class TempDir {
 
 TEST_F(SoftwareGfx, LoadsPngAndSvgFilesAndCachesThemByPath) {
   TempDir dir;
-  Image png(4, 2, PixRGBA(0, 255, 0, 255));
+  Bitmap png(4, 2, PixRGBA(0, 255, 0, 255));
   ASSERT_TRUE(PngFile::Write(dir.File("a.png"), png));
   std::ofstream(dir.File("b.svg"))
       << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20'>"
@@ -251,7 +251,7 @@ TEST_F(SoftwareGfx, MissingPictureDrawsItsLabelledPlaceholder) {
   s.texture = id;
   s.local = {20, 60, 160, 80};
   gfx->Draw(s);
-  const Image img = Frame();
+  const Bitmap img = Frame();
 
   const Color tile = PlaceholderArt::TileColor("Sprites/UI/btn_play");
   const uint32_t tilePixel = img.At(30, 100);  // left margin: tile, not label
@@ -285,7 +285,7 @@ TEST_F(SoftwareGfx, ScreenshotHoldsTheFramesPixels) {
   gfx->FillRect({0, 0, 100, 200}, {1, 0, 0, 1});
   gfx->EndFrame();
   ASSERT_TRUE(gfx->SaveScreenshot(dir.File("shot.png")));
-  Image back;
+  Bitmap back;
   ASSERT_TRUE(PngFile::Read(dir.File("shot.png"), back));
   EXPECT_EQ(back.pixels, gfx->ReadPixels().pixels);
   EXPECT_FALSE(std::filesystem::exists(dir.File("shot.png.part")));
@@ -316,7 +316,7 @@ TEST_F(SoftwareGfx, AtlasNeighboursDoNotBleedIntoEachOther) {
   s.texture = white;
   s.local = {100, 0, 100, 200};
   gfx->Draw(s);
-  const Image img = Frame();
+  const Bitmap img = Frame();
   EXPECT_EQ(CountPixels(img, [](uint32_t p) { return p == kRed; }), 100 * 200);
   EXPECT_EQ(CountPixels(img, [](uint32_t p) { return p == kWhite; }), 100 * 200);
 }

@@ -11,19 +11,19 @@ namespace ze::test {
 
 inline constexpr uint32_t kBlack = 0xFF000000u;
 
-inline int CountPixels(const Image& image, const std::function<bool(uint32_t)>& match) {
+inline int CountPixels(const Bitmap& image, const std::function<bool(uint32_t)>& match) {
   int n = 0;
   for (uint32_t p : image.pixels) n += match(p) ? 1 : 0;
   return n;
 }
 
-inline int CountNot(const Image& image, uint32_t background) {
+inline int CountNot(const Bitmap& image, uint32_t background) {
   return CountPixels(image, [&](uint32_t p) { return p != background; });
 }
 
 // A w x h texture of one colour.
 inline TextureId SolidTexture(GfxDevice& gfx, uint32_t rgba, int w = 8, int h = 8) {
-  return gfx.CreateTexture(Image(w, h, rgba));
+  return gfx.CreateTexture(Bitmap(w, h, rgba));
 }
 
 class SoftwareGfx : public ::testing::Test {
@@ -34,7 +34,7 @@ class SoftwareGfx : public ::testing::Test {
     gfx->SetCanvasSize(kSide, kSide);
     gfx->BeginFrame(Color::Black());
   }
-  Image Frame() {
+  Bitmap Frame() {
     gfx->EndFrame();
     return gfx->ReadPixels();
   }

@@ -6,7 +6,7 @@
 namespace ze::test {
 namespace {
 
-int Ink(const Image& img) {
+int Ink(const Bitmap& img) {
   return CountPixels(img, [](uint32_t p) { return PixA(p) > 64; });
 }
 
@@ -51,7 +51,7 @@ TEST_F(SoftwareGfx, JapaneseKoreanAndRussianTextsDrawGlyphs) {
     TextStyle style;
     style.size = 20;
     gfx->DrawText(s, style, Matrix2D{}, {0, 0, 200, 200});
-    const Image img = Frame();
+    const Bitmap img = Frame();
     // Several separate glyphs' worth of ink, and all of it inside the box.
     EXPECT_GT(CountNot(img, kBlack), 300);
   }
@@ -212,7 +212,7 @@ TEST_F(SoftwareGfx, PlainTextTakesItsColourFromTheTint) {
   style.size = 60;
   style.color = {0, 1, 0, 1};
   gfx->DrawText("H", style, Matrix2D{}, {0, 0, 200, 200});
-  const Image img = Frame();
+  const Bitmap img = Frame();
   EXPECT_GT(CountPixels(img, [](uint32_t p) { return p == PixRGBA(0, 255, 0, 255); }), 100);
   EXPECT_EQ(CountPixels(img, [](uint32_t p) { return PixR(p) > 0 || PixB(p) > 0; }), 0);
 }

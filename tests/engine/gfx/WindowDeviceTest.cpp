@@ -28,7 +28,7 @@ TEST(WindowDeviceTest, OpensDrawsAndCloses) {
       gfx->Draw(s);
       TextStyle style;
       gfx->DrawText("Добро пожаловать", style, Matrix2D{}, {1000, 600, 800, 100});
-      const Image img = gfx->ReadPixels();
+      const Bitmap img = gfx->ReadPixels();
       ASSERT_EQ(img.w, 640);
       EXPECT_EQ(img.At(100, 100), PixRGBA(255, 0, 0, 255)) << gfx->RendererName();
       EXPECT_EQ(img.At(500, 300) & 0xFFFFFF, 0u);

@@ -1,8 +1,8 @@
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace ze {
 
-void Image::BlendPixel(int x, int y, uint32_t src, float coverage) {
+void Bitmap::BlendPixel(int x, int y, uint32_t src, float coverage) {
   if (x < 0 || y < 0 || x >= w || y >= h) return;
   const float sa = PixA(src) / 255.0f * coverage;
   if (sa <= 0) return;
@@ -17,7 +17,7 @@ void Image::BlendPixel(int x, int y, uint32_t src, float coverage) {
               static_cast<uint8_t>(oa * 255.0f + 0.5f));
 }
 
-void Image::BlendImage(const Image& src, int x, int y) {
+void Bitmap::BlendImage(const Bitmap& src, int x, int y) {
   for (int sy = 0; sy < src.h; ++sy) {
     for (int sx = 0; sx < src.w; ++sx) {
       const uint32_t p = src.At(sx, sy);

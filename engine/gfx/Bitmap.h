@@ -7,12 +7,12 @@
 
 namespace ze {
 
-struct Image {
+struct Bitmap {
   int w = 0, h = 0;
   std::vector<uint32_t> pixels;
 
-  Image() = default;
-  Image(int width, int height, uint32_t fill = 0)
+  Bitmap() = default;
+  Bitmap(int width, int height, uint32_t fill = 0)
       : w(width), h(height), pixels(static_cast<size_t>(width) * height, fill) {}
   bool Empty() const { return w <= 0 || h <= 0; }
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
@@ -20,7 +20,7 @@ struct Image {
   // Straight-alpha "over" of one pixel at (x, y); coverage scales the source alpha.
   void BlendPixel(int x, int y, uint32_t rgba, float coverage = 1.0f);
   // Straight-alpha "over" of a whole image with its top-left at (x, y); clipped.
-  void BlendImage(const Image& src, int x, int y);
+  void BlendImage(const Bitmap& src, int x, int y);
 };
 
 inline uint8_t PixR(uint32_t p) { return p & 0xFF; }
