@@ -45,6 +45,13 @@ function(zestrel_tests name)
     ZESTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ZESTREL_BINARY_DIR="${PROJECT_BINARY_DIR}"
     ZESTREL_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+  # The sanitizer build uses SDL's dummy video: the GL drivers behind the offscreen
+  # one are unloaded before the leak check and cannot be told apart from our code.
+  if(ZESTREL_SANITIZE)
+    set(video dummy)
+  else()
+    set(video offscreen)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=${video};SDL_AUDIODRIVER=dummy")
 endfunction()
