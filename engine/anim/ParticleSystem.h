@@ -19,6 +19,7 @@ struct Particle {
 
 class ParticleSystem : public Component {
  public:
+  ParticleSystem() { roles_ = kRoleParticles; }
   float duration = 1;
   bool loop = false;
   bool playOnAwake = false;
@@ -28,6 +29,7 @@ class ParticleSystem : public Component {
   int burst = 0;            // particles emitted at once on Play
   int maxParticles = 200;
   Sprite sprite;
+  mutable SpriteDrawCache drawCache;  // the renderer's, not content
   Color color = Color::White();
   float size = 16;
 

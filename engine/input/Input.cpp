@@ -155,10 +155,11 @@ bool Input::GetMouseButtonUp(int b) { return b == 0 && S().releasedThisFrame; }
 bool Input::GetKeyDown(Key k) { return S().keysDown[size_t(k)]; }
 
 GameObject* Input::HitCanvas(Vector2 world) {
-  const auto& list = UiOrder::CanvasGraphics();
+  UiOrder::Collect();
+  const auto& list = UiOrder::CanvasItems();
   for (size_t i = list.size(); i-- > 0;) {
-    Graphic* g = list[i];
-    if (!g->raycastTarget || !g->GroupAllowsRaycast()) continue;
+    Graphic* g = list[i].graphic;
+    if (!g->raycastTarget || !list[i].raycasts) continue;
     if (InsideRect(g->gameObject(), world)) return g->gameObject();
   }
   return nullptr;

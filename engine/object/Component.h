@@ -96,7 +96,10 @@ class Component : public Object {
   std::string_view TypeName() const;
 
   // What the drawing and hit-testing walks look for, without a cast per component.
-  enum Role : uint8_t { kRoleCanvas = 1, kRoleGraphic = 2, kRoleSprite = 4, kRoleCollider = 8 };
+  enum Role : uint8_t {
+    kRoleCanvas = 1, kRoleGraphic = 2, kRoleSprite = 4, kRoleCollider = 8,
+    kRoleGroup = 16, kRoleText = 32, kRoleImage = 64, kRoleParticles = 128,
+  };
   uint8_t roles() const { return roles_; }
 
  protected:

@@ -17,6 +17,7 @@ namespace ze {
 
 namespace {
 GfxDevice* g_current = nullptr;  // answers sprite size questions
+uint64_t g_nextDeviceId = 1;
 
 // World (origin centre, y up) to canvas (origin top-left, y down).
 Matrix2D WorldToCanvas() {
@@ -31,9 +32,12 @@ Rect FlipRect(const Rect& r) { return {r.x, -(r.y + r.height), r.width, r.height
 // Sizes are rounded so a size tween does not rasterise a new SVG every frame.
 int Quantize(float v) { return std::max(8, int(std::lround(v / 16.f)) * 16); }
 
-TextureId TextureFor(GfxDevice& d, const Sprite& s, Vector2 size) {
+TextureId TextureFor(GfxDevice& d, uint64_t deviceId, const Sprite& s, Vector2 size, SpriteDrawCache& cache) {
   if (!s) return kNoTexture;
-  return d.TextureOrPlaceholder(Resources::SpriteFile(s.path), s.path, Quantize(size.x), Quantize(size.y));
+  const int w = Quantize(size.x), h = Quantize(size.y);
+  if (cache.device == deviceId && cache.w == w && cache.h == h && cache.path == s.path) return cache.texture;
+  cache = {s.path, w, h, d.TextureOrPlaceholder(Resources::SpriteFile(s.path), s.path, w, h), deviceId};
+  return cache.texture;
 }
 
 Vector2 SpriteSize(const Sprite& s) {
@@ -55,6 +59,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::Install() {
+  deviceId_ = g_nextDeviceId++;
   g_current = device_.get();
   SpriteSizes::lookup = SpriteSize;
   Vector2 c = World::Get().CanvasSize();
@@ -80,7 +85,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::CreateSoftware(int width, int heig
 void SceneRenderer::DrawSprite(SpriteRenderer* s) {
   Vector2 size = s->DrawSize();
   SpriteDraw d;
-  d.texture = TextureFor(*device_, s->sprite, size);
+  d.texture = TextureFor(*device_, deviceId_, s->sprite, size, s->drawCache);
   Matrix2D flip{s->flipX ? -1.f : 1.f, 0, 0, s->flipY ? 1.f : -1.f, 0, 0};
   d.transform = WorldToCanvas() * s->transform()->WorldMatrix() * flip;
   d.local = {-size.x / 2, -size.y / 2, size.x, size.y};
@@ -91,7 +96,7 @@ void SceneRenderer::DrawSprite(SpriteRenderer* s) {
 void SceneRenderer::DrawParticles(ParticleSystem* p) {
   if (p->particles().empty()) return;
   SpriteDraw d;
-  d.texture = TextureFor(*device_, p->sprite, {p->size, p->size});
+  d.texture = TextureFor(*device_, deviceId_, p->sprite, {p->size, p->size}, p->drawCache);
   const Matrix2D w2c = WorldToCanvas();
   for (const Particle& q : p->particles()) {
     d.transform = w2c * Matrix2D::TRS({q.position.x, q.position.y, 0}, 0, {1, 1, 1}) * kFlipY;
@@ -101,14 +106,13 @@ void SceneRenderer::DrawParticles(ParticleSystem* p) {
   }
 }
 
-void SceneRenderer::DrawGraphic(Graphic* g) {
+void SceneRenderer::DrawGraphic(Graphic* g, float alpha) {
   RectTransform* rt = g->rectTransform();
-  if (!rt) return;
-  const float alpha = g->GroupAlpha();
-  if (alpha <= 0) return;
+  if (!rt || alpha <= 0) return;
   Rect r = rt->rect();
   const Matrix2D m = WorldToCanvas() * rt->WorldMatrix() * kFlipY;
-  if (auto* text = dynamic_cast<Text*>(g)) {
+  if (g->roles() & Component::kRoleText) {
+    auto* text = static_cast<Text*>(g);
     if (text->text.empty() || text->color.a * alpha <= 0) return;
     TextStyle st;
     st.font = text->font;
@@ -130,10 +134,10 @@ void SceneRenderer::DrawGraphic(Graphic* g) {
     device_->DrawText(text->text, st, m, FlipRect(r), alpha);
     return;
   }
-  auto* img = dynamic_cast<Image*>(g);
-  if (!img) return;
+  if (!(g->roles() & Component::kRoleImage)) return;
+  auto* img = static_cast<Image*>(g);
   SpriteDraw d;
-  d.texture = TextureFor(*device_, img->sprite, {r.width, r.height});
+  d.texture = TextureFor(*device_, deviceId_, img->sprite, {r.width, r.height}, img->drawCache);
   d.transform = m;
   Rect local = FlipRect(r);
   if (img->preserveAspect && d.texture != kNoTexture) {
@@ -158,9 +162,10 @@ void SceneRenderer::DrawGraphic(Graphic* g) {
 void SceneRenderer::DrawFrame(bool present) {
   g_current = device_.get();
   device_->BeginFrame(Color{0.08f, 0.06f, 0.05f, 1});
+  UiOrder::Collect();
   for (SpriteRenderer* s : UiOrder::WorldSprites()) DrawSprite(s);
-  for (ParticleSystem* p : GameObject::FindObjectsOfType<ParticleSystem>()) DrawParticles(p);
-  for (Graphic* g : UiOrder::CanvasGraphics()) DrawGraphic(g);
+  for (ParticleSystem* p : UiOrder::Particles()) DrawParticles(p);
+  for (const CanvasItem& item : UiOrder::CanvasItems()) DrawGraphic(item.graphic, item.groupAlpha);
   if (present) device_->EndFrame();
 }
 

@@ -37,8 +37,9 @@ class SceneRenderer {
   void Install();
   void DrawSprite(SpriteRenderer* s);
   void DrawParticles(ParticleSystem* p);
-  void DrawGraphic(Graphic* g);
+  void DrawGraphic(Graphic* g, float groupAlpha);
   std::unique_ptr<GfxDevice> device_;
+  uint64_t deviceId_ = 0;
 };
 
 }  // namespace ze

@@ -11,6 +11,15 @@ struct Sprite {
   bool operator==(const Sprite&) const = default;
 };
 
+// What the drawing layer last resolved a sprite to, so a steady frame needs no
+// lookups; `device` tells which drawing device the texture belongs to.
+struct SpriteDrawCache {
+  std::string path;
+  int w = 0, h = 0;
+  uint32_t texture = 0;
+  uint64_t device = 0;
+};
+
 struct AudioClip {
   std::string path;  // resource path under audio/
   explicit operator bool() const { return !path.empty(); }

@@ -20,6 +20,7 @@ class Canvas : public Component {
 // How much of a subtree shows (alpha multiplies down the tree) and takes taps.
 class CanvasGroup : public Component {
  public:
+  CanvasGroup() { roles_ = kRoleGroup; }
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

@@ -10,12 +10,6 @@ class Graphic : public Component {
   Graphic() { roles_ = kRoleGraphic; }
   Color color = Color::White();
   bool raycastTarget = true;
-  // Alpha of this graphic times every CanvasGroup above it.
-  float EffectiveAlpha() const;
-  // The product of the CanvasGroup alphas above and on this object.
-  float GroupAlpha() const;
-  // True when taps may reach it (every group above blocks raycasts and is interactable).
-  bool GroupAllowsRaycast() const;
 };
 
 }  // namespace ze

@@ -12,7 +12,9 @@ enum class ImageFillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial1
 
 class Image : public Graphic {
  public:
+  Image() { roles_ |= kRoleImage; }
   Sprite sprite;
+  mutable SpriteDrawCache drawCache;  // the renderer's, not content
   ImageType type = ImageType::Simple;
   ImageFillMethod fillMethod = ImageFillMethod::Radial360;
   float fillAmount = 1;

@@ -11,6 +11,7 @@ class SpriteRenderer : public Component {
  public:
   SpriteRenderer() { roles_ = kRoleSprite; }
   Sprite sprite;
+  mutable SpriteDrawCache drawCache;  // the renderer's, not content
   Color color = Color::White();
   int sortingOrder = 0;
   bool flipX = false;

@@ -14,7 +14,10 @@ enum class TextAnchor {
 
 class Text : public Graphic {
  public:
-  Text() { raycastTarget = false; }
+  Text() {
+    raycastTarget = false;
+    roles_ |= kRoleText;
+  }
   std::string text;
   std::string font = "Default";
   int fontSize = 36;

@@ -9,12 +9,22 @@
 namespace ze {
 
 class Graphic;
+class ParticleSystem;
 class SpriteRenderer;
+
+struct CanvasItem {
+  Graphic* graphic;
+  float groupAlpha;  // product of the enabled CanvasGroups above and on its object
+  bool raycasts;     // every such group blocks raycasts and is interactable
+};
 
 class UiOrder {
  public:
+  // Walks the scene once; the lists below then describe this moment.
+  static void Collect();
   static const std::vector<SpriteRenderer*>& WorldSprites();
-  static const std::vector<Graphic*>& CanvasGraphics();
+  static const std::vector<ParticleSystem*>& Particles();
+  static const std::vector<CanvasItem>& CanvasItems();
 };
 
 }  // namespace ze
