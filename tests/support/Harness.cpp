@@ -1,5 +1,7 @@
 #include "support/Harness.h"
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -152,6 +154,39 @@ Bitmap Harness::Frame(int width, int height) {
 bool Harness::Screenshot(const std::string& pngPath, int width, int height) {
   SceneRenderer* r = Renderer(width, height);
   return r && r->SaveScreenshot(pngPath);
+}
+
+}  // namespace ze
+
+namespace ze {
+
+std::string Harness::PackagedDatabase() { return ZESTREL_TEST_DB; }
+
+std::vector<std::vector<std::string>> Harness::DbRows(const std::string& sql, const std::vector<std::string>& params,
+                                                      const std::string& dbFile) {
+  std::vector<std::vector<std::string>> rows;
+  const std::string file = dbFile.empty() ? PackagedDatabase() : dbFile;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return rows;
+  }
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+    for (size_t i = 0; i < params.size(); ++i)
+      sqlite3_bind_text(st, int(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      std::vector<std::string> row;
+      for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        const unsigned char* t = sqlite3_column_text(st, c);
+        row.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+      }
+      rows.push_back(std::move(row));
+    }
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return rows;
 }
 
 }  // namespace ze

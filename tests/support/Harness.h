@@ -57,6 +57,12 @@ class Harness {
   std::string SpriteOf(const std::string& path) const;  // sprite path of Image/SpriteRenderer
   std::string ActiveSceneName() const;
 
+  // Rows of a query on a database file (the packaged one by default), every value as
+  // text ("" for NULL); parameters are bound in order.
+  static std::vector<std::vector<std::string>> DbRows(const std::string& sql, const std::vector<std::string>& params = {},
+                                                      const std::string& dbFile = "");
+  static std::string PackagedDatabase();
+
   // The current frame drawn in software (the 1920x1080 canvas scaled to width x height).
   Bitmap Frame(int width = 960, int height = 540);
   bool Screenshot(const std::string& pngPath, int width = 1920, int height = 1080);

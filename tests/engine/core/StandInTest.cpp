@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "support/Harness.h"
+
+using namespace ze;
+
+TEST(StandIns, AnimatorTriggersAndFramesShowOnTheSprite) {
+  Harness h;
+  GameObject* g = GameObject::Create("Chef");
+  auto* sr = g->AddComponent<SpriteRenderer>();
+  auto* a = g->AddComponent<Animator>();
+  a->states = {{"Idle", {{"Chef/idle"}}, 12, true, ""}, {"Wave", {{"Chef/w1"}, {"Chef/w2"}}, 10, false, "Idle"}};
+  a->triggers = {{"hello", "Wave"}};
+  h.Step();
+  EXPECT_EQ(a->currentState(), "Idle");
+  a->SetTrigger("hello");
+  EXPECT_EQ(sr->sprite.path, "Chef/w1");
+  h.RunSeconds(0.15f);
+  EXPECT_EQ(sr->sprite.path, "Chef/w2");
+  h.RunSeconds(0.2f);
+  EXPECT_EQ(a->currentState(), "Idle") << "a finished one-shot state moves on";
+}
+
+TEST(StandIns, SkeletonAnimationCompletesAndQueues) {
+  Harness h;
+  GameObject* g = GameObject::Create("Customer");
+  auto* s = g->AddComponent<SkeletonAnimation>();
+  s->animations = {{"eat", 0.5f}, {"idle", 1.0f}};
+  std::vector<std::string> done;
+  s->onComplete = [&](const std::string& n) { done.push_back(n); };
+  s->SetAnimation(0, "eat", false);
+  s->AddAnimation(0, "idle", true, 0);
+  s->timeScale = 2;
+  h.RunSeconds(0.3f);
+  EXPECT_EQ(done, (std::vector<std::string>{"eat"}));
+  EXPECT_EQ(s->GetCurrent(0)->animation, "idle");
+  EXPECT_TRUE(s->GetCurrent(0)->loop);
+}
+
+TEST(StandIns, ParticlesLiveTheirLifetimeAfterStop) {
+  Harness h;
+  auto* p = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+  p->burst = 10;
+  p->startLifetime = 0.5f;
+  p->emissionRate = 0;
+  p->Play();
+  EXPECT_EQ(p->particleCount(), 10);
+  p->Stop();
+  h.RunSeconds(0.3f);
+  EXPECT_EQ(p->particleCount(), 10);
+  EXPECT_FALSE(p->isPlaying());
+  h.RunSeconds(0.3f);
+  EXPECT_EQ(p->particleCount(), 0);
+}
+
+TEST(HarnessDb, ReadsPackagedRowsWithBoundParameters) {
+  auto rows = Harness::DbRows("SELECT COUNT(*) FROM GamePlay1 WHERE LEVELS = CAST(? AS INTEGER)", {"1"});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][0], "1");
+}
