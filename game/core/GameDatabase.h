@@ -1,0 +1,87 @@
+#pragma once
+// Access to the game database "Zestrel.db": where it lives, its installation from the
+// packaged copy, and one short-lived connection per lookup. Every statement takes its
+// values as bound parameters; columns are read by position. A failure to open or run a
+// statement is logged and reads as "no rows", so callers keep their previous values.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ze {
+
+// One result row, columns counted from 0.
+class DbRow {
+ public:
+  explicit DbRow(sqlite3_stmt* st) : st_(st) {}
+  int ColumnCount() const;
+  int Int(int col) const;
+  float Float(int col) const;
+  std::string Text(int col) const;
+  bool IsNull(int col) const;
+
+ private:
+  sqlite3_stmt* st_;
+};
+
+using DbValue = std::variant<int, std::string>;
+
+class DbConnection {
+ public:
+  DbConnection() = default;
+  ~DbConnection() { Close(); }
+  DbConnection(const DbConnection&) = delete;
+  DbConnection& operator=(const DbConnection&) = delete;
+
+  // Opens the file read-write; false (logged) when the file is missing or unreadable.
+  bool Open(const std::string& path);
+  // Uses a connection kept open for this file across lookups (reopened when the file at
+  // the path is replaced); Close() then only lets go of it.
+  bool OpenShared(const std::string& path);
+  void Close();
+  bool IsOpen() const { return db_ != nullptr; }
+
+  // Runs one statement with bound values, calling onRow for each row. Returns the number
+  // of rows, or -1 when the statement failed (logged).
+  int Query(std::string_view sql, const std::vector<DbValue>& params,
+            const std::function<void(const DbRow&)>& onRow = {});
+  // A statement without rows; false (logged) on failure.
+  bool Exec(std::string_view sql, const std::vector<DbValue>& params = {});
+
+  sqlite3* handle() const { return db_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool shared_ = false;
+};
+
+class GameDatabase {
+ public:
+  // <data folder>/<GameData::databaseFileName>.
+  static std::string InstalledPath();
+  // The packaged file (a resource root holds it); "" when the build has none.
+  static std::string PackagedPath();
+  // The file connect steps open: the "PATH_DATABASE" preference when it names an existing
+  // file, else the installed copy (installed first when missing or out of date).
+  static std::string ConnectPath();
+  // A connection on ConnectPath(); false when none could be opened. Lookups share one
+  // open handle per file, which saves reading the schema again on every lookup.
+  static bool Connect(DbConnection& conn);
+
+  // Makes sure the installed copy exists and is not older than the packaged one. A missing
+  // copy is written to a temporary file and renamed into place, so an interrupted start
+  // never leaves a partial database. A packaged DataVersion above the installed one
+  // replaces the copy, carrying over the player's rows (GamePlay progress, MISSION flags).
+  // Returns false when no usable copy could be made (logged).
+  static bool EnsureInstalled();
+  // DataVersion of a database file; 0 when it has none or cannot be read.
+  static int DataVersionOf(const std::string& path);
+  // Forgets which files were already checked this run (tests that swap files).
+  static void ForgetChecks();
+};
+
+}  // namespace ze

@@ -1,0 +1,115 @@
+#include "game/core/GameDatabase.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/sys/Log.h"
+#include "engine/sys/Paths.h"
+#include "game/core/DatabaseWriter.h"
+#include "game/core/LoadData.h"
+#include "tests/game/core/CoreFixture.h"
+
+namespace ze::test {
+namespace {
+
+namespace fs = std::filesystem;
+using DatabaseTest = CoreTest;
+
+TEST_F(DatabaseTest, InstallsOnceAndKeepsWrittenRows) {
+  ASSERT_FALSE(fs::exists(Installed()));
+  ASSERT_TRUE(GameDatabase::EnsureInstalled());
+  ASSERT_TRUE(fs::exists(Installed()));
+  EXPECT_FALSE(fs::exists(Installed() + ".tmp"));
+  EXPECT_EQ(fs::file_size(Installed()), fs::file_size(Packaged()));
+  ASSERT_TRUE(SqlExec(Installed(), "UPDATE GamePlay SET STAR=3 WHERE LEVELS=7"));
+
+  GameDatabase::ForgetChecks();  // as on a second start
+  ASSERT_TRUE(GameDatabase::EnsureInstalled());
+  EXPECT_EQ(SqlInt(Installed(), "SELECT STAR FROM GamePlay WHERE LEVELS=7"), 3);
+}
+
+TEST_F(DatabaseTest, AMissingCopyIsInstalledByTheNextLookup) {
+  ASSERT_TRUE(GameDatabase::EnsureInstalled());
+  fs::remove(Installed());
+  EXPECT_EQ(LoadData::TimerCook(1, 1), 7);  // the connect step reinstalls
+  EXPECT_TRUE(fs::exists(Installed()));
+}
+
+TEST_F(DatabaseTest, NewerPackagedDataReplacesTheCopyAndKeepsProgress) {
+  ASSERT_TRUE(GameDatabase::EnsureInstalled());
+  const std::string content = "SELECT CONTENT FROM MISSION LIMIT 1";
+  // An old copy: older version, a changed static row, player rows written.
+  ASSERT_TRUE(SqlExec(Installed(),
+                      "UPDATE DataVersion SET Version=0; UPDATE Upgrade SET Value=99 WHERE IdProduct=1 AND Rank=1;"
+                      "UPDATE GamePlay SET STAR=2, UNLOCK=1 WHERE LEVELS<=40;"
+                      "UPDATE MISSION SET IS_FINISH=1 WHERE CONTENT=(" + content + ")"));
+  GameDatabase::ForgetChecks();
+  EXPECT_EQ(LoadData::TimerCook(1, 1), 7);  // static rows come from the new data
+  EXPECT_EQ(GameDatabase::DataVersionOf(Installed()), GameDatabase::DataVersionOf(Packaged()));
+  EXPECT_EQ(SqlInt(Installed(), "SELECT count(*) FROM GamePlay WHERE STAR=2 AND UNLOCK=1"), 40);
+  EXPECT_EQ(SqlInt(Installed(), "SELECT STAR FROM GamePlay WHERE LEVELS=41"), 0);
+  EXPECT_EQ(SqlInt(Installed(), "SELECT IS_FINISH FROM MISSION WHERE CONTENT=(" + content + ")"), 1);
+  EXPECT_EQ(SqlInt(Installed(), "SELECT sum(IS_FINISH) FROM MISSION"), 1);
+}
+
+TEST_F(DatabaseTest, PathDatabaseOverrideNeedsAnExistingFile) {
+  ASSERT_TRUE(GameDatabase::EnsureInstalled());
+  const std::string other = Paths::Join(h->dataDir(), "other.db");
+  fs::copy_file(Installed(), other);
+  ASSERT_TRUE(SqlExec(other, "UPDATE Upgrade SET Value=42 WHERE IdProduct=2 AND Rank=3"));
+
+  PlayerPrefs::SetString("PATH_DATABASE", Paths::Join(h->dataDir(), "nowhere.db"));
+  EXPECT_EQ(LoadData::TimerCook(2, 3), 5);
+  PlayerPrefs::SetString("PATH_DATABASE", other);
+  EXPECT_EQ(LoadData::TimerCook(2, 3), 42);
+}
+
+TEST_F(DatabaseTest, MissionFlagBindsItsText) {
+  ASSERT_TRUE(GameDatabase::EnsureInstalled());
+  const std::string tricky = "Chef's special'; UPDATE MISSION SET IS_FINISH=1; --";
+  ASSERT_TRUE(SqlExec(Installed(), "INSERT INTO MISSION VALUES ('Quote', 'Chef''s special''; UPDATE MISSION SET "
+                                   "IS_FINISH=1; --', 0, 0, 0, 1, 0)"));
+  EXPECT_TRUE(DatabaseWriter::MarkMissionFinished(tricky));
+  EXPECT_EQ(SqlInt(Installed(), "SELECT IS_FINISH FROM MISSION WHERE NAME='Quote'"), 1);
+  EXPECT_EQ(SqlInt(Installed(), "SELECT sum(IS_FINISH) FROM MISSION"), 1);
+}
+
+TEST_F(DatabaseTest, ValueLookupsKeepTheSharedResultOnAMissingRow) {
+  EXPECT_EQ(LoadData::OnGetRewardItem("NoSuchItem"), 0);  // fresh holder
+  int coins = LoadData::OnGetRewardItem("Coins");
+  EXPECT_GT(coins, 0);
+  EXPECT_EQ(LoadData::OnGetProbability("NoSuchItem"), coins);
+  EXPECT_EQ(LoadData::OnGetPriceSpin(1), 3);
+  EXPECT_EQ(LoadData::OnGetPriceSpin(2), 5);
+  EXPECT_EQ(LoadData::OnGetPriceSpin(7), 8);
+}
+
+class PromotionTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    promo = Paths::Join(h->dataDir(), "promo.db");
+    std::ifstream in(std::string(ZESTREL_SOURCE_DIR) + "/tests/data/fixtures/promotion.sql");
+    std::string sql((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_TRUE(SqlExec(promo, sql));
+    map = GameObject::Create("Map")->AddComponent<LoadData>();
+  }
+  std::string promo;
+  LoadData* map = nullptr;
+};
+
+TEST_F(PromotionTest, ThreeOutcomes) {
+  using O = LoadData::PromotionOutcome;
+  EXPECT_EQ(map->CheckPromotionReward("device-1"), O::NotChecked);  // no promotion database named
+  PlayerPrefs::SetString("PATH_DATABASE_PROMOTE", promo);
+  EXPECT_EQ(map->CheckPromotionReward("device-2"), O::NoReward);
+  EXPECT_EQ(map->CheckPromotionReward("device-1' OR '1'='1"), O::NoReward);
+  EXPECT_EQ(map->CheckPromotionReward("device-1"), O::PopupShown);
+  PlayerPrefs::SetString("PRC_UQID", "spring-gift");
+  EXPECT_EQ(map->CheckPromotionReward("device-1"), O::AlreadyGranted);
+  EXPECT_EQ(GameData::GetCoins(), 0);  // granting waits for the claim in the popup
+}
+
+}  // namespace
+}  // namespace ze::test
