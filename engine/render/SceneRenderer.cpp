@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/backend/Backend.h"
@@ -18,6 +19,8 @@ namespace ze {
 namespace {
 GfxDevice* g_current = nullptr;  // answers sprite size questions
 uint64_t g_nextDeviceId = 1;
+std::vector<SceneRenderer*> g_renderers;
+std::string g_textLanguage = "EN";
 
 // World (origin centre, y up) to canvas (origin top-left, y down).
 Matrix2D WorldToCanvas() {
@@ -52,14 +55,22 @@ FillMethod ToGfx(ImageFillMethod m) { return static_cast<FillMethod>(int(m) + 1)
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
+  std::erase(g_renderers, this);
   if (g_current == device_.get()) {
     g_current = nullptr;
     SpriteSizes::lookup = nullptr;
   }
 }
 
+void SceneRenderer::SetTextLanguage(const std::string& code) {
+  g_textLanguage = code;
+  for (SceneRenderer* r : g_renderers) r->device_->SetTextLanguage(code);
+}
+
 void SceneRenderer::Install() {
   deviceId_ = g_nextDeviceId++;
+  g_renderers.push_back(this);
+  device_->SetTextLanguage(g_textLanguage);
   g_current = device_.get();
   SpriteSizes::lookup = SpriteSize;
   Vector2 c = World::Get().CanvasSize();

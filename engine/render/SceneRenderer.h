@@ -31,6 +31,8 @@ class SceneRenderer {
   Bitmap Capture();
   bool SaveScreenshot(const std::string& path);
   GfxDevice* device() const { return device_.get(); }
+  // Regional glyph forms for CJK ("JA", "KO", "CN"...), for every renderer now and later.
+  static void SetTextLanguage(const std::string& code);
 
  private:
   SceneRenderer() = default;
