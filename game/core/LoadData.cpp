@@ -385,7 +385,16 @@ void LoadData::ShowNodes() {
   PlayerPrefs::Save();
 }
 
+void LoadData::CollectNodesFromGrid() {
+  if (!Drag_Level.empty() || !grid) return;
+  // Nodes sit in the grid's segments; node n goes to entry n - 1 whatever the order.
+  Drag_Level.assign(size_t(TOTAL_LEVEL), nullptr);
+  for (DragSelectLevel* node : grid->GetComponentsInChildren<DragSelectLevel>(true))
+    if (node->idLevel >= 1 && node->idLevel <= TOTAL_LEVEL) Drag_Level[size_t(node->idLevel - 1)] = node;
+}
+
 void LoadData::Start() {
+  CollectNodesFromGrid();
   // The last level of restaurants 3 to 6 opens the next restaurant once it has a star.
   int r = PrefsReader::GetInt(PrefKeys::Levels, 1);
   if ((r == 110 || r == 160 || r == 220 || r == 280) &&

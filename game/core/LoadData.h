@@ -88,6 +88,8 @@ class LoadData : public Component {
   static int SpinColumn(const std::string& item, int column);
   void PlaceNewLevelStar();
   void ShowNodes();
+  // Fills Drag_Level from the grid's segments when no level parent listed the nodes.
+  void CollectNodesFromGrid();
 };
 
 }  // namespace ze

@@ -24,11 +24,43 @@ GameObject* ShowUnderCanvas(std::string_view path, Vector3 position, const Vecto
   return g;
 }
 
+namespace {
+
+bool changeRunning = false;
+
+// Clears the running mark however the routine ends: done, or dropped with its scene.
+struct ChangeMark {
+  ChangeMark() { changeRunning = true; }
+  ~ChangeMark() { changeRunning = false; }
+};
+
+// The overlay goes above the screen's other widgets; a scene without a "Canvas" gets it
+// as a root of its own.
+GameObject* ShowOverlay() {
+  if (GameObject::Find("Canvas")) {
+    const Vector3 one{1, 1, 1};
+    return ShowUnderCanvas("Prefab/loading", {0, 0, 0}, &one);
+  }
+  const Template* tpl = Resources::LoadTemplate("Prefab/loading");
+  return tpl ? GameObject::Instantiate(tpl, nullptr) : nullptr;
+}
+
+}  // namespace
+
+bool SceneChangeRunning() { return changeRunning; }
+
 Routine LoadSceneWithOverlay(int delay, int buildIndex) {
-  const Vector3 one{1, 1, 1};
-  GameObject* overlay = ShowUnderCanvas("Prefab/loading", {0, 0, 0}, &one);
-  Ref<GameObject> overlayRef(overlay);
-  if (delay > 0) co_await WaitForSeconds{float(delay)};
+  if (changeRunning) {
+    Log::Info("scene change to " + std::to_string(buildIndex) + " ignored: another one is running");
+    co_return;
+  }
+  ChangeMark mark;
+  Ref<GameObject> overlayRef(ShowOverlay());
+  // Even without a wait the load begins on the next frame, after the overlay showed.
+  if (delay > 0)
+    co_await WaitForSeconds{float(delay)};
+  else
+    co_await NextFrame{};
   std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(buildIndex);
   if (GameObject* o = overlayRef.get())
     if (auto* anim = o->GetComponentInChildren<LoadingAnimation>(true)) {

@@ -14,9 +14,13 @@ namespace ze {
 GameObject* ShowUnderCanvas(std::string_view path, Vector3 position, const Vector3* scale = nullptr,
                             const char* name = nullptr);
 
-// Shows "Prefab/loading" under "Canvas", waits `delay` seconds, loads the scene and hands
-// the load to the overlay's LoadingAnimation, which lets it activate; without an overlay
-// the scene activates as soon as it is loaded. Run it on a component of the old scene.
+// Shows "Prefab/loading" under "Canvas" (as a root when the scene has none), waits `delay`
+// seconds (at least one frame), loads the scene and hands the load to the overlay's
+// LoadingAnimation, which lets it activate; without an overlay the scene activates as soon
+// as it is loaded. Run it on a component of the old scene. A request made while another
+// change runs is ignored.
 Routine LoadSceneWithOverlay(int delay, int buildIndex);
+// Whether a change started by LoadSceneWithOverlay is still running.
+bool SceneChangeRunning();
 
 }  // namespace ze

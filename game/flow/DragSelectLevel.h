@@ -1,6 +1,7 @@
 #pragma once
-// One level node of the world map. The map start (LoadData) sets its state; tapping it
-// belongs to the level flow.
+// One level node of the world map. The map start (LoadData) sets its lock, stars and
+// pictures; a tap selects the level, reads its rows and opens the level start popup, or,
+// without hearts, remembers the level and opens the hearts popup.
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
@@ -10,7 +11,7 @@ namespace ze {
 
 class DragSelectLevel : public Component {
  public:
-  int idLevel = 0;
+  int idLevel = 0;  // 0 in the scene: taken from the name "Level (12)"
   int numberStar = 0;
   Ref<Image> star;
   Ref<Image> imageButton;
@@ -19,9 +20,24 @@ class DragSelectLevel : public Component {
   Ref<GameObject> textLock;
   bool isBonuLv = false;
 
-  // Opens the level start as a tap would. Only counted until the level screens exist.
-  void AutoClickLevel() { ++autoClicks; }
-  int autoClicks = 0;
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+
+  // The node's tap.
+  void ClickButton();
+  // Reopens the level start without a tap (the map's automatic reopening).
+  void AutoClickLevel();
+  int autoClicks = 0;  // AutoClickLevel calls, whatever they led to
+
+  // The level number in a node name "Level (12)"; 0 without "(".
+  static int LevelFromName(const std::string& name);
+  // The first restaurant's cook-time defaults when their keys are missing or 0.
+  static void SetCookTimeDefaults();
+
+ private:
+  // Steps shared by the tap and the automatic opening, from setting the level on.
+  void OpenLevel();
 };
 
 }  // namespace ze

@@ -1,32 +1,239 @@
 #include "game/flow/TopBarMap.h"
 
 #include <charconv>
-#include <ctime>
+#include <cmath>
+#include <cstdio>
 
+#include "engine/anim/Tweens.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/sys/WallClock.h"
+#include "engine/sys/DateTime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameData.h"
+#include "game/core/GameSetting.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/PrefsReader.h"
+#include "game/core/SceneLoading.h"
+#include "game/economy/BoostShopControler.h"
+#include "game/economy/DailyTaskControl.h"
+#include "game/flow/FlowDates.h"
+#include "game/flow/TimerHeart.h"
+#include "game/online/AdsController.h"
+#include "game/ui/LanguageManager.h"
+#include "game/ui/SoundManager.h"
+#include "platform/Reachability.h"
 
 namespace ze {
 
 namespace {
-std::string DateText(double oa) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, oa);
-  return std::string(buf, r.ptr);
+
+int ShownNumber(const Text* t) {
+  if (!t) return 0;
+  int v = 0;
+  const std::string& s = t->text;
+  std::from_chars(s.data(), s.data() + s.size(), v);
+  return v;
 }
+
+void Show(const Ref<GameObject>& g, bool on) {
+  if (g) g->SetActive(on);
+}
+
+GameObject* Parent(const Ref<Text>& t) { return t ? t->gameObject()->parentObject() : nullptr; }
+
 }  // namespace
 
-void TopBarMap::saveTimeAdsOnMap(float minutes) {
-  double now = WallClock::NowOADate();
-  PlayerPrefs::SetString("startVideoEarn1Gem", DateText(now));
-  PlayerPrefs::SetString("reactivatestartVideoEarn1Gem", DateText(now + minutes / 1440.0));
+TopBarMap::TopBarMap() { creationDay = FlowDates::Today(); }
+
+void TopBarMap::Start() {
+  if (!PlayerPrefs::HasKey(PrefKeys::PlayerCoins)) PlayerPrefs::SetInt(PrefKeys::PlayerCoins, 0);
+  GameSetting::PlayerCoins = PlayerPrefs::GetInt(PrefKeys::PlayerCoins);
+  if (!PlayerPrefs::HasKey(PrefKeys::PlayerGems)) {
+    PlayerPrefs::SetInt(PrefKeys::PlayerGems, 3);
+    PlayerPrefs::Save();
+  }
+  GameSetting::PlayerGems = PlayerPrefs::GetInt(PrefKeys::PlayerGems);
+  if (Text* t = txtCoins.get()) t->text = std::to_string(GameSetting::PlayerCoins);
+  if (Text* t = txtGems.get()) t->text = std::to_string(GameSetting::PlayerGems);
+  GameData::heartCap = PlayerPrefs::HasKey(PrefKeys::BoostShopHeart) ? 5 : 3;
+  updateHeart();
+  if (TimeWatchAds) TimeWatchAds->gameObject()->SetActive(false);
+  Show(DelayTimePopup, false);
+}
+
+void TopBarMap::RollTo(Text* t, int value) {
+  if (!t) return;
+  int shown = ShownNumber(t);
+  if (shown == value) return;
+  Ref<Text> ref(t);
+  Tweens::Number(this, float(shown), float(value), 1, [ref](float v) {
+    if (Text* x = ref.get()) x->text = std::to_string(int(std::lround(v)));
+  }).SetUnscaled();
+}
+
+void TopBarMap::updateCoinGem() {
+  ++coinGemRefreshes;
+  RollTo(txtCoins.get(), GameData::GetCoins());
+  RollTo(txtGems.get(), GameData::GetGems());
+}
+
+void TopBarMap::onUpdateCoinGem(int coins, int gems) {
+  if (gems > 0)
+    if (Text* t = txtGems.get()) t->text = std::to_string(PlayerPrefs::GetInt(PrefKeys::PlayerGems) - gems);
+  if (coins >= 1)
+    if (Text* t = txtCoins.get()) t->text = std::to_string(PlayerPrefs::GetInt(PrefKeys::PlayerCoins) - coins);
+}
+
+void TopBarMap::updateHeart() {
+  ++heartRefreshes;
+  const int n = GameData::GetHearts();
+  const int max = GameData::heartCap;
+  GameObject* box = Parent(txtTimeHeart);
+  Show(addHeart, true);
+  if (n >= max) {
+    if (box) box->SetActive(false);
+    TimerHeart::isCoutingTimer = false;
+    TimerHeart::timeLeft = 0;
+    if (Text* t = txtTimeHeart.get()) t->text = LanguageManager::GetText("804");
+  } else {
+    if (box) box->SetActive(true);
+    if (TimerHeart::timeLeft == 0) TimerHeart::FixTimeLeft();
+  }
+  if (BoostShopControler* shop = BoostShopControler::instance.get())
+    if (Text* t = shop->numberHeart.get()) t->text = std::to_string(n);
+  const bool extra = PlayerPrefs::HasKey(PrefKeys::BoostShopHeart);
+  for (size_t i = 0; i < Heart.size(); ++i) {
+    Image* img = Heart[i].get();
+    if (!img) continue;
+    const char* sprite = int(i) < n ? "MapScreen/heart_on" : "MapScreen/heart_off";
+    // Slots above the cap stay locked until the extra hearts are bought.
+    if (!extra && int(i) >= max) sprite = "MapScreen/heart_ice";
+    img->sprite = Sprite{sprite};
+  }
+}
+
+void TopBarMap::CheckUpgrade() {
+  struct Task {
+    const char* key;
+    int kind;
+  };
+  static constexpr Task tasks[] = {{"TaskEasyType3", 3}, {"TaskNormalType9", 9}, {"TaskHardType15", 15}};
+  for (const Task& t : tasks)
+    if (PlayerPrefs::GetString(t.key) == PrefKeys::Active) return DailyTaskControl::AddScoreDaily(DailyTaskType(t.kind), 1);
+}
+
+void TopBarMap::StartCooldown(float minutes) {
+  const DateTime now = DateTime::Now();
+  SetDouble("startVideoEarn1Gem", now.ToOADate());
+  SetDouble("reactivatestartVideoEarn1Gem", now.AddSeconds(double(minutes) * 60).ToOADate());
   PlayerPrefs::SetInt("show ads VideoEarn1Gem", 1);
-  std::time_t t = WallClock::Clock::to_time_t(WallClock::Now());
-  std::tm local{};
-  localtime_r(&t, &local);
-  PlayerPrefs::SetInt("dayWatchAdsOnMapInDay", local.tm_mday);
+}
+
+void TopBarMap::saveTimeAdsOnMap(float minutes) {
+  StartCooldown(minutes);
+  PlayerPrefs::SetInt("dayWatchAdsOnMapInDay", creationDay);
   PlayerPrefs::DeleteKey("day_wacth_ads");
   PlayerPrefs::DeleteKey("numberWatchAdsOnMapInDay");
 }
+
+void TopBarMap::saveTimeAds() {
+  StartCooldown(GameData::TestModeOn() ? GameSetting::timeDelayWatchAds * 0.1f : GameData::adVideoDelayMinutes);
+}
+
+std::string TopBarMap::Countdown(double seconds) {
+  long total = std::isfinite(seconds) && seconds > 0 ? long(std::floor(seconds)) : 0;
+  long days = total / 86400, h = total % 86400 / 3600, m = total % 3600 / 60, s = total % 60;
+  char buf[48];
+  if (days > 0)
+    std::snprintf(buf, sizeof buf, "%ldd %ld:%02ld:%02ld", days, h, m, s);
+  else
+    std::snprintf(buf, sizeof buf, "%ld:%02ld:%02ld", h, m, s);
+  return buf;
+}
+
+void TopBarMap::Update() {
+  if (!PlayerPrefs::HasKey("dayWatchAdsOnMapInDay") && !PlayerPrefs::HasKey("show ads VideoEarn1Gem")) return;
+  if (PlayerPrefs::HasKey("dayWatchAdsOnMapInDay") && PlayerPrefs::GetInt("dayWatchAdsOnMapInDay") != creationDay) {
+    PlayerPrefs::DeleteKey("dayWatchAdsOnMapInDay");
+    PlayerPrefs::DeleteKey("show ads VideoEarn1Gem");
+  }
+  const double start = GetDouble("startVideoEarn1Gem"), end = GetDouble("reactivatestartVideoEarn1Gem");
+  const double now = DateTime::Now().ToOADate();
+  cooldownSecondsLeft = ((end - start) - (now - start)) * 86400.0;
+  if (Text* t = TimeWatchAdsOnMap.get()) {
+    t->gameObject()->SetActive(true);
+    t->text = Countdown(cooldownSecondsLeft);
+  }
+  auto showButton = [](const Ref<Button>& b, bool on) {
+    if (Button* x = b.get()) {
+      x->interactable = on;
+      x->gameObject()->SetActive(on);
+    }
+  };
+  showButton(btnWatchAds, false);
+  showButton(DisWatchAds, true);
+  if (cooldownSecondsLeft <= 0) {
+    for (const char* k : {"show ads VideoEarn1Gem", "startVideoEarn1Gem", "reactivatestartVideoEarn1Gem",
+                          "dayWatchAdsOnMapInDay", "numberWatchAdsOnMapInDay"})
+      PlayerPrefs::DeleteKey(k);
+    showButton(btnWatchAds, true);
+    showButton(DisWatchAds, false);
+    if (TimeWatchAdsOnMap) TimeWatchAdsOnMap->gameObject()->SetActive(false);
+  }
+}
+
+void TopBarMap::ShowCoinPopup() {
+  if (!Reachability::IsReachable()) return GameSetting::showNoInternetPopup();
+  GameData::shopOpensOnGems = false;
+  GameData::shopOpensOnTab3 = false;
+  GameSetting::ShopShow();
+}
+
+void TopBarMap::ShowGemPopup() {
+  if (!Reachability::IsReachable()) return GameSetting::showNoInternetPopup();
+  GameData::shopOpensOnGems = true;
+  GameData::shopOpensOnTab3 = false;
+  GameSetting::ShopShow();
+}
+
+void TopBarMap::ShowBoostShop() {
+  if (!Reachability::IsReachable()) return GameSetting::showNoInternetPopup();
+  GameData::shopOpensOnTab3 = true;
+  GameSetting::ShopShow();
+}
+
+void TopBarMap::coinsPopupShow() {
+  GameData::shopOpensOnGems = false;
+  GameSetting::ShopShow();
+}
+
+void TopBarMap::gemPopupShow() {
+  GameData::shopOpensOnGems = true;
+  GameSetting::ShopShow();
+}
+
+void TopBarMap::ShowBuyHeart() {
+  if (GameData::GetHearts() < GameData::heartCap) Show(buyHeart, true);
+}
+
+void TopBarMap::ClickBuyHeart() {
+  // Offered only below the cap, whatever the cap is.
+  if (GameData::GetHearts() >= GameData::heartCap) return;
+  if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+  Show(buyHeart, true);
+}
+
+void TopBarMap::IapPackShow() {
+  const Vector3 one{1, 1, 1};
+  ShowUnderCanvas("Prefab/Tutorial/PackIAP", {0, 0, 0}, &one);
+}
+
+void TopBarMap::NoAdsShow() { GameSetting::NoAdsShow(); }
+
+void TopBarMap::SetDouble(std::string_view key, double value) { FlowDates::SetOADate(key, value); }
+double TopBarMap::GetDouble(std::string_view key) { return StringToDouble(PlayerPrefs::GetString(key)); }
+double TopBarMap::StringToDouble(std::string_view text) { return DateTime::ParseOADateText(text); }
+void TopBarMap::DeleTeFileSave(std::string_view key) { PlayerPrefs::DeleteKey(key); }
 
 }  // namespace ze

@@ -4,6 +4,8 @@ namespace ze {
 
 struct NotificationSceneFlags {
   static inline bool showUpgradeScreen = false;
+  static inline bool showCoinsIAPScreen = false;
+  static inline bool showGemsIAPScreen = false;
 };
 
 }  // namespace ze

@@ -1,0 +1,180 @@
+// Level play stepped headless. A busy level: four seated customers with draining
+// patience bars, six filled serving slots, dish flights and combo popups running; the cost
+// of its frame, against the same scene with the level-play components switched off, and
+// the heap allocations of its steady frames (the goal is none). Then a whole level played
+// by a bot at the fixed step, as simulated seconds per real second.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "engine/object/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "game/core/GameSetting.h"
+#include "game/core/IndexFood.h"
+#include "game/play/DragOderFood.h"
+#include "game/play/GameManage.h"
+#include "game/play/PlayerController.h"
+#include "support/Harness.h"
+
+namespace {
+std::atomic<long> g_allocs{0};
+}
+
+// Replaced global allocation functions pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace ze;
+using S = GameSetting;
+
+namespace {
+
+void Level(int goal, int customers, int patience, int seconds) {
+  S::Num_Levels = 5, S::isFinish = goal, S::CUS_NUM = customers, S::TIME_LEVEL = seconds, S::TIME_CUS = patience;
+  S::STAR1 = 20, S::STAR2 = 40, S::STAR3 = 60;
+  S::FoodID1 = 2, S::FoodID2 = 2, S::NUM_FOOD = 21;
+  S::ListTimeCusRandom = {1, 2};
+  S::Round_Pan_Num = S::Square_Pan_Num = S::Dish_Bugger_Num = S::Dish_Hotdog_Num = 2;
+  S::timeCoutCombo = 4, S::rewardCombo3 = 5, S::rewardCombo4 = 10, S::rewardCombo5 = 20;
+  S::PriceMeat = 5, S::PriceBurger = 3, S::PriceLettuce = 1, S::PriceChesse = 2, S::PriceSausage = 4;
+  S::PriceHotdog = 2, S::PriceKetchup = 1, S::PriceSoda = 3, S::PricePotato = 2;
+  S::_gameState = S::GameState::isPlaying;
+  IndexFood::isCall = false;
+  Time::timeScale = 1;
+}
+
+std::unique_ptr<Harness> Boot() {
+  Harness::Options o;
+  o.scene = "Restaurant1";
+  return std::make_unique<Harness>(o);
+}
+
+struct Counter {
+  std::vector<DragOderFood*> slots;
+  explicit Counter(int n) {
+    GameObject* counter = GameObject::Find("Canvas/Counter");
+    for (int i = 0; i < n; ++i) {
+      GameObject* g = GameObject::Create("Dish" + std::to_string(i), counter->transform(), true);
+      g->transform()->set_localPosition({-700.f + 280 * i, 0, 0});
+      slots.push_back(g->AddComponent<DragOderFood>());
+    }
+  }
+  // Hands every open item of every seated customer a dish, as fast taps would.
+  int ServeAll(Harness& h, int limit = 1 << 30) {
+    int served = 0;
+    for (PlayerController* c : GameManage::instance->Background->GetComponentsInChildren<PlayerController>()) {
+      if (!c->_isSeated || c->_isLeave || c->_isDone) continue;
+      for (int id : c->_orderFood) {
+        if (!id || served >= limit) continue;
+        DragOderFood* s = slots[size_t(served) % slots.size()];
+        s->idFood = id;
+        s->_listFoodOrder = id == 8 ? 2 : id == 9 ? 3 : id >= 6 ? 1 : 0;
+        s->Serve({0, 0});
+        ++served;
+      }
+    }
+    return served;
+  }
+};
+
+// Four customers seated and waiting with open orders.
+void SeatFour(Harness& h) {
+  h.RunUntil(
+      [] {
+        int n = 0;
+        for (auto* c : GameManage::instance->Background->GetComponentsInChildren<PlayerController>())
+          n += c->_isSeated && !c->_isLeave;
+        return n >= 4;
+      },
+      120);
+  GameManage::instance->CancelInvoke("InitChar");
+}
+
+void RefillOrders() {
+  for (auto* c : GameManage::instance->Background->GetComponentsInChildren<PlayerController>()) {
+    c->_orderFood = {1, 8, 6};
+    c->_timePatience = 1;
+  }
+}
+
+void BM_BusyLevelFrame(benchmark::State& state) {
+  const bool playOn = state.range(0) != 0;
+  Level(2, 100, 1000000, 1000000);
+  auto h = Boot();
+  Counter counter(6);
+  SeatFour(*h);
+  if (!playOn) {
+    // Same tree, level play switched off: the engine's share of the frame.
+    GameObject::ForEach([](GameObject* g) {
+      for (auto& c : g->components())
+        if (c->TypeName().size() && (dynamic_cast<PlayerController*>(c.get()) || dynamic_cast<GameManage*>(c.get())))
+          c->set_enabled(false);
+      return true;
+    }, true);
+  }
+  // A cycle: three quick serves (flights take off, a combo popup opens), a few frames
+  // for the new objects to start, then the measured steady frames while the dishes fly;
+  // the frames in which a timed step fires (the customer's eating, the popup's next
+  // tween, the payout) run unmeasured between cycles.
+  long allocs = 0, frames = 0;
+  int inCycle = 1000;
+  for (auto _ : state) {
+    if (inCycle >= 14) {
+      state.PauseTiming();
+      h->Step(60);
+      if (playOn) {
+        RefillOrders();
+        counter.ServeAll(*h, 3);
+      }
+      h->Step(3);
+      inCycle = 0;
+      state.ResumeTiming();
+    }
+    long before = g_allocs.load(std::memory_order_relaxed);
+    h->Step();
+    allocs += g_allocs.load(std::memory_order_relaxed) - before;
+    ++frames;
+    ++inCycle;
+  }
+  state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
+  state.counters["live_objects"] = double(HandleTable::LiveCount());
+}
+BENCHMARK(BM_BusyLevelFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_FullLevel(benchmark::State& state) {
+  double simulated = 0, wall = 0;
+  for (auto _ : state) {
+    Level(1, 12, 40, 300);
+    auto h = Boot();
+    Counter counter(6);
+    auto t0 = std::chrono::steady_clock::now();
+    int frames = 0;
+    GameManage* gm = GameManage::instance.get();
+    while (frames < 60 * 600 && !gm->_StateGame) {
+      h->Step();
+      ++frames;
+      if (frames % 90 == 0) counter.ServeAll(*h);
+    }
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    simulated += frames * double(Time::fixedStep);
+    state.counters["customers"] = gm->CountCus;
+    state.counters["coins"] = S::Current_Coins;
+  }
+  state.counters["times_real_time"] = wall > 0 ? simulated / wall : 0;
+}
+BENCHMARK(BM_FullLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,32 @@
+#pragma once
+// Which variant of a dish fills an order slot (burger 1-4, sushi 1-32, ...): the dish
+// setters' member tables, their draw rules within the level's quotas, and the picture
+// of each variant. One implementation for the twelve setters.
+#include <optional>
+#include <string>
+
+namespace ze {
+
+struct DishPick {
+  enum class Picture { Sprite, Sushi, Pizza, Subway };
+  int id = 0;
+  Picture picture = Picture::Sprite;
+  std::string sprite;  // resource path when picture is Sprite
+};
+
+class DishChooser {
+ public:
+  // Draws the dish of `family` (0: FoodID1 dish, 1: FoodID2 dish) of restaurant 1..7 for
+  // choice value `choice`, raising the quota counters while quotas are on. nullopt when
+  // the value has no row (the slot stays empty).
+  static std::optional<DishPick> Choose(int restaurant, int family, int choice);
+  // Whether Choose can give a dish for this value (pure; no draw).
+  static bool HasRow(int restaurant, int family, int choice);
+  // Sprite path of a dish id of restaurant 1..7, "" for the layered dishes.
+  static std::string SpriteOf(int restaurant, int family, int id);
+  // Uniform kind among `kinds` minus the full ones; every kind full falls back to the
+  // uniform draw over all of them.
+  static int DrawFromList(int restaurant, int family, const int* kinds, int count, bool quotas);
+};
+
+}  // namespace ze

@@ -1,0 +1,18 @@
+#pragma once
+// The flight of a served dish's icon to its entry in the customer's order bubble: a
+// holder "Parent" carries it there in 0.65 s while the icon hops and pulses; then icon
+// and holder go together.
+#include "engine/object/Component.h"
+#include "engine/object/Object.h"
+
+namespace ze {
+
+class DishFlight : public Component {
+ public:
+  Ref<Transform> _target;
+  bool isRandomFly = false;  // set for fish and shrimp; the flight does not read it
+  void Start() override;
+  float flightSeconds = 0.65f;
+};
+
+}  // namespace ze

@@ -1,0 +1,35 @@
+#pragma once
+// What level play needs of neighbouring screens whose classes do not offer it yet (the
+// booster slots' introductions, the rating prompt's form, the endless tutorial, the
+// tutorial steps), in one place so each becomes a direct call once its class does.
+// Hooks left unset do nothing.
+#include <functional>
+#include <string>
+
+namespace ze {
+
+class GameObject;
+
+struct PlayNeighbours {
+  // Booster slots chosen before the level: their introduction is running (use is free).
+  static inline bool notFireIntro = false, doubleCoinIntro = false, fastCookIntro = false;
+  // Rating prompt form (RatingManager's).
+  static inline bool showRateStand = false;
+  // The endless-mode tutorial runs.
+  static inline bool endlessTutorial = false;
+  // Tutorial steps of the in-level tutorials: (tutorial class name, step).
+  static inline std::function<void(const std::string&, int)> setTutorialStep;
+  // Ends a tutorial: (tutorial class name, preference key or "" for its day-one finish).
+  static inline std::function<void(const std::string&, const std::string&)> finishTutorial;
+  // The coin text of a customer's AddCoin ("+N").
+  static inline std::function<void(GameObject* textCoin, const std::string&)> setPlusCoin;
+
+  static void SetStep(const std::string& tutorial, int step) {
+    if (setTutorialStep) setTutorialStep(tutorial, step);
+  }
+  static void Finish(const std::string& tutorial, const std::string& key) {
+    if (finishTutorial) finishTutorial(tutorial, key);
+  }
+};
+
+}  // namespace ze

@@ -1,0 +1,39 @@
+#pragma once
+// Shared set-up of the level-flow tests: the flow's process-wide state back to a fresh
+// start, a booted scene, and small readers.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/Harness.h"
+
+namespace ze::test {
+
+// Static state of the level flow and the pieces it reads, as at program start.
+void ResetFlowState();
+
+class FlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetFlowState(); }
+  void TearDown() override {
+    h.reset();
+    ResetFlowState();
+  }
+  // A fresh harness (the old one goes first: its teardown resets the world).
+  void Boot(const std::string& scene = "", Harness::Options o = {}) {
+    h.reset();
+    o.scene = scene;
+    h = std::make_unique<Harness>(o);
+  }
+  // Loads a scene into the running harness and steps one frame.
+  void Load(const std::string& scene);
+  // Moves the wall clock (the harness's frames move it too).
+  static void MoveClock(double seconds);
+  // Writes a PNG of the current frame when ZESTREL_SHOTS names a folder.
+  void Shot(const std::string& name);
+
+  std::unique_ptr<Harness> h;
+};
+
+}  // namespace ze::test
