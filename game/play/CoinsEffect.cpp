@@ -8,6 +8,7 @@
 #include "game/flow/GameWin.h"
 #include "game/flow/TutorialController.h"
 #include "game/play/BonusController.h"
+#include "game/ui/StarEffect.h"
 #include "game/play/GameManage.h"
 #include "game/play/LevelRules.h"
 #include "game/play/ListOrder.h"
@@ -37,6 +38,12 @@ void CoinsEffect::CoinFlight(Vector3 from) {
   if (GameObject* g = GameObject::Instantiate(StarEffect, Vector3{from.x, from.y, 0}, gm->transform())) {
     g->transform()->set_position(transform()->position());
     g->transform()->set_localScale({1, 1, 1});
+    // The coin on the first child flies to the top bar and makes it pulse.
+    if (GameObject* coin = g->GetChild(0))
+      if (auto* star = coin->GetComponent<ze::StarEffect>()) {
+        GameObject* bar = GameObject::Find("Topbar");
+        star->_target = bar ? bar : GameObject::Find("TopBar");
+      }
   }
 }
 

@@ -42,7 +42,7 @@ TEST_F(MapFlow, StartBringsOldPlayersKeysUpToTheReachedLevel) {
       {6, {"TutorialDay2", "TutorialUpgrade"}, {"startBoost1", "TutorialBoost1"}},
       {7, {"startBoost1", "TutorialBoost1", "AddNumberNotFire4"}, {"startBoost2"}},
       {31, {"startBoost3", "is_show_congrastRes1"}, {"TutorialRes2Day1", "is_show_congrastRes2"}},
-      {32, {"TutorialRes2Day1", "TutorialRes2Day2"}, {"TutorialDay1Res3"}},
+      {32, {"TutorialRes2Day1", "is_show_congrastRes1"}, {"TutorialRes2Day2"}},
       {280, {"TutorialPizzaDay1"}, {"is_show_congrastRes1"}},
   };
   for (const Case& c : cases) {

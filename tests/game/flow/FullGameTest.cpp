@@ -1,0 +1,138 @@
+// From an empty data folder through the menu and the map into the first levels and back,
+// with the result screens of this folder wired into the level scene.
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/res/Resources.h"
+#include "engine/sys/Paths.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameData.h"
+#include "game/core/GameSetting.h"
+#include "game/flow/GameLost.h"
+#include "game/flow/GameWin.h"
+#include "game/flow/TimerHeart.h"
+#include "game/play/GameManage.h"
+#include "game/play/PlayerController.h"
+#include "tests/game/flow/FlowFixture.h"
+
+namespace ze::test {
+namespace {
+
+using S = GameSetting;
+
+class FullGame : public FlowTest {
+ protected:
+  bool RunUntilScene(const std::string& name, float seconds = 10) {
+    return h->RunUntil([&] { return h->ActiveSceneName() == name; }, seconds);
+  }
+  // The level scene's result panels are still stand-ins: put this folder's in their place.
+  GameManage* WireLevel() {
+    GameManage* gm = GameManage::instance.get();
+    if (!gm) return nullptr;
+    auto panel = [&](const char* path, Ref<GameObject>& slot) {
+      GameObject* g = GameObject::Instantiate(Resources::LoadTemplate(path), gm->transform());
+      g->SetActive(false);
+      slot = g;
+    };
+    panel("Prefab/gamePlay/GameWin", gm->_gameWin);
+    panel("Prefab/gamePlay/GameLose", gm->_gameLose);
+    panel("Prefab/gamePlay/PausePopup", gm->popupPause);
+    return gm;
+  }
+};
+
+TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
+  Boot("Loading");
+  ASSERT_TRUE(RunUntilScene("MainMenu"));
+  h->Step();
+  Shot("full-menu");
+  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
+  ASSERT_TRUE(RunUntilScene("Map"));
+  h->RunSeconds(0.5f);
+  Shot("full-map-first");
+  EXPECT_EQ(h->TextOf("Canvas/TopBarMap/CoinBox/txtCoins"), "0");
+  EXPECT_EQ(h->TextOf("Canvas/TopBarMap/GemBox/txtGems"), "3");
+  EXPECT_EQ(GameData::GetHearts(), 5);
+
+  // Level 1: its start popup, then the level.
+  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  ASSERT_TRUE(RunUntilScene("Restaurant1"));
+  EXPECT_TRUE(PlayerPrefs::HasKey("TutorialMap1"));
+  GameManage* gm = WireLevel();
+  ASSERT_TRUE(gm);
+  h->Step();
+  Shot("full-level1");
+
+  // Served and won: the controller judges the counters the serving code fills.
+  S::Current_Coins = S::STAR3;
+  S::numTip = 2;
+  GameManage::num_customer = S::CUS_NUM;
+  gm->CountCus = S::CUS_NUM;
+  gm->RemoveCustomer();
+  h->RunSeconds(3);
+  gm->CheckResult();
+  ASSERT_TRUE(gm->_gameWin->activeSelf());
+  GameWin* win = gm->_gameWin->GetComponent<GameWin>();
+  ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
+  EXPECT_EQ(win->starsShown, 3);
+  EXPECT_EQ(GameData::GetCoins(), S::STAR3);
+  Shot("full-won");
+  const int coinsAfterWin = GameData::GetCoins();
+  ASSERT_TRUE(h->Tap("Canvas/GameWin(Clone)/Panel/btnGreat"));
+  ASSERT_TRUE(RunUntilScene("Map"));
+  h->RunSeconds(2);
+  EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 2);
+  EXPECT_EQ(h->SpriteOf("Canvas/MapArea/grid/Res1/Level (1)/Star"), "MapScreen/3star");
+  EXPECT_FALSE(h->Find("Canvas/MapArea/grid/Res1/Level (2)/Labels/Locked"));
+  EXPECT_EQ(h->TextOf("Canvas/TopBarMap/CoinBox/txtCoins"), std::to_string(coinsAfterWin));
+  // The map reopens the next level's start popup by itself.
+  ASSERT_TRUE(h->Find("Canvas/LevelScreen"));
+  EXPECT_EQ(S::Num_Levels, 2);
+  Shot("full-map-level2");
+
+  // Level 2 is lost: the customers' patience runs out and the continue offer is declined.
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  ASSERT_TRUE(RunUntilScene("Restaurant1"));
+  gm = WireLevel();
+  ASSERT_TRUE(gm);
+  ASSERT_TRUE(h->RunUntil([&] { return gm->_CusBuy && gm->_CusBuy->activeSelf(); }, 900))
+      << "every customer left without being served";
+  gm->GameOver();
+  h->Step();
+  EXPECT_EQ(GameData::GetHearts(), 4);
+  Shot("full-lost");
+  ASSERT_TRUE(h->Tap("Canvas/GameLose(Clone)/Panel/Back"));
+  ASSERT_TRUE(RunUntilScene("Map"));
+  h->RunSeconds(1.5f);
+  const float wait = TimerHeart::timeCoutHeart;
+  EXPECT_EQ(h->SpriteOf("Canvas/TopBarMap/Hearts/H4"), "MapScreen/heart_on");
+  EXPECT_EQ(h->SpriteOf("Canvas/TopBarMap/Hearts/H5"), "MapScreen/heart_off");
+  EXPECT_GT(TimerHeart::timeLeft, wait - 60);
+  EXPECT_EQ(h->TextOf("Canvas/TopBarMap/Hearts/TimeBox/Time"), GameData::FormatMinutesSeconds(TimerHeart::timeLeft));
+  Shot("full-map-heart-lost");
+  h->RunSeconds(6);  // the clock is saved
+
+  // The app closes; after the wait it opens on the same data folder.
+  const std::string prefs = Paths::Join(h->dataDir(), "PlayerPrefs.sqlite");
+  PlayerPrefs::Close();
+  ResetFlowState();
+  MoveClock(wait + 10);
+  ASSERT_TRUE(PlayerPrefs::Open(prefs));
+  Load("Loading");
+  ASSERT_TRUE(RunUntilScene("MainMenu"));
+  h->Step();
+  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
+  ASSERT_TRUE(RunUntilScene("Map"));
+  h->RunSeconds(0.5f);
+  EXPECT_EQ(GameData::GetHearts(), 5);
+  EXPECT_FALSE(TimerHeart::isCoutingTimer);
+  EXPECT_FALSE(h->Find("Canvas/TopBarMap/Hearts/TimeBox"));
+  EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 2);
+  EXPECT_EQ(GameData::GetCoins(), coinsAfterWin + 0) << "the lost level earned nothing";
+  EXPECT_EQ(h->SpriteOf("Canvas/MapArea/grid/Res1/Level (1)/Star"), "MapScreen/3star");
+  EXPECT_EQ(S::Num_Levels, 2);
+}
+
+}  // namespace
+}  // namespace ze::test
