@@ -3,6 +3,8 @@
 // the steady frame (the goal is none).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -13,19 +15,6 @@
 #include "engine/time/Time.h"
 #include "support/Harness.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-// Replaced global allocation functions pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace ze;
 
@@ -56,13 +45,13 @@ void BM_BusyFrame(benchmark::State& state) {
     }
   }
   h.Step(5);  // warm: starts, pools, buffers
-  long before = g_allocs.load();
+  long before = bench::Allocations();
   int frames = 0;
   for (auto _ : state) {
     World::Get().Step(Time::fixedStep);
     ++frames;
   }
-  state.counters["allocs_per_frame"] = double(g_allocs.load() - before) / std::max(1, frames);
+  state.counters["allocs_per_frame"] = double(bench::Allocations() - before) / std::max(1, frames);
   state.counters["objects"] = double(World::Get().ObjectCount());
 }
 }  // namespace

@@ -5,6 +5,8 @@
 // by a bot at the fixed step, as simulated seconds per real second.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -21,19 +23,6 @@
 #include "game/play/PlayerController.h"
 #include "support/Harness.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-// Replaced global allocation functions pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace ze;
 using S = GameSetting;
@@ -141,9 +130,9 @@ void BM_BusyLevelFrame(benchmark::State& state) {
       inCycle = 0;
       state.ResumeTiming();
     }
-    long before = g_allocs.load(std::memory_order_relaxed);
+    long before = bench::allocations.load(std::memory_order_relaxed);
     h->Step();
-    allocs += g_allocs.load(std::memory_order_relaxed) - before;
+    allocs += bench::allocations.load(std::memory_order_relaxed) - before;
     ++frames;
     ++inCycle;
   }

@@ -3,6 +3,8 @@
 // A steady frame must not touch the heap; the allocation counter below proves it.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -14,20 +16,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 
-namespace {
-long gAllocations = 0;
-}  // namespace
-
-// Replacement allocation functions pair malloc with free; GCC cannot see that pairing.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace ze {
 namespace {
@@ -104,12 +92,12 @@ void BM_Update300Tweens(benchmark::State& state) {
   Log::SetQuiet(true);
   std::vector<Target> targets;
   StartScene(targets);
-  const long before = gAllocations;
+  const long before = bench::allocations;
   for (auto _ : state) {
     TweenManager::Update(kFrame, kFrame);
     benchmark::ClobberMemory();
   }
-  const long allocations = gAllocations - before;
+  const long allocations = bench::allocations - before;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["active"] = TweenManager::ActiveCount();
   if (allocations != 0) state.SkipWithError("steady tween update allocated");
@@ -132,12 +120,12 @@ void BM_Update300TweensWithChurn(benchmark::State& state) {
     TweenManager::Update(kFrame, kFrame);
   };
   for (int i = 0; i < 20; ++i) churn();
-  const long before = gAllocations;
+  const long before = bench::allocations;
   for (auto _ : state) {
     churn();
     benchmark::ClobberMemory();
   }
-  const long allocations = gAllocations - before;
+  const long allocations = bench::allocations - before;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   if (allocations != 0) state.SkipWithError("starting pooled tweens allocated");
   TweenManager::KillAll();
