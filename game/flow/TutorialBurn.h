@@ -1,5 +1,7 @@
 #pragma once
-// Tutorial shown on an event in a level; so far only the flag other screens read.
+// The one-time burnt-item lesson: a flag holder without steps. The cooking clock shows it
+// and sets the flag; the station that bins the burnt item writes "TutorialBurn" and
+// removes it.
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 
@@ -8,7 +10,8 @@ namespace ze {
 class TutorialBurn : public Component {
  public:
   static inline bool isTutorial = false;
-  static inline Ref<TutorialBurn> intance;
+  static inline Ref<TutorialBurn> intance;  // the lesson's panel; empty once it is gone
+  void Awake() override { intance = this; }
 };
 
 }  // namespace ze

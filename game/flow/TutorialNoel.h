@@ -1,5 +1,5 @@
 #pragma once
-// Tutorial shown on an event in a level; so far only the flag other screens read.
+// The Christmas-customer lesson: a flag holder without steps.
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 
@@ -8,7 +8,8 @@ namespace ze {
 class TutorialNoel : public Component {
  public:
   static inline bool isTutorial = false;
-  static inline Ref<TutorialNoel> intance;
+  static inline Ref<TutorialNoel> intance;  // empty once the lesson is gone
+  void Awake() override { intance = this; }
 };
 
 }  // namespace ze

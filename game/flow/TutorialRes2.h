@@ -1,15 +1,24 @@
 #pragma once
-// In-level tutorial of one restaurant; so far only the flags other screens read.
-#include "engine/object/Component.h"
-#include "engine/object/Object.h"
+// The burrito and taco restaurant's step tutorial.
+// Its start rules and step table are data of its restaurant's kitchen.
+#include "game/flow/TutorialFacade.h"
 
 namespace ze {
 
-class TutorialRes2 : public Component {
+class TutorialRes2 : public TutorialFacade<TutorialRes2> {
  public:
-  static inline bool isTutorial = false;  // its tutorial runs in the current level
-  static inline int CurrentStep = 0;
-  static inline Ref<TutorialRes2> instance;
+  static const TutorialSpec& Spec() {
+    static const TutorialSpec s{
+        "TutorialRes2",
+        19,
+        {"TutorialRes2Day1", "TutorialRes2Day2"},
+        {},
+        {},
+        &isTutorial,
+        &CurrentStep,
+    };
+    return s;
+  }
 };
 
 }  // namespace ze

@@ -1,15 +1,24 @@
 #pragma once
-// In-level tutorial of one restaurant; so far only the flags other screens read.
-#include "engine/object/Component.h"
-#include "engine/object/Object.h"
+// The donut and ice-cream restaurant's step tutorial.
+// Its start rules and step table are data of its restaurant's kitchen.
+#include "game/flow/TutorialFacade.h"
 
 namespace ze {
 
-class TutorialRes3 : public Component {
+class TutorialRes3 : public TutorialFacade<TutorialRes3> {
  public:
-  static inline bool isTutorial = false;  // its tutorial runs in the current level
-  static inline int CurrentStep = 0;
-  static inline Ref<TutorialRes3> instance;
+  static const TutorialSpec& Spec() {
+    static const TutorialSpec s{
+        "TutorialRes3",
+        17,
+        {"TutorialDay1Res3", "TutorialDay2Res3"},
+        {},
+        {},
+        &isTutorial,
+        &CurrentStep,
+    };
+    return s;
+  }
 };
 
 }  // namespace ze

@@ -1,15 +1,25 @@
 #pragma once
-// In-level tutorial of one restaurant; so far only the flags other screens read.
-#include "engine/object/Component.h"
-#include "engine/object/Object.h"
+// The sushi restaurant's step tutorial; it stops whenever its object is hidden and is removed when it ends.
+// Its start rules and step table are data of its restaurant's kitchen.
+#include "game/flow/TutorialFacade.h"
 
 namespace ze {
 
-class TutorialRes4 : public Component {
+class TutorialRes4 : public TutorialFacade<TutorialRes4> {
  public:
-  static inline bool isTutorial = false;  // its tutorial runs in the current level
-  static inline int CurrentStep = 0;
-  static inline Ref<TutorialRes4> instance;
+  static const TutorialSpec& Spec() {
+    static const TutorialSpec s{
+        "TutorialRes4",
+        17,
+        {"TutorialDay1Res4", "TutorialDay2Res4"},
+        {},
+        {},
+        &isTutorial,
+        &CurrentStep,
+    };
+    return s;
+  }
+  void OnDisable() override { isTutorial = false; }
 };
 
 }  // namespace ze

@@ -1,15 +1,32 @@
 #pragma once
-// In-level tutorial of one restaurant; so far only the flags other screens read.
-#include "engine/object/Component.h"
-#include "engine/object/Object.h"
+// The seafood restaurant's step tutorial; writes the keys of earlier levels' panels.
+// Its start rules and step table are data of its restaurant's kitchen.
+#include "game/flow/TutorialFacade.h"
 
 namespace ze {
 
-class TutorialRestaurant1 : public Component {
+class TutorialRestaurant1 : public TutorialFacade<TutorialRestaurant1> {
  public:
-  static inline bool isTutorial = false;  // its tutorial runs in the current level
-  static inline int CurrentStep = 0;
-  static inline Ref<TutorialRestaurant1> instance;
+  static const TutorialSpec& Spec() {
+    static const TutorialSpec s{
+        "TutorialRestaurant1",
+        27,
+        {"TutorialSeafoodDay1"},
+        {},
+        {
+            {161, {"TutorialSeafoodDay1"}},
+            {163, {"TutorialShrimp"}},
+            {168, {"TutorialMazine"}},
+            {170, {"TutorialSalad"}},
+            {175, {"TutorialSoup"}},
+            {180, {"TutorialLemon"}},
+            {185, {"TutorialLettuce"}},
+        },
+        &isTutorial,
+        &CurrentStep,
+    };
+    return s;
+  }
 };
 
 }  // namespace ze

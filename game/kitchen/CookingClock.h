@@ -1,20 +1,112 @@
 #pragma once
-// What every kitchen's cooking clock offers level play so far: the running time of its
-// item and the fast-cook switch. The kitchens fill in the cooking itself.
+// The cooking clock every kitchen shares: a round gauge whose radial fill grows while an
+// item cooks. Pan items then run a fixed 12 s burn countdown (red and throbbing over its
+// last quarter) and burn with smoke unless taken; drinks fill their glass; machines fill
+// the free side-dish places. Each restaurant's clock class (TimeCooking, ...) hands over a
+// ClockTable with its kinds, pictures and tutorial steps.
+//
+// Contract: a station shows the clock object and writes timeNum right after (OnEnable
+// resets the count, the fill, isDone, the pulse and the gauge). Time advances only while
+// the game is playing and the Christmas tutorial is not showing; a frame of time 0
+// changes nothing; a phase of length 0 or less ends on the next frame.
+#include <vector>
+
 #include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/res/Assets.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/kitchen/KitchenSlots.h"
 
 namespace ze {
 
+class AudioSource;
+class GameManage;
+class Image;
+class KitchenStation;
+
+struct ClockKind {
+  enum Role { PanItem, Drink, Machine };
+  int option = 0;                        // the clock's _foodOption
+  Role role = PanItem;
+  SlotLine pan = SlotLine::RoundPan;     // pan items: their pan line
+  const char* child = "";                // the station child holding the item ("Meat")
+  bool KitchenStation::*cooked = nullptr;
+  const char* cookedPicture = "";
+  const char* burntPicture = "";
+  const char* burnSound = "";
+  int* level = nullptr;                  // upgrade level of the item's pictures
+  float fastFactor = 0.5f;               // fast-cook booster: remaining length x factor
+  bool neverBurnsInTutorial = false;
+  int tutorialCookedStep = -1;           // step set when cooked while the tutorial runs
+};
+
+struct ClockTable {
+  const char* folder = "";
+  std::vector<ClockKind> kinds;
+  int drinkDish = 0;                     // dish id of a full glass
+  const char* drinkPicture = "";
+  int* drinkLevel = nullptr;
+  int drinkStepFrom = -1, drinkStepTo = -1;  // tutorial step the full glass moves on
+  int trayDish = 0;                      // dish id of a machine portion
+  const char* machineIdlePicture = "";
+  int* machineLevel = nullptr;           // portions per batch, 1..3
+  bool* tutorial = nullptr;
+  void (*setStep)(int) = nullptr;
+  int* tutorialStep = nullptr;           // the running tutorial's current step
+};
+
 class CookingClock : public Component {
  public:
-  float timeNum = 0;   // seconds of the running item
-  bool fastCook = false;
-  // Halves the running item's time once and marks the clock as fast.
-  void UsedBoostFastCook() {
-    if (fastCook) return;
-    fastCook = true;
-    timeNum *= 0.5f;
-  }
+  enum class Phase { Cooking, Countdown, Done };
+  static constexpr float kBurnSeconds = 12;
+
+  int _foodOption = 0;
+  float timeNum = 0;      // length of the current phase (s)
+  float _timeCount = 0;   // time counted in the current phase
+  bool isDone = false;
+  Ref<Image> imgClock, imgClockEmpty, imgClockFull, img;
+  Ref<AudioSource> audio;
+  AudioClip sound_cooking, sound_done;
+  bool _canPulse = true;
+  Ref<GameObject> _pulseTarget;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  // Fast-cook booster in the middle of a level: shortens what is left of a cooking item;
+  // a burn countdown and a finished clock stay as they are.
+  void UsedBoostFastCook();
+  void PulseBack();
+  void PulseDone();
+  // The one-time burnt-item lesson (pauses the game until the item is binned).
+  void ShowBurnTutorial();
+  KitchenStation* GetStation();
+  GameManage* GetGameManage();
+  Phase phase() const { return phase_; }
+  float fill() const;
+  const ClockKind* kind() const;
+
+ protected:
+  CookingClock() = default;
+  // The restaurant's table; the default is an empty table (a clock that only counts).
+  virtual const ClockTable& table() const;
+
+ private:
+  void SetGauge(int set);  // 1 normal, 2 burn phase, 3 fast-cook
+  void EndPhase();
+  void EndPanPhase(const ClockKind& k);
+  void EndDrink();
+  void EndMachine();
+  void StopWarning();
+  void Hide();
+  bool TutorialRuns() const;
+  Phase phase_ = Phase::Cooking;
+  bool warned_ = false;
+  float fill_ = 0;
+  TweenHandle warnTween_;
+  Ref<KitchenStation> station_;
+  Ref<GameManage> gameManage_;
 };
 
 }  // namespace ze

@@ -1,9 +1,17 @@
 // Component types of this folder, by the names content files use.
+#include "engine/media/AudioSource.h"
 #include "engine/res/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "game/kitchen/DragButton.h"
 #include "game/kitchen/DragButton6.h"
 #include "game/kitchen/FoodManager6.h"
 #include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/Fried.h"
+#include "game/kitchen/FoodManage.h"
+#include "game/kitchen/GlassControl.h"
+#include "game/kitchen/NotFireAnimation.h"
+#include "game/kitchen/Soda.h"
+#include "game/kitchen/burnSmoke.h"
 #include "game/kitchen/MoveOrder4.h"
 #include "game/kitchen/MoveOrder6.h"
 #include "game/kitchen/MoveOrder7.h"
@@ -19,15 +27,40 @@
 
 namespace ze {
 
+void RegisterTutorialComponents();
+
 namespace {
 template <class T>
 void RegisterClock(const char* name) {
-  ComponentRegistry::Register<T>(name).Field("timeNum", &T::timeNum);
+  ComponentRegistry::Register<T>(name)
+      .Field("timeNum", &T::timeNum)
+      .Field("_foodOption", &T::_foodOption)
+      .Field("imgClock", &T::imgClock)
+      .Field("imgClockEmpty", &T::imgClockEmpty)
+      .Field("imgClockFull", &T::imgClockFull)
+      .Field("img", &T::img)
+      .Field("audio", &T::audio)
+      .Field("sound_cooking", &T::sound_cooking)
+      .Field("sound_done", &T::sound_done);
 }
 }  // namespace
 
 void RegisterKitchenComponents() {
   using R = ComponentRegistry;
+  R::Register<DragButton>("DragButton")
+      .Field("FoodID", &DragButton::FoodID)
+      .Field("PanMeatID", &DragButton::PanMeatID)
+      .Field("PanSucsageID", &DragButton::PanSucsageID);
+  R::Register<FoodManage>("FoodManage")
+      .Field("Lectuce", &FoodManage::Lectuce).Field("Chesse", &FoodManage::Chesse)
+      .Field("Tuongca", &FoodManage::Tuongca).Field("_hotdog1", &FoodManage::_hotdog1)
+      .Field("hotdog2", &FoodManage::hotdog2).Field("Potato", &FoodManage::Potato)
+      .Field("Machine", &FoodManage::Machine).Field("Tomato", &FoodManage::Tomato)
+      .Field("_lockDish3", &FoodManage::_lockDish3).Field("_lockDish5", &FoodManage::_lockDish5);
+  R::Register<GlassControl>("GlassControl").Field("imageGlass", &GlassControl::imageGlass);
+  R::Register<Soda>("Soda").Field("_image", &Soda::_image);
+  R::Register<NotFireAnimation>("NotFireAnimation").Field("audioSource", &NotFireAnimation::audioSource);
+  R::Register<burnSmoke>("burnSmoke");
   R::Register<DragButton6>("DragButton6");
   R::Register<FoodManager6>("FoodManager6").Field("chickenPlates", &FoodManager6::chickenPlates);
   R::Register<FoodManager7>("FoodManager7");
@@ -47,6 +80,7 @@ void RegisterKitchenComponents() {
   RegisterClock<TimeCooking5>("TimeCooking5");
   RegisterClock<TimeCooking6>("TimeCooking6");
   RegisterClock<TimeCooking7>("TimeCooking7");
+  RegisterTutorialComponents();
 }
 
 }  // namespace ze

@@ -1,10 +1,12 @@
 #pragma once
 // What level play needs of neighbouring screens whose classes do not offer it yet (the
-// booster slots' introductions, the rating prompt's form, the endless tutorial, the
-// tutorial steps), in one place so each becomes a direct call once its class does.
-// Hooks left unset do nothing.
+// booster slots' introductions, the rating prompt's form, the endless tutorial), in one
+// place so each becomes a direct call once its class does. Hooks left unset do nothing.
+// The tutorial steps go straight to the step tutorials.
 #include <functional>
 #include <string>
+
+#include "game/flow/TutorialStep.h"
 
 namespace ze {
 
@@ -17,18 +19,22 @@ struct PlayNeighbours {
   static inline bool showRateStand = false;
   // The endless-mode tutorial runs.
   static inline bool endlessTutorial = false;
-  // Tutorial steps of the in-level tutorials: (tutorial class name, step).
+  // Stand-ins for the tutorial calls below (tests): (tutorial class name, step).
   static inline std::function<void(const std::string&, int)> setTutorialStep;
   // Ends a tutorial: (tutorial class name, preference key or "" for its day-one finish).
   static inline std::function<void(const std::string&, const std::string&)> finishTutorial;
   // The coin text of a customer's AddCoin ("+N").
   static inline std::function<void(GameObject* textCoin, const std::string&)> setPlusCoin;
 
+  // ("", -1): the goal popup closed, so the running tutorial shows its pending step.
   static void SetStep(const std::string& tutorial, int step) {
-    if (setTutorialStep) setTutorialStep(tutorial, step);
+    if (setTutorialStep) return setTutorialStep(tutorial, step);
+    if (tutorial.empty()) return ShowPendingTutorialStep();
+    if (const TutorialStatics* t = TutorialByName(tutorial)) t->setStep(step);
   }
   static void Finish(const std::string& tutorial, const std::string& key) {
-    if (finishTutorial) finishTutorial(tutorial, key);
+    if (finishTutorial) return finishTutorial(tutorial, key);
+    if (const TutorialStatics* t = TutorialByName(tutorial)) t->finish(key);
   }
 };
 

@@ -2,7 +2,10 @@
 """Writes the level-play content: the seven gameplay scenes' level part, the customer,
 order-bubble, served-dish and popup templates. Run from the repository root; the kitchens
 fill the empty "Kitchen" object of each scene later."""
-import json, os
+import json, os, sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'kitchen'))
+import gen_kitchen_assets  # the kitchens under "Kitchen"
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..', '..', 'assets')
 
@@ -264,6 +267,10 @@ def scene(r, players):
               '_CusBuyTime': 'Canvas/CusBuyTime', 'goldPopup': 'Canvas/GoldPopup', 'popupPause': 'Canvas/PausePopup',
               'topBar': 'Canvas/TopBar'},
              {'type': 'QuotaTable', 'restaurant': r}]
+    kitchen = {'name': 'Kitchen', 'rect': rect((0, -390), (1920, 360))}
+    if r == 1:
+        comps[1].update(gen_kitchen_assets.game_manage_refs())
+        kitchen['children'] = [gen_kitchen_assets.kitchen_node()]
     if r == 3: comps.append({'type': 'IndexUpgrade'})
     if r == 4: comps.append({'type': 'IndexUpgrade4'})
     children = [
@@ -273,7 +280,7 @@ def scene(r, players):
             {'name': 'Spawn0', 'rect': rect((-1060, 40), (10, 10))}, {'name': 'Spawn1', 'rect': rect((1060, 40), (10, 10))}]},
         {'name': 'Counter', 'rect': rect((0, -150), (1920, 120)), 'components': [img('Restaurant%d/counter' % r, '#d7b48a', raycastTarget=False)]},
         {'name': 'Slots', 'rect': rect((0, 0), (1920, 1080)), 'children': slots},
-        {'name': 'Kitchen', 'rect': rect((0, -390), (1920, 360))},
+        kitchen,
         {'name': 'Closed', 'active': False, 'rect': rect((760, 300), (240, 110)), 'components': [img('UI/closed', '#c0392b'), {'type': 'AudioSource', 'clip': 'Sound/closed', 'playOnAwake': True}],
          'children': [{'name': 'Label', 'rect': {'stretch': True}, 'components': [text('CLOSED', 44)]}]},
         top_bar(),
@@ -288,6 +295,7 @@ def scene(r, players):
     write('scenes/Restaurant%d' % r, {'name': 'Restaurant%d' % r, 'roots': [
         {'name': 'Canvas', 'rect': {'stretch': True}, 'components': comps, 'children': children}]})
 
+gen_kitchen_assets.write_all()
 players = customers()
 for r, specs in CATALOG.items():
     for n, spec in enumerate(specs, 1):

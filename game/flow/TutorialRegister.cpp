@@ -1,0 +1,49 @@
+// Component types of the tutorials, by the names content files use. Called from the
+// kitchen's registration, which starts the tutorials of each gameplay scene.
+#include "engine/res/ComponentRegistry.h"
+#include "game/flow/TutorialBurn.h"
+#include "game/flow/TutorialController.h"
+#include "game/flow/TutorialHand.h"
+#include "game/flow/TutorialNoel.h"
+#include "game/flow/TutorialRes2.h"
+#include "game/flow/TutorialRes3.h"
+#include "game/flow/TutorialRes4.h"
+#include "game/flow/TutorialRes6.h"
+#include "game/flow/TutorialRes7.h"
+#include "game/flow/TutorialRestaurant1.h"
+
+namespace ze {
+
+namespace {
+template <class T>
+void RegisterStepTutorial(const char* name) {
+  ComponentRegistry::Register<T>(name)
+      .Field("Tutorial", &T::Tutorial)
+      .Method("ActiveTutorial", &T::ActiveTutorial)
+      .Method("FinishTutorial", &T::FinishTutorial)
+      .Method("FinishTutorialDay1", &T::FinishTutorialDay1);
+}
+}  // namespace
+
+void RegisterTutorialComponents() {
+  using R = ComponentRegistry;
+  R::Register<TutorialController>("TutorialController")
+      .Field("Tutorial", &TutorialController::Tutorial)
+      .Field("handB5", &TutorialController::handB5)
+      .Method("NextStep", &TutorialController::NextStep)
+      .Method("GoToStep", &TutorialController::GoToStep)
+      .Method("FinishTutorial", &TutorialController::FinishKey)
+      .Method("FinishTutorialDay1", &TutorialController::FinishTutorialDay1)
+      .Method("CollectTip", &TutorialController::CollectTip);
+  RegisterStepTutorial<TutorialRes2>("TutorialRes2");
+  RegisterStepTutorial<TutorialRes3>("TutorialRes3");
+  RegisterStepTutorial<TutorialRes4>("TutorialRes4");
+  RegisterStepTutorial<TutorialRes6>("TutorialRes6");
+  RegisterStepTutorial<TutorialRes7>("TutorialRes7");
+  RegisterStepTutorial<TutorialRestaurant1>("TutorialRestaurant1");
+  R::Register<TutorialHand>("TutorialHand").Field("roundPan", &TutorialHand::roundPan);
+  R::Register<TutorialBurn>("TutorialBurn");
+  R::Register<TutorialNoel>("TutorialNoel");
+}
+
+}  // namespace ze

@@ -1,0 +1,216 @@
+#include "game/kitchen/KitchenSlots.h"
+
+#include <algorithm>
+
+#include "engine/anim/Tweens.h"
+#include "engine/res/Resources.h"
+#include "engine/sys/Log.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameData.h"
+#include "game/core/GameDatabase.h"
+#include "game/core/GameSetting.h"
+#include "game/economy/AchievementControl.h"
+#include "game/kitchen/CookingClock.h"
+#include "game/kitchen/KitchenStation.h"
+#include "game/play/GameManage.h"
+#include "game/play/ServingSlot.h"
+#include "game/ui/SoundManager.h"
+
+namespace ze::kitchen {
+
+namespace {
+using S = GameSetting;
+
+GameManage::StateTable* TableOf(GameManage& gm, SlotLine line) {
+  switch (line) {
+    case SlotLine::RoundPan: return &gm.SetState_Round_Pan;
+    case SlotLine::SquarePan: return &gm.SetState_Square_Pan;
+    case SlotLine::DishA: return &gm.SetState_ListDish_Bugger;
+    case SlotLine::DishB: return &gm.SetState_ListDish_Hotdog;
+    case SlotLine::Tray: return &gm.List_Fried;
+    case SlotLine::Machine: return &gm.StateMachine;
+  }
+  return nullptr;
+}
+
+std::vector<Ref<GameObject>>* ObjectsOf(GameManage& gm, SlotLine line) {
+  switch (line) {
+    case SlotLine::RoundPan: return &gm.Round_Pan;
+    case SlotLine::SquarePan: return &gm.Square_Pan;
+    case SlotLine::DishA: return &gm.ListDish_Bugger;
+    case SlotLine::DishB: return &gm.ListDish_Hotdog;
+    case SlotLine::Tray: return &gm.Fried;
+    case SlotLine::Machine: return nullptr;
+  }
+  return nullptr;
+}
+
+template <class V>
+auto At(V* list, int i) -> decltype(list->front().get()) {
+  if (!list || i < 0 || i >= int(list->size())) return nullptr;
+  return (*list)[size_t(i)].get();
+}
+}  // namespace
+
+std::string Key(SlotLine line, int index) {
+  switch (line) {
+    case SlotLine::RoundPan: return "Meat" + std::to_string(index);
+    case SlotLine::SquarePan: return "Sausage" + std::to_string(index);
+    case SlotLine::DishA: return "Bugger" + std::to_string(index);
+    case SlotLine::DishB: return "Hotdog" + std::to_string(index);
+    case SlotLine::Tray: return "Fried" + std::to_string(index);
+    case SlotLine::Machine: return "Machine";
+  }
+  return {};
+}
+
+std::optional<int> Read(GameManage& gm, SlotLine line, int index) {
+  GameManage::StateTable* t = TableOf(gm, line);
+  auto it = t->find(Key(line, index));
+  if (it == t->end()) return std::nullopt;
+  return it->second;
+}
+
+bool Write(GameManage& gm, SlotLine line, int index, int state) {
+  GameManage::StateTable* t = TableOf(gm, line);
+  auto it = t->find(Key(line, index));
+  if (it == t->end()) return false;
+  it->second = state;
+  return true;
+}
+
+int SlotCount(GameManage& gm, SlotLine line) {
+  const bool extra = S::Num_Levels > 280;
+  int n = 0;
+  switch (line) {
+    case SlotLine::RoundPan: n = S::Round_Pan_Num + (extra ? 1 : 0); break;
+    case SlotLine::SquarePan: n = S::Square_Pan_Num; break;
+    case SlotLine::DishA: n = S::Dish_Bugger_Num + (extra ? 1 : 0); break;
+    case SlotLine::DishB: n = S::Dish_Hotdog_Num; break;
+    case SlotLine::Tray: n = 3; break;
+    case SlotLine::Machine: return 1;
+  }
+  return std::clamp(n, 0, int(ObjectsOf(gm, line)->size()));
+}
+
+int FirstSlot(GameManage& gm, SlotLine line, std::initializer_list<int> states) {
+  const int n = SlotCount(gm, line);
+  for (int i = 0; i < n; ++i) {
+    std::optional<int> s = Read(gm, line, i);
+    if (s && std::find(states.begin(), states.end(), *s) != states.end()) return i;
+  }
+  return -1;
+}
+
+GameObject* SlotObject(GameManage& gm, SlotLine line, int index) { return At(ObjectsOf(gm, line), index); }
+
+Image* SlotPicture(GameManage& gm, SlotLine line, int index) {
+  switch (line) {
+    case SlotLine::RoundPan: return At(&gm.Meat, index);
+    case SlotLine::SquarePan: return At(&gm.Sausage, index);
+    case SlotLine::DishA: return At(&gm.Bugger, index);
+    case SlotLine::DishB: return At(&gm.Hotdog, index);
+    default: return nullptr;
+  }
+}
+
+GameObject* SlotClock(GameManage& gm, SlotLine line, int index) {
+  if (line == SlotLine::RoundPan) return At(&gm.Clock_Round, index);
+  if (line == SlotLine::SquarePan) return At(&gm.Clock_Square, index);
+  return nullptr;
+}
+
+ServingSlot* SlotServing(GameManage& gm, SlotLine line, int index) {
+  GameObject* g = SlotObject(gm, line, index);
+  return g ? g->GetComponent<ServingSlot>() : nullptr;
+}
+
+std::string Picture(const char* folder, int level, const char* name) {
+  std::string n = name;
+  if (!n.empty() && n[0] == '/') n.erase(0, 1);
+  return std::string(folder) + std::to_string(level) + "/" + n;
+}
+
+void Pop(GameObject* g, bool unlessTweening) {
+  if (!g) return;
+  if (unlessTweening && Tweens::IsTweening(g)) return;
+  Ref<GameObject> ref(g);
+  Tweens::Scale(g->transform(), Vector3{1.2f, 1.1f, 1}, 0.2f).OnComplete([ref] {
+    if (GameObject* o = ref.get()) Tweens::Scale(o->transform(), Vector3{1, 1, 1}, 0.2f);
+  });
+}
+
+GameObject* SpawnEffect(const char* templatePath, GameObject* parent) {
+  const Template* tpl = Resources::LoadTemplate(templatePath);
+  if (!tpl || !parent) return nullptr;
+  GameObject* g = GameObject::Instantiate(tpl, parent->transform());
+  if (!g) return nullptr;
+  g->transform()->set_localPosition({0, 0, 0});
+  g->transform()->set_localScale({1, 1, 1});
+  return g;
+}
+
+void DestroyChild(GameObject* parent, const char* name) {
+  if (!parent) return;
+  if (GameObject* c = parent->FindChild(name)) GameObject::Destroy(c);
+}
+
+void StartClock(GameObject* clock, float seconds, bool popIn, bool fromCurrent) {
+  if (!clock) return;
+  clock->SetActive(true);
+  if (popIn) {
+    if (!fromCurrent) clock->transform()->set_localScale({0, 0, 0});
+    Tweens::Scale(clock->transform(), Vector3{1, 1, 1}, 0.2f).SetEase(Ease::InBack);
+  }
+  if (auto* c = clock->GetComponent<CookingClock>()) c->timeNum = GameData::fastCookActive ? seconds * 0.5f : seconds;
+}
+
+void Play(Sfx s) {
+  SoundManager* m = SoundManager::instance();
+  if (!m) return;
+  switch (s) {
+    case Sfx::None: break;
+    case Sfx::TapFood: m->Sound_TapFood(); break;
+    case Sfx::Meat: m->Sound_Meat(); break;
+    case Sfx::Cheese: m->Sound_Cheese(); break;
+    case Sfx::Tomato: m->Sound_Tomato(); break;
+    case Sfx::TapBreak: m->Sound_TapBreak(); break;
+    case Sfx::DinkDone: m->Sound_dinkDone(); break;
+  }
+}
+
+void CountTask(GameManage& gm) { gm.CheckTaskDisk(); }
+void CountAchievement() { AchievementControl::AddScoreAchiment(AchievementType(4), 1); }
+
+bool BinLoses(int goal) { return goal == 7 || goal == 9 || goal == 12 || goal == 15; }
+bool BurnLoses(int goal) { return goal == 6 || goal == 11; }
+
+bool AnyBurntPan(GameManage& gm) {
+  for (auto* list : {&gm.Round_Pan, &gm.Square_Pan})
+    for (auto& p : *list)
+      if (GameObject* g = p.get())
+        if (auto* st = g->GetComponent<KitchenStation>(); st && st->burn) return true;
+  return false;
+}
+
+const char* UpgradeTable(int restaurant) {
+  static const char* const names[8] = {"UpgradeBurger", "UpgradeBurger", "UpgradeMexican", "UpgradeDonut",
+                                       "Upgrade4",      "Upgrade5",      "UpgradePizza",   "UpgradeSubway"};
+  return names[restaurant >= 1 && restaurant <= 7 ? restaurant : 1];
+}
+
+std::optional<int> ReadPrice(int restaurant, int idProduct, int rank) {
+  // The table name comes from the fixed list above; the values are bound.
+  const std::string sql =
+      std::string("select * from ") + UpgradeTable(restaurant) + " where IdProduct=? and Rank=?";
+  std::optional<int> price;
+  DbConnection conn;
+  if (GameDatabase::Connect(conn))
+    conn.Query(sql, {std::to_string(idProduct), std::to_string(rank)}, [&](const DbRow& row) { price = row.Int(2); });
+  if (!price)
+    Log::Warning(std::string("kitchen: no price for product ") + std::to_string(idProduct) + " rank " +
+                 std::to_string(rank) + " in " + UpgradeTable(restaurant));
+  return price;
+}
+
+}  // namespace ze::kitchen

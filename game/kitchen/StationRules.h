@@ -1,0 +1,80 @@
+#pragma once
+// The tables a restaurant hands to the shared station and clock code. A kitchen is its
+// kinds' values, its assembly transitions, its pan items, its price rows and a few named
+// rules of its own (KitchenStation::NamedRule).
+#include <vector>
+
+#include "game/kitchen/KitchenSlots.h"
+
+namespace ze {
+
+class KitchenStation;
+
+// One plate change: a plate in `from` becomes `to`, showing `picture` and holding dish
+// `dishId` (0 writes none). `achievement` adds one to the dish-completion score.
+struct Transition {
+  int from = 0, to = 0, dishId = 0;
+  const char* picture = "";
+  bool achievement = false;
+};
+
+enum class PopMode { Always, UnlessTweening, Never, UnlessTutorial };
+
+// A tap on an ingredient: the first plate of `line` in any `from` of the transitions
+// (tested per plate in the order given) takes that transition.
+struct AssemblyRule {
+  int kind = 0;
+  SlotLine line = SlotLine::DishA;
+  std::vector<Transition> steps;
+  Sfx sound = Sfx::TapFood;
+  PopMode pop = PopMode::Always;
+  bool task = false;             // one daily-task count
+  int* level = nullptr;          // upgrade level of the plate pictures
+  int tutorialStep = -1;         // set after the tap while the tutorial runs, plate or not
+};
+
+// A tap on an item tray that puts the item on the first free pan and starts its clock.
+struct PanStartRule {
+  int kind = 0;
+  SlotLine pan = SlotLine::RoundPan;
+  const char* picture = "";      // the raw item
+  int* level = nullptr;
+  float* seconds = nullptr;      // cook time in the settings
+  Sfx sound = Sfx::TapFood;
+  bool clockFromCurrentInTutorial = false;
+  int tutorialStep = -1;
+};
+
+// A tap on a pan: moves the cooked item onto a plate, or throws the burnt one away.
+struct PanTapRule {
+  int kind = 0;
+  SlotLine pan = SlotLine::RoundPan;
+  const char* child = "";        // the station child holding the item
+  bool KitchenStation::*cooked = nullptr;
+  SlotLine dish = SlotLine::DishA;
+  Transition take;               // the plate change the item makes
+  int* dishLevel = nullptr;
+  PopMode pop = PopMode::Always;
+  int tutorialTakeStep = -1;     // set after a take tap while the tutorial runs, plate or not
+  int tutorialBurnStep = -1;     // a burnt item's tap only sets this step in the tutorial
+};
+
+// The price a station kind writes at set-up.
+struct PriceRow {
+  int kind = 0, idProduct = 0;
+  int* rank = nullptr;
+  int* price = nullptr;
+};
+
+struct StationTable {
+  int restaurant = 1;
+  const char* folder = "";       // picture folder, e.g. "restaurant0/up"
+  std::vector<AssemblyRule> assembly;
+  std::vector<PanStartRule> panStarts;
+  std::vector<PanTapRule> panTaps;
+  std::vector<PriceRow> prices;
+  bool* tutorial = nullptr;      // the restaurant's step tutorial runs
+  void (*setStep)(int) = nullptr;
+};
+
+}  // namespace ze

@@ -1,0 +1,98 @@
+#include "KitchenFixture.h"
+
+#include <cstdlib>
+
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "game/core/GameData.h"
+#include "game/core/GameSetting.h"
+#include "game/economy/AchievementControl.h"
+#include "game/flow/TutorialStep.h"
+#include "game/kitchen/CookingClock.h"
+#include "game/kitchen/KitchenStation.h"
+#include "game/play/ServingSlot.h"
+#include "game/play/PlayFixture.h"
+
+namespace ze {
+
+void KitchenTest::TearDown() {
+  h.reset();
+  ResetAllTutorials();
+  GameData::notFireActive = GameData::fastCookActive = GameData::doubleCoinActive = false;
+  GameSetting::_gameState = GameSetting::GameState::isPlaying;
+  Time::timeScale = 1;
+}
+
+void KitchenTest::Boot(const KitchenSpec& s) {
+  using S = GameSetting;
+  h.reset();
+  h = std::make_unique<Harness>(Harness::Options{});
+  LevelSpec ls;
+  ls.level = s.level;
+  ls.goal = s.goal;
+  ls.customers = 4;
+  ls.food1 = s.food1;
+  ls.food2 = s.food2;
+  ls.delayMin = ls.delayMax = 2;
+  ApplyLevel(ls);
+  S::FoodID3 = s.food3;
+  S::Round_Pan_Num = S::Square_Pan_Num = s.pans;
+  S::Dish_Bugger_Num = S::Dish_Hotdog_Num = s.plates;
+  for (int* u : {&S::MeatUp, &S::SausageUp, &S::HotdogUp, &S::BurgerUp, &S::TomatoUp, &S::CokeUp, &S::FriedUp,
+                 &S::MachineUp, &S::LettuceUp, &S::CheeseUp, &S::SodaUp, &S::ChetkupUp})
+    *u = s.up;
+  S::TimeMeat = S::TimeSausage = S::TimeFried = s.cook;
+  S::TimeSoda = s.soda;
+  S::hasBurn = S::hasBin = false;
+  AchievementControl::isBurn = false;
+  if (s.tutorialsDone)
+    for (const char* k : {"TutorialDay1", "TutorialCheese", "TutorialBurn"}) PlayerPrefs::SetInt(k, 1);
+  for (const std::string& k : s.keys) PlayerPrefs::SetInt(k, 1);
+  SceneManager::LoadImmediately("Restaurant1");
+  h->Step();
+  soundsSeen_ = h->audio().Played().size();
+}
+
+GameObject* KitchenTest::Obj(const std::string& name) {
+  // Hidden stations too (Find sees active objects only).
+  GameObject* canvas = GameObject::Find("Canvas");
+  Transform* t = canvas ? canvas->transform()->Find("Kitchen/Restaurant1/" + name) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
+KitchenStation* KitchenTest::Station(const std::string& name) {
+  GameObject* g = Obj(name);
+  return g ? g->GetComponent<KitchenStation>() : nullptr;
+}
+
+CookingClock* KitchenTest::Clock(const std::string& name) {
+  GameObject* g = Obj(name + "/Clock");
+  return g ? g->GetComponent<CookingClock>() : nullptr;
+}
+
+ServingSlot* KitchenTest::Slot(const std::string& name) {
+  GameObject* g = Obj(name);
+  return g ? g->GetComponent<ServingSlot>() : nullptr;
+}
+
+int KitchenTest::State(GameManage::StateTable& t, const std::string& key) {
+  auto it = t.find(key);
+  return it == t.end() ? -1 : it->second;
+}
+
+std::string KitchenTest::NewSound() {
+  const auto& played = h->audio().Played();
+  std::string out;
+  for (size_t i = soundsSeen_; i < played.size(); ++i)
+    if (size_t at = played[i].clip.rfind("Sound/"); at != std::string::npos) out = played[i].clip.substr(at);
+  soundsSeen_ = played.size();
+  return out;
+}
+
+void KitchenTest::Shot(const std::string& name) {
+  if (const char* dir = std::getenv("ZESTREL_SHOTS")) h->Screenshot(std::string(dir) + "/" + name + ".png");
+}
+
+}  // namespace ze

@@ -1,0 +1,52 @@
+#pragma once
+// A booted burger level for the kitchen tests: the level's parameters and upgrade levels
+// in the settings, the tutorials' done keys as asked, and short paths to the stations.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/play/GameManage.h"
+#include "support/Harness.h"
+
+namespace ze {
+
+class CookingClock;
+class KitchenStation;
+class ServingSlot;
+
+struct KitchenSpec {
+  int level = 2;
+  int goal = 1;
+  int food1 = 2, food2 = 2, food3 = 1;  // every burger station shown
+  int pans = 2, plates = 2;
+  int up = 1;                           // every upgrade level
+  float cook = 7;                       // every cook time but the drinks'
+  float soda = 7;
+  bool tutorialsDone = true;            // the first day and the explanatory panels are done
+  std::vector<std::string> keys = {};   // further preference keys set before the boot
+};
+
+class KitchenTest : public ::testing::Test {
+ protected:
+  void TearDown() override;
+  void Boot(const KitchenSpec& spec = {});
+  GameManage& gm() { return *GameManage::instance.get(); }
+  // "Canvas/Kitchen/Restaurant1/" + name.
+  static std::string K(const std::string& name) { return "Canvas/Kitchen/Restaurant1/" + name; }
+  GameObject* Obj(const std::string& name);
+  KitchenStation* Station(const std::string& name);
+  CookingClock* Clock(const std::string& name);  // the clock under a station ("RoundPan0")
+  ServingSlot* Slot(const std::string& name);
+  bool Tap(const std::string& name) { return h->Tap(K(name)); }
+  int State(GameManage::StateTable& t, const std::string& key);
+  // Clip of the last sound started since the last call ("" when none).
+  std::string NewSound();
+  void Shot(const std::string& name);
+
+  std::unique_ptr<Harness> h;
+  size_t soundsSeen_ = 0;
+};
+
+}  // namespace ze

@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""Writes the burger kitchen: its template (placed under "Kitchen" of the first gameplay
+scene by gen_play_assets.py), the tutorial panels, the smoke effects and the tutorial
+hands. Pictures are placeholders (colour blocks) at the paths the game asks for.
+Run from the repository root; gen_play_assets.py imports this file."""
+import json, os
+
+ROOT = os.path.join(os.path.dirname(__file__), '..', '..', '..', 'assets')
+UP = 'restaurant0/up1/'
+KITCHEN_Y = -390  # the scene's "Kitchen" object sits here on the 1920x1080 canvas
+
+def write(path, obj):
+    full = os.path.join(ROOT, path + '.json')
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, 'w') as f:
+        json.dump(obj, f, indent=1)
+        f.write('\n')
+
+def rect(pos=(0, 0), size=(100, 100)):
+    return {'pos': list(pos), 'size': list(size)}
+
+def img(sprite=None, color=None, **kw):
+    c = {'type': 'Image'}
+    if sprite: c['sprite'] = sprite
+    if color: c['color'] = color
+    c.update(kw)
+    return c
+
+def text(t, size=40, color='#ffffff'):
+    return {'type': 'Text', 'text': t, 'fontSize': size, 'color': color}
+
+def node(name, pos, size, comps=(), children=(), active=True):
+    n = {'name': name, 'rect': rect(pos, size), 'components': list(comps)}
+    if children: n['children'] = list(children)
+    if not active: n['active'] = False
+    return n
+
+def station(name, pos, size, kind, sprite, color, active=True, extra=None, children=()):
+    c = {'type': 'DragButton', 'FoodID': kind}
+    if extra: c.update(extra)
+    return node(name, pos, size, [img(sprite, color), c], children, active)
+
+# Kinds of the burger station handler.
+LETTUCE, TOMATO, KETCHUP, SAUSAGE, CHEESE, MEAT, BUN1, BUN2, ORDER, PAN_SAUSAGE, PAN_MEAT, POTATO, COKE, MACHINE = range(14)
+
+def clock(path, option, item):
+    """A gauge: Clock (TimeCooking) / Gauge (pulses) / Empty, Full (radial), Frame."""
+    return node('Clock', (0, 62), (64, 64), [
+        {'type': 'TimeCooking', '_foodOption': option, 'imgClock': path + '/Clock/Gauge/Frame',
+         'imgClockEmpty': path + '/Clock/Gauge/Empty', 'imgClockFull': path + '/Clock/Gauge/Full',
+         'img': item, 'audio': path + '/Clock', 'sound_cooking': 'Sound/cooking', 'sound_done': 'Sound/done_drink'},
+        {'type': 'AudioSource'}],
+        [node('Gauge', (0, 0), (64, 64), [], [
+            node('Empty', (0, 0), (64, 64), [img('clock1_empty', '#3a2a20')]),
+            node('Full', (0, 0), (56, 56), [img('clock1_full', '#ffffff', imageType=3, fillMethod=4, fillAmount=0)]),
+            node('Frame', (0, 0), (64, 64), [img('clock1', '#00000000', raycastTarget=False)])])],
+        active=False)
+
+def not_fire():
+    return node('NotFire', (38, 38), (40, 40), [img('Icon/not-fire', '#4fc3f7'), {'type': 'NotFireAnimation'}],
+                active=False)
+
+ROUND_X = [-590, -450, -310]
+PLATE_X = [-150, -20, 110]
+TOP, BOTTOM = 70, -80
+
+def pans(prefix, kind, field, child, option, sprite_pan, sprite_item, color_item, y):
+    out = []
+    for i, x in enumerate(ROUND_X):
+        name = '%s%d' % (prefix, i)
+        out.append(station(name, (x, y), (130, 100), kind, UP + sprite_pan, '#555555', False, {field: i}, [
+            not_fire(),
+            node(child, (0, 0), (90, 60), [img(UP + sprite_item, color_item, raycastTarget=False)], active=False),
+            clock(name, option, name + '/' + child)]))
+    return out
+
+def plates(prefix, kind, field, child, sprite, color, y):
+    out = []
+    for i, x in enumerate(PLATE_X):
+        out.append(node('%s%d' % (prefix, i), (x, y), (120, 90),
+                        [img(UP + sprite, '#eeeeee'), {'type': 'DragOderFood', '_listFoodOrder': kind, field: i}],
+                        [node('Badge', (40, 34), (36, 36), [img('Icon/double-coin', '#ffd700')], active=False),
+                         node(child, (0, 6), (96, 70), [img(None, color, raycastTarget=False)], active=False)],
+                        active=False))
+    return out
+
+def glass(name, x, path):
+    return node(name, (x, -40), (54, 80), [img(None, '#ffffff00'), {'type': 'DragOderFood', '_listFoodOrder': 2}], [
+        node('Glass', (0, 0), (50, 74), [img(UP + 'glass0', '#bde4f4', raycastTarget=False),
+                                         {'type': 'GlassControl', 'imageGlass': '.'}], [
+            dict(clock(path + '/' + name + '/Glass', 2, path + '/' + name + '/Glass'), rect=rect((0, 60), (48, 48)))])])
+
+def coke_group(name, n, active):
+    xs = {1: [0], 2: [-32, 32], 3: [-60, 0, 60]}[n]
+    path = 'CokeMachine/' + name
+    return node(name, (0, 0), (180, 160), [img(None, '#00000000', raycastTarget=False),
+                                           {'type': 'DragButton', 'FoodID': COKE}],
+                [glass('Glass%d' % i, x, path) for i, x in enumerate(xs)], active)
+
+def kitchen():
+    children = [
+        node('Shelf', (0, 0), (1920, 360), [img('restaurant0/kitchen', '#6b4a33', raycastTarget=False)]),
+        station('Bun1', (-870, TOP), (120, 90), BUN1, UP + 'burgerbun', '#e0a85a'),
+        station('Bun2', (-870, BOTTOM), (120, 90), BUN2, UP + 'hotdogbun', '#d9935a', False),
+        station('MeatTray', (-730, TOP), (120, 90), MEAT, UP + 'burgers', '#a0522d'),
+        station('SausageTray', (-730, BOTTOM), (120, 90), SAUSAGE, UP + 'hotdogs', '#c0504d', False),
+    ]
+    children += pans('RoundPan', PAN_MEAT, 'PanMeatID', 'Meat', 0, 'pan-round', 'meat1', '#8b4513', TOP)
+    children += pans('SquarePan', PAN_SAUSAGE, 'PanSucsageID', 'Sausage', 1, 'pan-square', 'sausage1', '#b22222', BOTTOM)
+    children += plates('Plate', 0, 'PanMeatID', 'Burger', 'dish-burger', '#d2a15a', TOP)
+    children += plates('HotdogPlate', 1, 'PanSucsageID', 'Hotdog', 'dish-hotdog', '#cf6f4a', BOTTOM)
+    children += [
+        station('Lettuce', (250, TOP), (100, 90), LETTUCE, UP + 'lettuce', '#5fb548', False),
+        station('Cheese', (360, TOP), (100, 90), CHEESE, UP + 'cheese', '#f4d03f', False),
+        station('Ketchup', (250, BOTTOM), (100, 90), KETCHUP, UP + 'ketchup', '#e74c3c', False),
+        station('Tomato', (470, TOP), (80, 60), TOMATO, UP + 'tomato', '#ff6347', False),
+        station('Potato', (360, BOTTOM), (100, 90), POTATO, UP + 'potato', '#deb887', False),
+        station('Fryer', (520, -70), (150, 130), MACHINE, UP + 'Machine0', '#7f8c8d', False, children=[
+            node('Machine', (0, 0), (10, 10), [], [
+                node('cookingSmoke', (0, 60), (120, 60), [img('Effect/smoke', '#ffffff60', raycastTarget=False)],
+                     active=False)]),
+            dict(clock('Fryer', 3, 'Fryer'), rect=rect((0, 90), (60, 60)))]),
+    ]
+    children += [node('Fried%d' % i, (470 + 75 * i, 80), (64, 64),
+                      [img(UP + 'fried', '#f1c40f'), {'type': 'DragOderFood', '_listFoodOrder': 3},
+                       {'type': 'Fried', 'index': i}], active=False) for i in range(3)]
+    children += [
+        node('CokeMachine', (720, 10), (200, 220), [img(UP + 'coke', '#2c3e50', raycastTarget=False)],
+             [coke_group('Coke1', 1, False), coke_group('Coke2', 2, False), coke_group('Coke3', 3, False)]),
+        node('RecycleBin', (880, -110), (110, 130), [img('restaurant0/bin', '#27ae60'),
+                                                     {'type': 'Animator', 'defaultState': 'Idle'}]),
+    ]
+    root = {'name': 'Restaurant1', 'rect': {'stretch': True}, 'components': [
+        {'type': 'FoodManage', 'Lectuce': 'Lettuce', 'Chesse': 'Cheese', 'Tuongca': 'Ketchup', '_hotdog1': 'Bun2',
+         'hotdog2': 'SausageTray', 'Potato': 'Potato', 'Machine': 'Fryer', 'Tomato': 'Tomato'}],
+        'children': children}
+    write('Prefab/Kitchen/Restaurant1', root)
+
+def game_manage_refs():
+    """Fields of the scene's level controller that name the kitchen's objects."""
+    k = 'Canvas/Kitchen/Restaurant1/'
+    coke = k + 'CokeMachine/'
+    clocks_round = [k + 'RoundPan%d/Clock' % i for i in range(3)]
+    clocks_square = [k + 'SquarePan%d/Clock' % i for i in range(3)]
+    glass_clock = lambda g, i: coke + '%s/Glass%d/Glass/Clock' % (g, i)
+    up1 = [glass_clock('Coke2', i) for i in range(2)]
+    up2 = [glass_clock('Coke3', i) for i in range(3)]
+    return {
+        'Round_Pan': [k + 'RoundPan%d' % i for i in range(3)], 'Clock_Round': clocks_round,
+        'Square_Pan': [k + 'SquarePan%d' % i for i in range(3)], 'Clock_Square': clocks_square,
+        'ListDish_Bugger': [k + 'Plate%d' % i for i in range(3)],
+        'ListDish_Hotdog': [k + 'HotdogPlate%d' % i for i in range(3)],
+        'Fried': [k + 'Fried%d' % i for i in range(3)],
+        'Meat': [k + 'RoundPan%d/Meat' % i for i in range(3)],
+        'Sausage': [k + 'SquarePan%d/Sausage' % i for i in range(3)],
+        'Bugger': [k + 'Plate%d/Burger' % i for i in range(3)],
+        'Hotdog': [k + 'HotdogPlate%d/Hotdog' % i for i in range(3)],
+        'RecycleBin': k + 'RecycleBin', 'ClockMachine': k + 'Fryer/Clock',
+        'Soda': coke + 'Coke1/Glass0', 'ClockCoke': glass_clock('Coke1', 0),
+        'Coke1': coke + 'Coke1', 'Coke2': coke + 'Coke2', 'Coke3': coke + 'Coke3',
+        'ClockCokeUp1': up1, 'ClockCokeUp2': up2,
+        'AllClockCook': clocks_round + clocks_square + [k + 'Fryer/Clock', glass_clock('Coke1', 0)] + up1 + up2,
+        'Item1': k + 'MeatTray', 'Item2': k + 'SausageTray', 'Item3': k + 'Bun1', 'Item4': k + 'Bun2',
+        'Item6': k + 'Lettuce', 'Item7': k + 'Cheese', 'Item8': k + 'Ketchup', 'Item9': k + 'Fryer',
+        'Item10': k + 'CokeMachine',
+    }
+
+def kitchen_node():
+    return {'template': 'Prefab/Kitchen/Restaurant1', 'name': 'Restaurant1'}
+
+# ---- tutorial panels (canvas positions of the kitchen's objects)
+def at(x, y):
+    return (x, y + KITCHEN_Y)
+
+def bubble(t):
+    return node('ImgChar', (-560, 250), (300, 300), [img('Tutorial/chef', '#f5cba7', raycastTarget=False)], [
+        node('bubble', (330, 60), (520, 200), [img('Tutorial/bubble', '#ffffffee', raycastTarget=False)],
+             [node('Text', (0, 0), (480, 170), [text(t, 34, '#3e2723')])] +
+             [node('Text%d' % i, (0, 0), (480, 170), [text('', 34, '#3e2723')], active=False) for i in (1, 2, 3)])])
+
+def hand(pos, comps=(), active=True):
+    # A hand is a tap target only where it stands for a control or a station.
+    return node('hand', pos, (80, 90), [img('Tutorial/hand', '#ffe0bd', raycastTarget=bool(comps))] + list(comps),
+                [node('ImgArrow', (0, 70), (50, 50), [img('Tutorial/arrow', '#ffeb3b', raycastTarget=False)]),
+                 node('Image', (0, 0), (10, 10), [])], active)
+
+def ok_button(method, args):
+    return node('Ok', (0, -300), (260, 100), [img('UI/button', '#27ae60'),
+        {'type': 'Button', 'onClick': [{'target': '/', 'method': method, 'args': args}]}],
+        [node('Label', (0, 0), (240, 90), [text('OK', 44)])])
+
+def panel(i, t, extra=(), blocking=True):
+    return {'name': 'Step%d' % i, 'active': False, 'rect': {'stretch': True},
+            'components': [img(None, '#00000070' if blocking else '#00000000', raycastTarget=blocking)],
+            'children': [bubble(t)] + list(extra)}
+
+def dish_copy(name, pos, child, color, kind=0, sprite=None):
+    return node(name, pos, (120, 90), [img(sprite, '#eeeeee'), {'type': 'DragOderFood', '_listFoodOrder': kind}],
+                [node(child, (0, 6), (96, 70), [img(UP + 'burger1', color, raycastTarget=False)])])
+
+EXPLAIN = {14: ('Boosters help you cook faster.', 'TutorialBooster'), 15: ('Hearts: make customers happy!', 'TutorialHeart'),
+           16: ('Serve orders to earn gems.', 'TutorialGem'), 17: ('Hungry customers wait less.', 'TutorialCustomerHungry'),
+           18: ('Do not let food burn!', 'TutorialItemBurn'), 19: ('Do not throw food away!', 'TutorialBin'),
+           20: ('Hot dogs: bun, then sausage.', 'TutorialHotdog'), 21: ('Ketchup goes on a hot dog.', 'TutorialKetchup'),
+           22: ('Combos pay extra coins.', 'TutorialCombo'), 23: ('Tap potatoes to fry.', 'TutorialFry'),
+           24: ('Lettuce goes on a burger.', 'TutorialLecture'), 25: ('Cheese goes on a burger.', 'TutorialCheese')}
+
+def tutorial_panels():
+    p = []
+    p.append(panel(0, 'Welcome! Tap the buns to put one on a plate.', [
+        station('Bun1', at(-870, TOP), (120, 90), BUN1, UP + 'burgerbun', '#e0a85a'), hand(at(-840, TOP - 40))]))
+    p.append(panel(1, 'Now tap the patties to cook one.', [
+        station('MeatTray', at(-730, TOP), (120, 90), MEAT, UP + 'burgers', '#a0522d'), hand(at(-700, TOP - 40))]))
+    p.append(panel(2, 'Wait until the patty is cooked, then tap it.', [
+        hand(at(ROUND_X[0] + 30, TOP - 40), [{'type': 'TutorialHand', 'roundPan': 0}], active=False)]))
+    p.append(panel(3, ''))
+    p.append(panel(4, 'Tap the burger to serve it.', [
+        dish_copy('btnDish1', at(PLATE_X[0], TOP), 'Burger', '#d2a15a'), hand(at(PLATE_X[0] + 30, TOP - 40))]))
+    p.append(panel(5, 'Collect your tip!', [
+        hand((-600, -150), [{'type': 'Button', 'onClick': [{'target': '/', 'method': 'CollectTip'}]}])]))
+    p.append(panel(6, 'Here comes another customer.', blocking=False))
+    p.append(panel(7, 'Drinks fill by themselves. Tap the soda to serve it.', [
+        node('Coke', at(720, -30), (60, 90), [img(None, '#ffffff00'), {'type': 'DragOderFood', '_listFoodOrder': 2}],
+             [node('Glass', (0, 0), (50, 74), [img(UP + 'soda', '#bde4f4', raycastTarget=False)])]),
+        hand(at(750, -70))]))
+    p.append(panel(8, 'Wait for the glass to fill.', blocking=False))
+    p.append(panel(9, 'Well done! Keep the customers happy.', blocking=False))
+    p.append(panel(10, 'Careful with the pans.', [ok_button('NextStep', [])]))
+    p.append(panel(11, 'A burnt patty! Tap it to throw it away.', [
+        station('btnPanT1', at(ROUND_X[0], TOP), (130, 100), PAN_MEAT, UP + 'pan-round', '#555555')]))
+    p.append(panel(12, 'Serve the burger.', [dish_copy('btnDish1', at(PLATE_X[0], TOP), 'Burger', '#d2a15a')]))
+    p.append(panel(13, 'Thrown-away food earns nothing.', [ok_button('NextStep', [])]))
+    for i in range(14, 26):
+        t, key = EXPLAIN[i]
+        p.append(panel(i, t, [ok_button('FinishTutorial', [key])]))
+    write('Prefab/Tutorial/TutorialRes0', {'name': 'TutorialRes0', 'rect': {'stretch': True}, 'components': [
+        {'type': 'TutorialController', 'Tutorial': ['Step%d' % i for i in range(26)], 'handB5': 'Step5/hand'}],
+        'children': p})
+
+def effects():
+    write('cookingSmoke', node('cookingSmoke', (0, 40), (80, 50), [img('Effect/smoke', '#ffffff50', raycastTarget=False),
+        {'type': 'ParticleSystem', 'loop': True, 'playOnAwake': True, 'emissionRate': 6, 'color': '#ffffff80',
+         'size': 18}]))
+    write('burnSmoke', node('burnSmoke', (0, 40), (110, 80), [img('Effect/burn-smoke', '#202020c0', raycastTarget=False),
+        {'type': 'ParticleSystem', 'loop': True, 'emissionRate': 10, 'color': '#303030c0', 'size': 26},
+        {'type': 'AudioSource', 'clip': 'Sound/burn', 'loop': True, 'playOnAwake': True}, {'type': 'burnSmoke'}]))
+    write('Prefab/Tutorial/hand', node('hand', (0, 0), (80, 90), [img('Tutorial/hand', '#ffe0bd', raycastTarget=False)]))
+    write('Prefab/Tutorial/TutorialBurn', {'name': 'TutorialBurn', 'rect': {'stretch': True},
+        'components': [img(None, '#00000040', raycastTarget=False), {'type': 'TutorialBurn'}],
+        'children': [bubble('Burnt! Tap the pan to throw the burnt item into the bin.')]})
+
+def write_all():
+    kitchen()
+    tutorial_panels()
+    effects()
+
+if __name__ == '__main__':
+    write_all()
+    print('written')
