@@ -407,9 +407,11 @@ void GameManage::SetDrinkMachine() {
           : level > 110 ? S::TeaMachineUp
           : level > 70  ? S::CoffeMachineUp
                         : S::CokeUp;
+  // A level outside 1-3 counts as the nearest, as the kitchen's glasses do.
+  m = std::clamp(m, 1, 3);
   SetShown(Coke1, m == 1);
   SetShown(Coke2, m == 2);
-  SetShown(Coke3, m != 1 && m != 2);
+  SetShown(Coke3, m == 3);
   if (FoodManager7* k = FoodManager7::intance.get()) {
     const Ref<GameObject>& shown = m == 1 ? Coke1 : m == 2 ? Coke2 : Coke3;
     if (shown)

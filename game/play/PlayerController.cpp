@@ -192,6 +192,9 @@ void PlayerController::LeaveSequence() {
     if (slot && slot->Coins) {
       if (auto* c = slot->Coins->GetComponent<CoinsEffect>()) c->bonus = _tipBonus;
       slot->Coins->SetActive(true);
+      // The first day's step 5 points the player at the tip coins.
+      if (TutorialController::isTutorial && TutorialController::CurrentStep == 5)
+        if (TutorialController* t = TutorialController::instance.get(); t && t->handB5) t->handB5->SetActive(true);
     } else if (slot) {
       slot->checkCus = false;  // no pile to hold the slot
     }

@@ -18,6 +18,6 @@ GameObject* UiNeighbours::TopBarGemIcon() {
 // The lists have no re-translation yet; they translate when they open.
 void UiNeighbours::TranslateLists() {}
 
-void UiNeighbours::SetTutorialStep(int step) { TutorialController::CurrentStep = step; }
+void UiNeighbours::SetTutorialStep(int step) { TutorialController::SetStep(step); }
 
 }  // namespace ze

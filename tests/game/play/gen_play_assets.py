@@ -290,8 +290,10 @@ def scene(r, players):
         children.append(board)
     children.append(goal_popup())
     if r == 4: children.append(menu)
-    children += [panel('GoldPopup', 'Shop', '#000000a0'), panel('PausePopup', 'Paused'), panel('CusBuy', 'More customers?'),
-                 panel('CusBuyTime', 'More time?'), panel('GameWin', 'Level complete!'), panel('GameLose', 'Level failed')]
+    def screen(name):  # the level flow's screens, hidden until the level opens them
+        return {'template': 'Prefab/gamePlay/' + name, 'name': name, 'active': False}
+    children += [panel('GoldPopup', 'Shop', '#000000a0'), screen('PausePopup'), panel('CusBuy', 'More customers?'),
+                 panel('CusBuyTime', 'More time?'), screen('GameWin'), screen('GameLose')]
     write('scenes/Restaurant%d' % r, {'name': 'Restaurant%d' % r, 'roots': [
         {'name': 'Canvas', 'rect': {'stretch': True}, 'components': comps, 'children': children}]})
 
