@@ -1,5 +1,5 @@
 // From an empty data folder through the menu and the map into the first levels and back,
-// with the result screens of this folder wired into the level scene.
+// level 1 and its tutorial played by taps.
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
 #include "engine/sys/Paths.h"
@@ -12,6 +12,7 @@
 #include "game/play/GameManage.h"
 #include "game/play/PlayerController.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/game/kitchen/BurgerPlayer.h"
 
 namespace ze::test {
 namespace {
@@ -23,20 +24,7 @@ class FullGame : public FlowTest {
   bool RunUntilScene(const std::string& name, float seconds = 10) {
     return h->RunUntil([&] { return h->ActiveSceneName() == name; }, seconds);
   }
-  // The level scene's result panels are still stand-ins: put this folder's in their place.
-  GameManage* WireLevel() {
-    GameManage* gm = GameManage::instance.get();
-    if (!gm) return nullptr;
-    auto panel = [&](const char* path, Ref<GameObject>& slot) {
-      GameObject* g = GameObject::Instantiate(Resources::LoadTemplate(path), gm->transform());
-      g->SetActive(false);
-      slot = g;
-    };
-    panel("Prefab/gamePlay/GameWin", gm->_gameWin);
-    panel("Prefab/gamePlay/GameLose", gm->_gameLose);
-    panel("Prefab/gamePlay/PausePopup", gm->popupPause);
-    return gm;
-  }
+  BurgerPlayer bot{h};
 };
 
 TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
@@ -58,31 +46,30 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
   ASSERT_TRUE(RunUntilScene("Restaurant1"));
   EXPECT_TRUE(PlayerPrefs::HasKey("TutorialMap1"));
-  GameManage* gm = WireLevel();
+  GameManage* gm = GameManage::instance.get();
   ASSERT_TRUE(gm);
   h->Step();
   Shot("full-level1");
 
-  // Served and won: the controller judges the counters the serving code fills.
-  S::Current_Coins = S::STAR3;
-  S::numTip = 2;
-  GameManage::num_customer = S::CUS_NUM;
-  gm->CountCus = S::CUS_NUM;
-  gm->RemoveCustomer();
-  h->RunSeconds(3);
-  gm->CheckResult();
-  ASSERT_TRUE(gm->_gameWin->activeSelf());
+  // Served and won by taps: the first day's tutorial, then the rest of the level.
+  bot.PlayFirstDay();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(bot.PlayToTheEnd(200));
+  ASSERT_TRUE(gm->_gameWin->activeSelf()) << "coins " << S::Current_Coins << " of " << S::STAR1;
+  const int earned = S::Current_Coins;
   GameWin* win = gm->_gameWin->GetComponent<GameWin>();
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
-  EXPECT_EQ(win->starsShown, 3);
-  EXPECT_EQ(GameData::GetCoins(), S::STAR3);
+  const int stars = win->starsShown;
+  EXPECT_GE(stars, 1);
+  EXPECT_EQ(stars, earned >= S::STAR3 ? 3 : earned >= S::STAR2 ? 2 : 1);
+  EXPECT_GE(GameData::GetCoins(), earned) << "the level's coins are credited";
   Shot("full-won");
   const int coinsAfterWin = GameData::GetCoins();
-  ASSERT_TRUE(h->Tap("Canvas/GameWin(Clone)/Panel/btnGreat"));
+  ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(2);
   EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 2);
-  EXPECT_EQ(h->SpriteOf("Canvas/MapArea/grid/Res1/Level (1)/Star"), "MapScreen/3star");
+  EXPECT_EQ(h->SpriteOf("Canvas/MapArea/grid/Res1/Level (1)/Star"), "MapScreen/" + std::to_string(stars) + "star");
   EXPECT_FALSE(h->Find("Canvas/MapArea/grid/Res1/Level (2)/Labels/Locked"));
   EXPECT_EQ(h->TextOf("Canvas/TopBarMap/CoinBox/txtCoins"), std::to_string(coinsAfterWin));
   // The map reopens the next level's start popup by itself.
@@ -94,7 +81,7 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   h->RunSeconds(1);
   ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
   ASSERT_TRUE(RunUntilScene("Restaurant1"));
-  gm = WireLevel();
+  gm = GameManage::instance.get();
   ASSERT_TRUE(gm);
   ASSERT_TRUE(h->RunUntil([&] { return gm->_CusBuy && gm->_CusBuy->activeSelf(); }, 900))
       << "every customer left without being served";
@@ -102,7 +89,7 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   h->Step();
   EXPECT_EQ(GameData::GetHearts(), 4);
   Shot("full-lost");
-  ASSERT_TRUE(h->Tap("Canvas/GameLose(Clone)/Panel/Back"));
+  ASSERT_TRUE(h->Tap("Canvas/GameLose/Panel/Back"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(1.5f);
   const float wait = TimerHeart::timeCoutHeart;
@@ -130,7 +117,7 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   EXPECT_FALSE(h->Find("Canvas/TopBarMap/Hearts/TimeBox"));
   EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 2);
   EXPECT_EQ(GameData::GetCoins(), coinsAfterWin + 0) << "the lost level earned nothing";
-  EXPECT_EQ(h->SpriteOf("Canvas/MapArea/grid/Res1/Level (1)/Star"), "MapScreen/3star");
+  EXPECT_EQ(h->SpriteOf("Canvas/MapArea/grid/Res1/Level (1)/Star"), "MapScreen/" + std::to_string(stars) + "star");
   EXPECT_EQ(S::Num_Levels, 2);
 }
 

@@ -16,6 +16,7 @@
 #include "game/play/PlayerController.h"
 #include "game/play/ServingSlot.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/game/kitchen/BurgerPlayer.h"
 
 namespace ze::test {
 namespace {
@@ -29,69 +30,10 @@ class PlayThrough : public FlowTest {
   bool RunUntilScene(const std::string& name, float seconds = 10) {
     return h->RunUntil([&] { return h->ActiveSceneName() == name; }, seconds);
   }
-  // The level scene's result panels are still stand-ins: the flow's own go in their place.
-  GameManage* WireLevel() {
-    GameManage* gm = GameManage::instance.get();
-    if (!gm) return nullptr;
-    auto panel = [&](const char* path, Ref<GameObject>& slot) {
-      if (const Template* t = Resources::LoadTemplate(path)) {
-        GameObject* g = GameObject::Instantiate(t, gm->transform());
-        g->SetActive(false);
-        slot = g;
-      }
-    };
-    panel("Prefab/gamePlay/GameWin", gm->_gameWin);
-    panel("Prefab/gamePlay/GameLose", gm->_gameLose);
-    return gm;
-  }
-  std::vector<PlayerController*> Seated() {
-    std::vector<PlayerController*> out;
-    for (auto* c : GameManage::instance->Background->GetComponentsInChildren<PlayerController>())
-      if (c->_isSeated && !c->_isLeave) out.push_back(c);
-    return out;
-  }
-  ServingSlot* Slot(const std::string& path) {
-    GameObject* g = h->Find(kK + path);
-    return g && g->activeInHierarchy() ? g->GetComponent<ServingSlot>() : nullptr;
-  }
-  int State(GameManage::StateTable& t, const char* key) {
-    auto it = t.find(key);
-    return it == t.end() ? -1 : it->second;
-  }
-  // One look at the counter: serve a ready dish somebody waits for, else prepare the next
-  // burger. Returns what was tapped ("" for waiting).
-  std::string Act() {
-    GameManage& gm = *GameManage::instance.get();
-    bool wantsBurger = false;
-    for (PlayerController* c : Seated())
-      for (int item : c->_orderFood) {
-        if (item == 8)
-          for (const char* g : {"CokeMachine/Coke1/Glass0", "CokeMachine/Coke2/Glass0", "CokeMachine/Coke2/Glass1"})
-            if (ServingSlot* s = Slot(g); s && s->idFood == 8 && h->Tap(kK + g)) return g;
-        if (item == 1) {
-          wantsBurger = true;
-          if (ServingSlot* s = Slot("Plate0"); s && s->idFood == 1 && h->Tap(kK + "Plate0")) return "Plate0";
-        }
-      }
-    if (!wantsBurger) return "";
-    const int plate = State(gm.SetState_ListDish_Bugger, "Bugger0");
-    const int pan = State(gm.SetState_Round_Pan, "Meat0");
-    auto* station = h->Find(kK + "RoundPan0")->GetComponent<KitchenStation>();
-    if (plate == 0 && h->Tap(kK + "Bun1")) return "Bun1";
-    if (pan == 0 && plate == 1 && h->Tap(kK + "MeatTray")) return "MeatTray";
-    if (station->MeatCompletel && plate == 1 && h->Tap(kK + "RoundPan0")) return "RoundPan0";
-    return "";
-  }
-  // Plays until the won screen shows (or the level is judged otherwise).
-  bool PlayToTheEnd(GameManage* gm, float maxSeconds) {
-    return h->RunUntil(
-        [&] {
-          if (gm->_gameWin->activeSelf() || gm->_gameLose->activeSelf() || gm->_CusBuy->activeSelf()) return true;
-          Act();
-          return false;
-        },
-        maxSeconds);
-  }
+  std::vector<PlayerController*> Seated() { return bot.Seated(); }
+  std::string Act() { return bot.Act(); }
+  bool PlayToTheEnd(GameManage*, float maxSeconds) { return bot.PlayToTheEnd(maxSeconds); }
+  BurgerPlayer bot{h};
 };
 
 TEST_F(PlayThrough, LevelOneWithItsTutorialThenLevelTwoToTheWonScreens) {
@@ -105,7 +47,7 @@ TEST_F(PlayThrough, LevelOneWithItsTutorialThenLevelTwoToTheWonScreens) {
   h->RunSeconds(1);
   ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
   ASSERT_TRUE(RunUntilScene("Restaurant1"));
-  GameManage* gm = WireLevel();
+  GameManage* gm = GameManage::instance.get();
   ASSERT_TRUE(gm);
   h->Step();
 
@@ -148,7 +90,7 @@ TEST_F(PlayThrough, LevelOneWithItsTutorialThenLevelTwoToTheWonScreens) {
   Shot("kitchen-level1-won");
 
   // Level 2: no tutorial, the same kitchen.
-  ASSERT_TRUE(h->Tap("Canvas/GameWin(Clone)/Panel/btnGreat"));
+  ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(2);
   ASSERT_TRUE(h->Find("Canvas/LevelScreen"));
@@ -156,7 +98,7 @@ TEST_F(PlayThrough, LevelOneWithItsTutorialThenLevelTwoToTheWonScreens) {
   h->RunSeconds(1);
   ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
   ASSERT_TRUE(RunUntilScene("Restaurant1"));
-  gm = WireLevel();
+  gm = GameManage::instance.get();
   h->Step();
   EXPECT_FALSE(TC::isTutorial);
   EXPECT_FALSE(h->Find("Canvas/Tutorial"));
@@ -185,7 +127,7 @@ TEST_F(PlayThrough, ANoBurnLevelIsLostByABurntPatty) {
   LoadData::LoadFood(27);
   LevelScreen::LoadStationCounts(27);
   Load("Restaurant1");
-  GameManage* gm = WireLevel();
+  GameManage* gm = GameManage::instance.get();
   h->Step();
   ASSERT_EQ(S::isFinish, 6);
   ASSERT_TRUE(h->Tap(kK + "MeatTray"));
