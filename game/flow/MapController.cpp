@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
 #include "engine/sys/Log.h"
@@ -23,6 +24,7 @@
 #include "game/flow/FlowDates.h"
 #include "game/flow/FlowNeighbours.h"
 #include "game/flow/FlowScenes.h"
+#include "game/flow/LevelScreen.h"
 #include "game/online/NotificationSceneFlags.h"
 #include "game/ui/SettingSoundMusic.h"
 #include "game/ui/SoundManager.h"
@@ -129,6 +131,9 @@ void MapController::Start() {
 }
 
 void MapController::Update() {
+  // The desktop's back key closes the level popup.
+  if (Input::GetKeyDown(Key::Escape))
+    if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy()) screen->Closed();
   if (isCountTime) timecount += Time::deltaTime;
   if (PlayerPrefs::HasKey("TutorialMap1") && isCountTime && !FlowNeighbours::isTutorialMap &&
       PlayerPrefs::HasKey("SpineWhell_Open")) {

@@ -3,37 +3,29 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/media/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
 #include "engine/sys/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameData.h"
 #include "game/core/GameSetting.h"
 #include "game/core/LoadData.h"
+#include "game/core/SceneLoading.h"
 #include "game/economy/AchievementControl.h"
+#include "game/economy/DailyTaskControl.h"
 #include "game/economy/NeedBuyCus.h"
+#include "game/economy/RatingPopup.h"
 #include "game/flow/GameWin.h"
 #include "game/flow/MenuController.h"
-#include "game/flow/TutorialBurn.h"
-#include "game/economy/RatingPopup.h"
-#include "game/kitchen/FoodManager7.h"
-#include "game/play/CoinsEffect.h"
-#include "game/play/ListOrder.h"
-#include "game/play/PlayNeighbours.h"
-#include "game/play/PlayerController.h"
-#include "game/play/TopBar.h"
-#include "game/play/LevelRules.h"
-#include "game/play/PlayObjects.h"
-#include "game/ui/SettingSoundMusic.h"
-#include "game/ui/BackgroudMusic.h"
-#include "game/ui/SoundManager.h"
-#include "game/economy/DailyTaskControl.h"
-#include "game/core/GameData.h"
-#include "game/core/SceneLoading.h"
+#include "game/flow/PauseGameControll.h"
 #include "game/flow/TopBarMap.h"
-#include "game/online/AdsController.h"
+#include "game/flow/TutorialBurn.h"
 #include "game/kitchen/FoodManager6.h"
+#include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/TimeCooking.h"
 #include "game/kitchen/TimeCooking1.h"
 #include "game/kitchen/TimeCooking2.h"
@@ -41,8 +33,18 @@
 #include "game/kitchen/TimeCooking5.h"
 #include "game/kitchen/TimeCooking6.h"
 #include "game/kitchen/TimeCooking7.h"
+#include "game/online/AdsController.h"
+#include "game/play/CoinsEffect.h"
+#include "game/play/LevelRules.h"
+#include "game/play/ListOrder.h"
+#include "game/play/PlayNeighbours.h"
+#include "game/play/PlayObjects.h"
 #include "game/play/PlayUnits.h"
-#include "engine/media/AudioSource.h"
+#include "game/play/PlayerController.h"
+#include "game/play/TopBar.h"
+#include "game/ui/BackgroudMusic.h"
+#include "game/ui/SettingSoundMusic.h"
+#include "game/ui/SoundManager.h"
 #include "platform/Reachability.h"
 
 namespace ze {
@@ -144,7 +146,17 @@ void GameManage::Start() {
 }
 
 void GameManage::Update() {
+  if (Input::GetKeyDown(Key::Escape)) OnBackKey();
   if (S::_gameState == S::GameState::isPlaying) coutTimeCombo += Time::deltaTime;
+}
+
+// The desktop's back key: pauses a running level, or continues from the pause menu.
+void GameManage::OnBackKey() {
+  if (Shown(popupPause)) {
+    if (PauseGameControll* p = PauseGameControll::intance.get()) p->ContinusGame();
+    return;
+  }
+  if (S::_gameState == S::GameState::isPlaying && !Shown(_gameWin) && !Shown(_gameLose)) PauseGame();
 }
 
 void GameManage::ScheduleSpawn(float delay) {

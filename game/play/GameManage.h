@@ -97,6 +97,7 @@ class GameManage : public Component {
   void CloseNeedBuyCus();
   void CloseNeedBuyTime();
   void PauseGame();
+  void OnBackKey();
   void ResumeGame();
   void Great();
   void backToMap();
