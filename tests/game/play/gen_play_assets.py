@@ -6,27 +6,12 @@ import json, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'kitchen'))
 import gen_kitchen_assets  # the kitchens under "Kitchen"
-
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..', '..', 'assets')
-
-def write(path, obj):
-    full = os.path.join(ROOT, path + '.json')
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w') as f:
-        json.dump(obj, f, indent=1)
-        f.write('\n')
+from gen_kitchen_assets import img, write  # one writer for all generated content
 
 def rect(pos=(0, 0), size=(100, 100), **kw):
     r = {'pos': list(pos), 'size': list(size)}
     r.update(kw)
     return r
-
-def img(sprite=None, color=None, **kw):
-    c = {'type': 'Image'}
-    if sprite: c['sprite'] = sprite
-    if color: c['color'] = color
-    c.update(kw)
-    return c
 
 def text(t, size=36, color='#ffffff', **kw):
     c = {'type': 'Text', 'text': t, 'fontSize': size, 'color': color}
