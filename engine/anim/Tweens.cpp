@@ -155,6 +155,4 @@ bool Tweens::IsTweening(const GameObject* g) {
   return false;
 }
 
-uint64_t Tweens::OwnerId(const Component* c) { return c ? c->InstanceId() : 0; }
-
 }  // namespace ze

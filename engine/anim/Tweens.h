@@ -53,9 +53,6 @@ class Tweens {
   static void Kill(const GameObject* g, bool complete = false);
   static void Kill(const Component* c, bool complete = false);
   static bool IsTweening(const GameObject* g);
-
- private:
-  static uint64_t OwnerId(const Component* c);
 };
 
 }  // namespace ze

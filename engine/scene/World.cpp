@@ -104,7 +104,6 @@ RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
   if (!h) return {};
   const uint64_t id = nextRoutineId_++;
   routines_.push_back({owner, id, h, false});
-  const size_t index = routines_.size() - 1;
   // The body runs at once up to its first wait.
   Routine::Step(h);
   if (h.promise().done) {
@@ -117,7 +116,6 @@ RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
     }
     return {};
   }
-  (void)index;
   return {id};
 }
 
