@@ -26,35 +26,31 @@ TweenHandle Tweens::LocalMove(Transform* t, Vector3 to, float d) {
                    [r](Vector3 v) { if (r) r->set_localPosition(v); }, to, d);
 }
 
-TweenHandle Tweens::MoveX(Transform* t, float to, float d) {
+namespace {
+// One axis of the position, world or local, as its own property so it does not
+// replace a tween of the other axis.
+TweenHandle MoveAxis(Transform* t, int axis, bool local, float to, float d) {
   if (!Alive(t)) return {};
+  static constexpr uint32_t kKeys[2][2] = {{TweenKey("position.x"), TweenKey("position.y")},
+                                           {TweenKey("localPosition.x"), TweenKey("localPosition.y")}};
   Ref<Transform> r(t);
-  return Tween::To(Id(t), TweenKey("position.x"), [r] { return r ? r->position().x : 0.f; },
-                   [r](float v) { if (r) { Vector3 p = r->position(); p.x = v; r->set_position(p); } }, to, d);
+  auto get = [r, local] { return !r ? Vector3{} : local ? r->localPosition() : r->position(); };
+  return Tween::To(
+      Id(t), kKeys[local][axis], [get, axis] { Vector3 p = get(); return axis ? p.y : p.x; },
+      [r, get, axis, local](float v) {
+        if (!r) return;
+        Vector3 p = get();
+        (axis ? p.y : p.x) = v;
+        local ? r->set_localPosition(p) : r->set_position(p);
+      },
+      to, d);
 }
+}  // namespace
 
-TweenHandle Tweens::MoveY(Transform* t, float to, float d) {
-  if (!Alive(t)) return {};
-  Ref<Transform> r(t);
-  return Tween::To(Id(t), TweenKey("position.y"), [r] { return r ? r->position().y : 0.f; },
-                   [r](float v) { if (r) { Vector3 p = r->position(); p.y = v; r->set_position(p); } }, to, d);
-}
-
-TweenHandle Tweens::LocalMoveX(Transform* t, float to, float d) {
-  if (!Alive(t)) return {};
-  Ref<Transform> r(t);
-  return Tween::To(Id(t), TweenKey("localPosition.x"), [r] { return r ? r->localPosition().x : 0.f; },
-                   [r](float v) { if (r) { Vector3 p = r->localPosition(); p.x = v; r->set_localPosition(p); } },
-                   to, d);
-}
-
-TweenHandle Tweens::LocalMoveY(Transform* t, float to, float d) {
-  if (!Alive(t)) return {};
-  Ref<Transform> r(t);
-  return Tween::To(Id(t), TweenKey("localPosition.y"), [r] { return r ? r->localPosition().y : 0.f; },
-                   [r](float v) { if (r) { Vector3 p = r->localPosition(); p.y = v; r->set_localPosition(p); } },
-                   to, d);
-}
+TweenHandle Tweens::MoveX(Transform* t, float to, float d) { return MoveAxis(t, 0, false, to, d); }
+TweenHandle Tweens::MoveY(Transform* t, float to, float d) { return MoveAxis(t, 1, false, to, d); }
+TweenHandle Tweens::LocalMoveX(Transform* t, float to, float d) { return MoveAxis(t, 0, true, to, d); }
+TweenHandle Tweens::LocalMoveY(Transform* t, float to, float d) { return MoveAxis(t, 1, true, to, d); }
 
 TweenHandle Tweens::AnchorPos(RectTransform* t, Vector2 to, float d) {
   if (!Alive(t)) return {};
