@@ -36,8 +36,16 @@ struct ClockKind {
   const char* burnSound = "";
   int* level = nullptr;                  // upgrade level of the item's pictures
   float fastFactor = 0.5f;               // fast-cook booster: remaining length x factor
-  bool neverBurnsInTutorial = false;
+  bool neverBurnsInTutorial = false;     // the countdown's end hides the clock in the tutorial
   int tutorialCookedStep = -1;           // step set when cooked while the tutorial runs
+  // A second cooking stage on the same pan (cheese melting on a grilled burrito): it runs
+  // while the pan slot holds `meltSlot`, restarted by the station that adds it.
+  bool KitchenStation::*melted = nullptr;
+  const char* meltedPicture = "";
+  const char* burntMeltedPicture = "";
+  int meltSlot = 2;
+  int tutorialMeltedStep = -1;
+  bool staysInTutorial = false;          // the countdown's end leaves the clock full in the tutorial
 };
 
 struct ClockTable {
@@ -53,6 +61,14 @@ struct ClockTable {
   bool* tutorial = nullptr;
   void (*setStep)(int) = nullptr;
   int* tutorialStep = nullptr;           // the running tutorial's current step
+  // Kitchen policies.
+  bool keepsCountInTutorial = true;      // the countdown keeps the cooking time counted
+  bool drinkAtMaxVolume = true;          // glass clocks play at the loudest effects volume
+  const char* drinkFolder = nullptr;     // the glass picture's folder (nullptr: `folder`)
+  bool burnLesson = true;                // the one-time burnt-item lesson shows
+  bool burnLosesAtGoalZero = false;      // a burn also loses goal 0, as a broken restriction
+  bool machineClamps = true;             // a machine level outside 1..3 counts as the nearest
+  bool soundDuringNoel = false;          // the clock's sound goes on under the Christmas lesson
 };
 
 class CookingClock : public Component {
@@ -96,6 +112,11 @@ class CookingClock : public Component {
   void SetGauge(int set);  // 1 normal, 2 burn phase, 3 fast-cook
   void EndPhase();
   void EndPanPhase(const ClockKind& k);
+  void Burn(const ClockKind& k, bool melted);
+  // The pan slot this clock's station holds (-1 without one).
+  int PanSlot(const ClockKind& k);
+  // The item is done with its current stage (its countdown runs or it was taken).
+  bool StageDone(const ClockKind& k);
   void EndDrink();
   void EndMachine();
   void StopWarning();

@@ -3,7 +3,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
 #include "game/core/GameSetting.h"
-#include "game/flow/TutorialStep.h"
 
 namespace ze {
 
@@ -16,13 +15,6 @@ void Show(const Ref<GameObject>& g, bool on) {
   if (g) g->SetActive(on);
 }
 }  // namespace
-
-void FoodManage::Awake() {
-  ResetAllTutorials();
-  for (int* p : {&S::PriceMeat, &S::PriceSausage, &S::PriceHotdog, &S::PriceBurger, &S::PriceTomato,
-                 &S::PriceLettuce, &S::PriceChesse, &S::PriceKetchup, &S::PriceSoda, &S::PricePotato})
-    *p = 0;
-}
 
 void FoodManage::OnEnable() {
   instance = this;

@@ -14,6 +14,10 @@ namespace {
 using S = GameSetting;
 namespace k = kitchen;
 
+void PopAfter(PopMode mode, bool tutorial, GameObject* g, Vector3 scale = kPopScale) {
+  if (mode == PopMode::Always || (mode == PopMode::UnlessTutorial && !tutorial)) k::Pop(g, scale);
+  else if (mode == PopMode::UnlessTweening) k::Pop(g, scale, true);
+}
 void ShowPicture(Image* img, const std::string& path) {
   if (!img) return;
   img->gameObject()->SetActive(true);
@@ -57,7 +61,7 @@ void KitchenStation::Tap() {
 
 bool KitchenStation::Assemble(const AssemblyRule& r) {
   GameManage* gm = GetGameManage();
-  if (!gm) return false;
+  if (!gm || (r.open && !r.open())) return false;
   const int n = k::SlotCount(*gm, r.line);
   for (int i = 0; i < n; ++i) {
     std::optional<int> state = k::Read(*gm, r.line, i);
@@ -66,13 +70,12 @@ bool KitchenStation::Assemble(const AssemblyRule& r) {
       if (t.from != *state) continue;
       k::Write(*gm, r.line, i, t.to);
       Image* pic = k::SlotPicture(*gm, r.line, i);
-      ShowPicture(pic, k::Picture(table_.folder, r.level ? *r.level : 1, t.picture));
+      ShowPicture(pic, k::Picture(table_.folder, r.level, t.picture));
       if (t.dishId)
         if (ServingSlot* s = k::SlotServing(*gm, r.line, i)) s->idFood = t.dishId;
       k::Play(r.sound);
-      GameObject* g = pic ? pic->gameObject() : nullptr;
-      if (r.pop == PopMode::Always || (r.pop == PopMode::UnlessTutorial && !TutorialRuns())) k::Pop(g);
-      else if (r.pop == PopMode::UnlessTweening) k::Pop(g, true);
+      GameObject* g = r.popTarget == PopTarget::Slot ? k::SlotObject(*gm, r.line, i) : pic ? pic->gameObject() : nullptr;
+      PopAfter(r.pop, TutorialRuns(), g);
       if (t.achievement) k::CountAchievement();
       if (r.task) k::CountTask(*gm);
       return true;
@@ -88,13 +91,14 @@ void KitchenStation::StartPan(const PanStartRule& r) {
   if (i < 0) return;
   k::Write(*gm, r.pan, i, 1);
   Image* pic = k::SlotPicture(*gm, r.pan, i);
-  ShowPicture(pic, k::Picture(table_.folder, r.level ? *r.level : 1, r.picture));
+  ShowPicture(pic, k::Picture(table_.folder, r.level, r.picture));
   if (pic) {
     k::SpawnEffect("cookingSmoke", pic->gameObject());
-    k::Pop(pic->gameObject());
+    k::Pop(pic->gameObject(), r.popScale);
   }
-  k::StartClock(k::SlotClock(*gm, r.pan, i), r.seconds ? *r.seconds : 0, true,
-                r.clockFromCurrentInTutorial && TutorialRuns());
+  const float seconds = r.wholeSeconds ? float(*r.wholeSeconds) : r.seconds ? *r.seconds : 0;
+  k::StartClock(k::SlotClock(*gm, r.pan, i), seconds, true, r.clockFromCurrentInTutorial && TutorialRuns(),
+                r.wholeSeconds ? Halving::Whole : Halving::Exact);
   k::Play(r.sound);
 }
 
@@ -107,18 +111,19 @@ void KitchenStation::TapPan(const PanTapRule& r) {
     if (plate >= 0) {
       k::Write(*gm, r.dish, plate, r.take.to);
       Image* dish = k::SlotPicture(*gm, r.dish, plate);
-      ShowPicture(dish, k::Picture(table_.folder, r.dishLevel ? *r.dishLevel : 1, r.take.picture));
+      ShowPicture(dish, k::Picture(table_.folder, r.dishLevel, r.take.picture));
       if (ServingSlot* s = k::SlotServing(*gm, r.dish, plate)) s->idFood = r.take.dishId;
       // The item leaves the pan.
       this->*r.cooked = false;
+      if (r.alsoClear) this->*r.alsoClear = false;
       if (GameObject* clock = k::SlotClock(*gm, r.pan, pan)) clock->SetActive(false);
       Image* item = k::SlotPicture(*gm, r.pan, pan);
       if (item) k::DestroyChild(item->gameObject(), "cookingSmoke(Clone)");
       k::Write(*gm, r.pan, pan, 0);
       if (item) item->gameObject()->SetActive(false);
       k::Play(Sfx::TapFood);
-      if (r.pop == PopMode::Always || (r.pop == PopMode::UnlessTutorial && !TutorialRuns()))
-        k::Pop(dish ? dish->gameObject() : nullptr);
+      PopAfter(r.pop, TutorialRuns(),
+               r.popTarget == PopTarget::Slot ? k::SlotObject(*gm, r.dish, plate) : dish ? dish->gameObject() : nullptr);
       if (r.take.achievement) k::CountAchievement();
     }
     TutorialStep(r.tutorialTakeStep);

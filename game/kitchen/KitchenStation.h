@@ -16,6 +16,8 @@ class KitchenStation : public Component {
   int PanSucsageID = 0;        // index of this square pan
   bool MeatCompletel = false;  // the item on this round pan is cooked
   bool SucsageComplete = false;
+  bool BurritoComplete = false;  // grills: the burrito is grilled
+  bool CheeseComplete = false;   // grills: its cheese is melted
   bool burn = false;           // the item on this pan is burnt
   int _price = 0;              // the last price read
 

@@ -4,6 +4,7 @@
 // rules of its own (KitchenStation::NamedRule).
 #include <vector>
 
+#include "engine/sys/Math.h"
 #include "game/kitchen/KitchenSlots.h"
 
 namespace ze {
@@ -11,7 +12,8 @@ namespace ze {
 class KitchenStation;
 
 // One plate change: a plate in `from` becomes `to`, showing `picture` and holding dish
-// `dishId` (0 writes none). `achievement` adds one to the dish-completion score.
+// `dishId` (0 leaves the slot's dish as it is; -1 is a dish no order asks for).
+// `achievement` adds one to the dish-completion score.
 struct Transition {
   int from = 0, to = 0, dishId = 0;
   const char* picture = "";
@@ -19,6 +21,12 @@ struct Transition {
 };
 
 enum class PopMode { Always, UnlessTweening, Never, UnlessTutorial };
+// What pops after a change: the changed picture, or the slot object that holds it.
+enum class PopTarget { Picture, Slot };
+inline constexpr Vector3 kPopScale{1.2f, 1.1f, 1};
+
+// Pictures: a rule with an upgrade level names "<folder><level>/<name>"; a rule without
+// one (level nullptr) names its pictures by their whole path.
 
 // A tap on an ingredient: the first plate of `line` in any `from` of the transitions
 // (tested per plate in the order given) takes that transition.
@@ -31,6 +39,8 @@ struct AssemblyRule {
   bool task = false;             // one daily-task count
   int* level = nullptr;          // upgrade level of the plate pictures
   int tutorialStep = -1;         // set after the tap while the tutorial runs, plate or not
+  PopTarget popTarget = PopTarget::Picture;
+  bool (*open)() = nullptr;      // the line takes this ingredient only while this holds
 };
 
 // A tap on an item tray that puts the item on the first free pan and starts its clock.
@@ -43,6 +53,8 @@ struct PanStartRule {
   Sfx sound = Sfx::TapFood;
   bool clockFromCurrentInTutorial = false;
   int tutorialStep = -1;
+  int* wholeSeconds = nullptr;   // cook time in whole seconds (halved rounding down)
+  Vector3 popScale = kPopScale;
 };
 
 // A tap on a pan: moves the cooked item onto a plate, or throws the burnt one away.
@@ -57,6 +69,8 @@ struct PanTapRule {
   PopMode pop = PopMode::Always;
   int tutorialTakeStep = -1;     // set after a take tap while the tutorial runs, plate or not
   int tutorialBurnStep = -1;     // a burnt item's tap only sets this step in the tutorial
+  bool KitchenStation::*alsoClear = nullptr;  // an earlier stage's flag, cleared on the take
+  PopTarget popTarget = PopTarget::Picture;
 };
 
 // The price a station kind writes at set-up.
