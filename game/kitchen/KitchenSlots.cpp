@@ -247,6 +247,19 @@ std::optional<int> ReadPrice(int restaurant, int idProduct, int rank) {
   return price;
 }
 
+GameObject* ShowTutorialPanel(const char* templatePath, const char* name) {
+  const Template* tpl = Resources::LoadTemplate(templatePath);
+  GameObject* canvas = GameObject::Find("Canvas");
+  if (!tpl || !canvas) return nullptr;
+  GameObject* panel = GameObject::Instantiate(tpl, canvas->transform());
+  if (!panel) return nullptr;
+  panel->set_name(name);
+  panel->transform()->set_localScale({1, 1, 1});
+  if (auto* rt = dynamic_cast<RectTransform*>(panel->transform())) rt->StretchOverParent();
+  panel->SetActive(true);
+  return panel;
+}
+
 void ResetForLevel() {
   ResetAllTutorials();
   for (int* p : {&S::PriceMeat, &S::PriceSausage, &S::PriceHotdog, &S::PriceBurger, &S::PriceTomato, &S::PriceLettuce, &S::PriceChesse, &S::PriceKetchup, &S::PriceSoda, &S::PricePotato, &S::PriceBurrito, &S::PriceTaco, &S::PriceCheese, &S::PriceMeat2, &S::PriceGuacaole, &S::PriceChilli, &S::PriceYorgurt, &S::PriceSalad, &S::PriceSoda2, &S::PriceNacho, &S::PriceSaldTaco, &S::PriceDonut, &S::PriceDonutTopping1, &S::PriceDonutTopping2, &S::PriceDonutTopping3, &S::PriceCream, &S::PriceVanilla, &S::PriceStrawberry, &S::PriceChocolate, &S::PriceTopping1, &S::PriceTopping2, &S::PriceTopping3, &S::PriceCoffe, &S::PriceDonutMini, &S::PriceRice, &S::PriceSeaWeed, &S::PriceAvocado, &S::PriceTuna, &S::PriceSalmon, &S::PriceGinger, &S::PriceWasabi, &S::PriceOnion, &S::PriceTea, &S::PriceSoup, &S::PriceFish, &S::PriceShrimp, &S::PriceSoup2, &S::PriceSalads, &S::PriceLemond, &S::PriceMazine, &S::PriceCoke, &S::PriceLettuce2, &S::PricePeppers, &S::PriceChicken, &S::PricePepperoni, &S::PriceMozarella, &S::PriceMushrooms, &S::PriceSauce, &S::PriceBunPizza, &S::PriceSodaPizza, &S::PriceDonut7, &S::PriceSalad7, &S::PriceTomato7, &S::PriceMeat7, &S::PriceCheese7, &S::PriceBun7, &S::PriceSoup7, &S::PriceSoda7})

@@ -93,6 +93,9 @@ bool AnyBurntPan(GameManage& gm);
 std::optional<int> ReadPrice(int restaurant, int idProduct, int rank);
 const char* UpgradeTable(int restaurant);
 
+// Shows a restaurant's tutorial panel over the whole canvas, named `name`.
+GameObject* ShowTutorialPanel(const char* templatePath, const char* name);
+
 // A gameplay scene starts: every tutorial's statics and every restaurant's prices start
 // afresh, before any station reads its price.
 void ResetForLevel();

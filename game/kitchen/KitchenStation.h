@@ -42,8 +42,11 @@ class KitchenStation : public Component {
     if (step >= 0 && TutorialRuns() && table_.setStep) table_.setStep(step);
   }
 
- private:
+ protected:
+  // One assembly step by a rule (also for named rules that build a rule of their own).
   bool Assemble(const AssemblyRule& r);
+
+ private:
   void StartPan(const PanStartRule& r);
   void TapPan(const PanTapRule& r);
   void ThrowBurnt(const PanTapRule& r);

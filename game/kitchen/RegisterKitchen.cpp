@@ -3,11 +3,13 @@
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/kitchen/DragButton.h"
+#include "game/kitchen/DragButton1.h"
 #include "game/kitchen/DragButton6.h"
 #include "game/kitchen/FoodManager6.h"
 #include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/Fried.h"
 #include "game/kitchen/FoodManage.h"
+#include "game/kitchen/FoodManage1.h"
 #include "game/kitchen/GlassControl.h"
 #include "game/kitchen/NotFireAnimation.h"
 #include "game/kitchen/Soda.h"
@@ -31,8 +33,8 @@ void RegisterTutorialComponents();
 
 namespace {
 template <class T>
-void RegisterClock(const char* name) {
-  ComponentRegistry::Register<T>(name)
+auto RegisterClock(const char* name) {
+  return ComponentRegistry::Register<T>(name)
       .Field("timeNum", &T::timeNum)
       .Field("_foodOption", &T::_foodOption)
       .Field("imgClock", &T::imgClock)
@@ -51,6 +53,15 @@ void RegisterKitchenComponents() {
       .Field("FoodID", &DragButton::FoodID)
       .Field("PanMeatID", &DragButton::PanMeatID)
       .Field("PanSucsageID", &DragButton::PanSucsageID);
+  R::Register<DragButton1>("DragButton1")
+      .Field("FoodID", &DragButton1::FoodID)
+      .Field("PanMeatID", &DragButton1::PanMeatID)
+      .Field("PanSucsageID", &DragButton1::PanSucsageID);
+  R::Register<FoodManage1>("FoodManage1")
+      .Field("taco", &FoodManage1::taco).Field("meat", &FoodManage1::meat)
+      .Field("guacaole", &FoodManage1::guacaole).Field("chilli", &FoodManage1::chilli)
+      .Field("yorgurt", &FoodManage1::yorgurt).Field("MachineNacho", &FoodManage1::MachineNacho)
+      .Field("NachoTable", &FoodManage1::NachoTable).Field("SaladTaco", &FoodManage1::SaladTaco);
   R::Register<FoodManage>("FoodManage")
       .Field("Lectuce", &FoodManage::Lectuce).Field("Chesse", &FoodManage::Chesse)
       .Field("Tuongca", &FoodManage::Tuongca).Field("_hotdog1", &FoodManage::_hotdog1)
@@ -74,7 +85,9 @@ void RegisterKitchenComponents() {
       .Field("Peppers", &PizzaOrder::Peppers).Field("Pepperoni", &PizzaOrder::Pepperoni)
       .Field("Mozarella", &PizzaOrder::Mozarella).Field("Mushrooms", &PizzaOrder::Mushrooms);
   RegisterClock<TimeCooking>("TimeCooking");
-  RegisterClock<TimeCooking1>("TimeCooking1");
+  RegisterClock<TimeCooking1>("TimeCooking1")
+      .Field("idClock", &TimeCooking1::idClock)
+      .Field("sound_burrito_cheese", &TimeCooking1::sound_burrito_cheese);
   RegisterClock<TimeCooking2>("TimeCooking2");
   RegisterClock<TimeCooking4>("TimeCooking4");
   RegisterClock<TimeCooking5>("TimeCooking5");

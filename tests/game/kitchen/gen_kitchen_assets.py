@@ -35,20 +35,22 @@ def node(name, pos, size, comps=(), children=(), active=True):
     if not active: n['active'] = False
     return n
 
-def station(name, pos, size, kind, sprite, color, active=True, extra=None, children=()):
-    c = {'type': 'DragButton', 'FoodID': kind}
+def station(name, pos, size, kind, sprite, color, active=True, extra=None, children=(), handler='DragButton'):
+    c = {'type': handler, 'FoodID': kind}
     if extra: c.update(extra)
     return node(name, pos, size, [img(sprite, color), c], children, active)
 
 # Kinds of the burger station handler.
 LETTUCE, TOMATO, KETCHUP, SAUSAGE, CHEESE, MEAT, BUN1, BUN2, ORDER, PAN_SAUSAGE, PAN_MEAT, POTATO, COKE, MACHINE = range(14)
 
-def clock(path, option, item):
+def clock(path, option, item, kind='TimeCooking', extra=None):
     """A gauge: Clock (TimeCooking) / Gauge (pulses) / Empty, Full (radial), Frame."""
+    c = {'type': kind, '_foodOption': option}
+    if extra: c.update(extra)
     return node('Clock', (0, 62), (64, 64), [
-        {'type': 'TimeCooking', '_foodOption': option, 'imgClock': path + '/Clock/Gauge/Frame',
+        dict(c, **{'imgClock': path + '/Clock/Gauge/Frame',
          'imgClockEmpty': path + '/Clock/Gauge/Empty', 'imgClockFull': path + '/Clock/Gauge/Full',
-         'img': item, 'audio': path + '/Clock', 'sound_cooking': 'Sound/cooking', 'sound_done': 'Sound/done_drink'},
+         'img': item, 'audio': path + '/Clock', 'sound_cooking': 'Sound/cooking', 'sound_done': 'Sound/done_drink'}),
         {'type': 'AudioSource'}],
         [node('Gauge', (0, 0), (64, 64), [], [
             node('Empty', (0, 0), (64, 64), [img('clock1_empty', '#3a2a20')]),
@@ -165,9 +167,6 @@ def game_manage_refs():
         'Item10': k + 'CokeMachine',
     }
 
-def kitchen_node():
-    return {'template': 'Prefab/Kitchen/Restaurant1', 'name': 'Restaurant1'}
-
 # ---- tutorial panels (canvas positions of the kitchen's objects)
 def at(x, y):
     return (x, y + KITCHEN_Y)
@@ -249,8 +248,136 @@ def effects():
         'components': [img(None, '#00000040', raycastTarget=False), {'type': 'TutorialBurn'}],
         'children': [bubble('Burnt! Tap the pan to throw the burnt item into the bin.')]})
 
+# ---- the burrito and taco kitchen (levels 31-70)
+R2 = 'Restaurant2/'
+R2UP = 'Restaurant2/Up1/'
+(B_ORDER, B_POTATO, B_COKE, B_NACHO_MACHINE, B_BURRITO, B_TACO, B_CHEESE, B_MEAT, B_SODA, B_GUACAMOLE, B_CHILLI,
+ B_YOGURT, B_SALAD, B_NACHO, B_PAN_MEAT, B_PAN_BURRITO, B_DISH, B_SALAD_TACO) = range(18)
+GRILL_X = [-640, -510, -380]
+PLATE2_X = [-140, -10, 120]
+
+def station2(name, pos, size, kind, sprite, color, active=True, extra=None, children=()):
+    return station(name, pos, size, kind, sprite, color, active, extra, children, 'DragButton1')
+
+def grills():
+    out = []
+    for i, x in enumerate(GRILL_X):
+        name = 'Grill%d' % i
+        melt = {'type': 'Animator', 'defaultState': 'Idle', 'triggers': {'CookBurrito': 'Melt'},
+                'states': [{'name': 'Idle'}, {'name': 'Melt', 'fps': 4, 'frames': [R2 + 'burrito_3', R2 + 'burrito_4', R2 + 'burrito_5']}]}
+        out.append(station2(name, (x, TOP), (130, 100), B_PAN_BURRITO, R2UP + 'grill', '#4a4a4a', False, {'PanMeatID': i}, [
+            not_fire(),
+            node('Burrito', (0, 0), (96, 56), [img(R2 + 'burrito_1', '#f3d9a4', raycastTarget=False), melt], active=False),
+            clock(name, 0, name + '/Burrito', 'TimeCooking1', {'idClock': i, 'sound_burrito_cheese': 'Sound/burrito_cheese'})]))
+    return out
+
+def meat_pans():
+    out = []
+    for i, x in enumerate(GRILL_X):
+        name = 'MeatPan%d' % i
+        out.append(station2(name, (x, BOTTOM), (130, 100), B_PAN_MEAT, R2UP + 'pan', '#555555', False, {'PanSucsageID': i}, [
+            not_fire(),
+            node('Meat', (0, 0), (90, 60), [img(R2 + 'meat_1', '#8b4513', raycastTarget=False)], active=False),
+            clock(name, 1, name + '/Meat', 'TimeCooking1')]))
+    return out
+
+def plates2(prefix, kind, field, child, color, y):
+    out = []
+    for i, x in enumerate(PLATE2_X):
+        out.append(node('%s%d' % (prefix, i), (x, y), (120, 90),
+                        [img(None, '#00000000'), {'type': 'DragOderFood1', '_listFoodOrder': kind, field: i}],
+                        [node('Badge', (40, 34), (36, 36), [img('Icon/double-coin', '#ffd700')], active=False),
+                         node(child, (0, 0), (110, 80), [img(R2 + 'dish', color, raycastTarget=False)], active=False)],
+                        active=False))
+    return out
+
+def glasses2():
+    path = 'SodaMachine/Glasses/'
+    out = []
+    for i, x in enumerate([-60, 0, 60]):
+        name = 'Glass%d' % i
+        out.append(node(name, (x, -40), (54, 80), [img(None, '#ffffff00'), {'type': 'DragOderFood1', '_listFoodOrder': 2}], [
+            node('Glass', (0, 0), (50, 74), [img('restaurant0/up1/glass0', '#bde4f4', raycastTarget=False),
+                                             {'type': 'GlassControl', 'imageGlass': '.'}]),
+            dict(clock(path + name, 2, path + name + '/Glass', 'TimeCooking1'), rect=rect((0, 60), (48, 48)))],
+            active=i == 0))
+    return out
+
+def kitchen2():
+    children = [
+        node('Shelf', (0, 0), (1920, 360), [img(R2 + 'kitchen', '#7a5230', raycastTarget=False)]),
+        station2('DishStack', (-880, 0), (110, 220), B_DISH, R2UP + 'dishes', '#f5f5f5'),
+        station2('Tortilla', (-760, TOP), (110, 90), B_BURRITO, R2UP + 'burrito', '#f3d9a4'),
+        station2('RawMeat', (-760, BOTTOM), (110, 90), B_MEAT, R2UP + 'meat', '#a0522d', False),
+    ]
+    children += grills() + meat_pans()
+    children += [
+        station2('Cheese', (-260, TOP), (100, 90), B_CHEESE, R2UP + 'cheese', '#f4d03f'),
+        station2('TacoShells', (-260, BOTTOM), (100, 90), B_TACO, R2UP + 'taco', '#e9b949', False),
+    ]
+    children += plates2('BurritoPlate', 0, 'PanMeatID', 'Burrito', '#eeeeee', TOP)
+    children += plates2('TacoPlate', 1, 'PanSucsageID', 'Taco', '#eeeeee', BOTTOM)
+    children += [
+        station2('Salad', (240, TOP), (90, 90), B_SALAD, R2UP + 'salad', '#5fb548'),
+        station2('Guacamole', (340, TOP), (90, 90), B_GUACAMOLE, R2UP + 'guacamole', '#8bc34a', False),
+        station2('Chilli', (440, TOP), (90, 90), B_CHILLI, R2UP + 'chilli', '#d84315', False),
+        station2('SaladTaco', (240, BOTTOM), (90, 90), B_SALAD_TACO, R2UP + 'salad-taco', '#7cb342', False),
+        station2('Yogurt', (340, BOTTOM), (90, 90), B_YOGURT, R2UP + 'yogurt', '#fafafa', False),
+        station2('NachoMachine', (560, -70), (150, 130), B_NACHO_MACHINE, R2UP + 'nacho_machine', '#b0bec5', False, children=[
+            node('Machine', (0, 0), (10, 10), [], [
+                node('cookingSmoke', (0, 60), (120, 60), [img('Effect/smoke', '#ffffff60', raycastTarget=False)], active=False)]),
+            dict(clock('NachoMachine', 4, 'NachoMachine', 'TimeCooking1'), rect=rect((0, 90), (60, 60)))]),
+        node('NachoTable', (560, 90), (230, 80), [img(R2UP + 'nacho-table', '#8d6e63', raycastTarget=False)],
+             [node('Fried%d' % i, (-75 + 75 * i, 0), (64, 64),
+                   [img(R2UP + 'nacho', '#ffb300'), {'type': 'DragOderFood1', '_listFoodOrder': 3},
+                    {'type': 'Fried', 'index': i}], active=False) for i in range(3)], active=False),
+        station2('SodaMachine', (760, 20), (200, 220), B_SODA, R2UP + 'freezer', '#37474f', children=[
+            node('Glasses', (0, 0), (200, 220), [img(None, '#00000000', raycastTarget=False),
+                                                {'type': 'DragButton1', 'FoodID': B_COKE}], glasses2())]),
+        node('RecycleBin', (905, -120), (100, 120), [img(R2 + 'bin', '#27ae60'), {'type': 'Animator', 'defaultState': 'Idle'}]),
+    ]
+    root = {'name': 'Restaurant2', 'rect': {'stretch': True}, 'components': [
+        {'type': 'FoodManage1', 'taco': 'TacoShells', 'meat': 'RawMeat', 'guacaole': 'Guacamole', 'chilli': 'Chilli',
+         'yorgurt': 'Yogurt', 'MachineNacho': 'NachoMachine', 'NachoTable': 'NachoTable', 'SaladTaco': 'SaladTaco'}],
+        'children': children}
+    write('Prefab/Kitchen/Restaurant2', root)
+
+def game_manage_refs2():
+    k = 'Canvas/Kitchen/Restaurant2/'
+    g = k + 'SodaMachine/Glasses/'
+    glass_clocks = [g + 'Glass%d/Clock' % i for i in range(3)]
+    clocks_round = [k + 'Grill%d/Clock' % i for i in range(3)]
+    clocks_square = [k + 'MeatPan%d/Clock' % i for i in range(3)]
+    return {
+        'Round_Pan': [k + 'Grill%d' % i for i in range(3)], 'Clock_Round': clocks_round,
+        'Square_Pan': [k + 'MeatPan%d' % i for i in range(3)], 'Clock_Square': clocks_square,
+        'ListDish_Bugger': [k + 'BurritoPlate%d' % i for i in range(3)],
+        'ListDish_Hotdog': [k + 'TacoPlate%d' % i for i in range(3)],
+        'Fried': [k + 'NachoTable/Fried%d' % i for i in range(3)],
+        'Meat': [k + 'Grill%d/Burrito' % i for i in range(3)],
+        'Sausage': [k + 'MeatPan%d/Meat' % i for i in range(3)],
+        'Bugger': [k + 'BurritoPlate%d/Burrito' % i for i in range(3)],
+        'Hotdog': [k + 'TacoPlate%d/Taco' % i for i in range(3)],
+        'RecycleBin': k + 'RecycleBin', 'ClockMachine': k + 'NachoMachine/Clock',
+        'Soda': g + 'Glass0', 'ClockCoke': glass_clocks[0],
+        'ClockCokeUp1': glass_clocks[:2], 'ClockCokeUp2': glass_clocks,
+        'AllClockCook': clocks_round + clocks_square + [k + 'NachoMachine/Clock'] + glass_clocks,
+        'Item1': k + 'Cheese', 'Item2': k + 'RawMeat', 'Item3': k + 'Salad', 'Item4': k + 'Guacamole',
+        'Item5': k + 'Tortilla', 'Item6': k + 'TacoShells', 'Item7': k + 'Chilli', 'Item9': k + 'NachoMachine',
+        'Item10': k + 'SodaMachine',
+    }
+
+KITCHENS = {1: (game_manage_refs, 'Restaurant1'), 2: (game_manage_refs2, 'Restaurant2')}
+
+def kitchen_refs(r):
+    return KITCHENS[r][0]() if r in KITCHENS else None
+
+def kitchen_child(r):
+    return {'template': 'Prefab/Kitchen/' + KITCHENS[r][1], 'name': KITCHENS[r][1]}
+
 def write_all():
     kitchen()
+    kitchen2()
     tutorial_panels()
     effects()
 

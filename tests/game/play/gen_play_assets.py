@@ -253,9 +253,9 @@ def scene(r, players):
               'topBar': 'Canvas/TopBar'},
              {'type': 'QuotaTable', 'restaurant': r}]
     kitchen = {'name': 'Kitchen', 'rect': rect((0, -390), (1920, 360))}
-    if r == 1:
-        comps[1].update(gen_kitchen_assets.game_manage_refs())
-        kitchen['children'] = [gen_kitchen_assets.kitchen_node()]
+    if r in gen_kitchen_assets.KITCHENS:
+        comps[1].update(gen_kitchen_assets.kitchen_refs(r))
+        kitchen['children'] = [gen_kitchen_assets.kitchen_child(r)]
     if r == 3: comps.append({'type': 'IndexUpgrade'})
     if r == 4: comps.append({'type': 'IndexUpgrade4'})
     children = [
