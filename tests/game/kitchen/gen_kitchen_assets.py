@@ -375,9 +375,87 @@ def kitchen_refs(r):
 def kitchen_child(r):
     return {'template': 'Prefab/Kitchen/' + KITCHENS[r][1], 'name': KITCHENS[r][1]}
 
+# ---- the burrito and taco tutorial (localised bubbles; English as the configured text)
+RES2_TEXTS = {
+    'TutRes2_0': 'Welcome to the burrito bar! Tap the plates to put one out.',
+    'TutRes2_1': 'Tap the tortillas to put one on the grill.',
+    'TutRes2_2': 'Wait until the tortilla is grilled.',
+    'TutRes2_3': 'Tap the cheese to add it to the grilled tortilla.',
+    'TutRes2_4': 'Wait until the cheese melts.',
+    'TutRes2_5': 'Tap the burrito to put it on the plate.',
+    'TutRes2_6': 'Tap the salad to finish the burrito.',
+    'TutRes2_7': 'Tap the burrito to serve it.',
+    'TutRes2_8': 'Tacos today! Tap the plates to put out a taco plate.',
+    'TutRes2_9': 'Tap the taco shells.',
+    'TutRes2_10': 'Tap the meat to fry it.',
+    'TutRes2_11': 'Wait until the meat is fried.',
+    'TutRes2_12': 'Tap the meat to put it in the taco.',
+    'TutRes2_13': 'Tap the taco to serve it.',
+    'TutRes2_14': 'Taco salad goes on a taco with meat.',
+    'TutRes2_15': 'New: nachos! Tap the machine, then serve the portions.',
+    'TutRes2_16': 'New: guacamole! Add it to a burrito.',
+    'TutRes2_17': 'New: taco salad! Add it to a taco with meat.',
+    'TutRes2_18': 'New: chilli! Add it to a burrito.',
+    'TutRes2_19': 'Keep your customers happy!',
+}
+
+def bubble_keyed(*keys):
+    """The chef's bubble; keys[0] shows first, the others are the in-panel texts 1, 2, ..."""
+    texts = []
+    for i, k in enumerate(keys):
+        if k is None: continue
+        texts.append(node('Text' if i == 0 else 'Text%d' % i, (0, 0), (480, 170),
+                          [text(RES2_TEXTS[k], 34, '#3e2723'), {'type': 'TranslateUtilities', 'keyTranslate': k}],
+                          active=i == 0))
+    return node('ImgChar', (-560, 250), (300, 300), [img('Tutorial/chef', '#f5cba7', raycastTarget=False)], [
+        node('bubble', (330, 60), (520, 200), [img('Tutorial/bubble', '#ffffffee', raycastTarget=False)], texts)])
+
+def panel_keyed(i, keys, extra=(), blocking=True):
+    p = panel(i, '', extra, blocking)
+    p['children'][0] = bubble_keyed(*keys)
+    return p
+
+def copy2(name, x, y, kind, sprite, color, size=(110, 90)):
+    return [station2(name, at(x, y), size, kind, sprite, color), hand(at(x + 30, y - 40))]
+
+def serve_copy(name, x, y, kind, field, child, picture):
+    return [node(name, at(x, y), (120, 90), [img(None, '#00000000'), {'type': 'DragOderFood1', '_listFoodOrder': kind, field: 0}],
+                 [node(child, (0, 0), (110, 80), [img(picture, '#eeeeee', raycastTarget=False)])]),
+            hand(at(x + 30, y - 40))]
+
+def tutorial_res2():
+    ok = lambda key: [ok_button('FinishTutorial', [key])]
+    p = [
+        panel_keyed(0, ['TutRes2_0'], copy2('DishStack', -880, 0, B_DISH, R2UP + 'dishes', '#f5f5f5', (110, 220))),
+        panel_keyed(1, ['TutRes2_1'], copy2('Tortilla', -760, TOP, B_BURRITO, R2UP + 'burrito', '#f3d9a4')),
+        panel_keyed(2, ['TutRes2_2'], blocking=False),
+        panel_keyed(3, ['TutRes2_3'], copy2('Cheese', -260, TOP, B_CHEESE, R2UP + 'cheese', '#f4d03f')),
+        panel_keyed(4, ['TutRes2_4', 'TutRes2_5'], [
+            hand(at(GRILL_X[0] + 30, TOP - 40), [{'type': 'TutorialHand', 'roundPan': 0}], active=False)]),
+        panel_keyed(5, ['TutRes2_5'], blocking=False),
+        panel_keyed(6, ['TutRes2_6'], copy2('Salad', 240, TOP, B_SALAD, R2UP + 'salad', '#5fb548')),
+        panel_keyed(7, ['TutRes2_7'], serve_copy('btnDish1', PLATE2_X[0], TOP, 0, 'PanMeatID', 'Burrito', R2UP + 'burrito_2')),
+        panel_keyed(8, ['TutRes2_8'], copy2('DishStack', -880, 0, B_DISH, R2UP + 'dishes', '#f5f5f5', (110, 220))),
+        panel_keyed(9, ['TutRes2_9'], copy2('TacoShells', -260, BOTTOM, B_TACO, R2UP + 'taco', '#e9b949')),
+        panel_keyed(10, ['TutRes2_10'], copy2('RawMeat', -760, BOTTOM, B_MEAT, R2UP + 'meat', '#a0522d')),
+        panel_keyed(11, ['TutRes2_11', None, 'TutRes2_12'], [
+            hand(at(GRILL_X[0] + 30, BOTTOM - 40), [{'type': 'TutorialHand', 'squarePan': 0}], active=False)]),
+        panel_keyed(12, ['TutRes2_12'], blocking=False),
+        panel_keyed(13, ['TutRes2_13'], serve_copy('btnDish2', PLATE2_X[0], BOTTOM, 1, 'PanSucsageID', 'Taco', R2UP + 'taco_1')),
+        panel_keyed(14, ['TutRes2_14'], ok('TutorialSaladTaco')),
+        panel_keyed(15, ['TutRes2_15'], ok('TutorialNacho')),
+        panel_keyed(16, ['TutRes2_16'], ok('TutorialGuacaole')),
+        panel_keyed(17, ['TutRes2_17'], ok('TutorialSaladTaco')),
+        panel_keyed(18, ['TutRes2_18'], ok('TutorialChilli')),
+        panel_keyed(19, ['TutRes2_19'], ok('TutorialRes2Day2')),
+    ]
+    write('Prefab/Tutorial/TutorialRes2', {'name': 'TutorialRes2', 'rect': {'stretch': True}, 'components': [
+        {'type': 'TutorialRes2', 'Tutorial': ['Step%d' % i for i in range(20)]}], 'children': p})
+
 def write_all():
     kitchen()
     kitchen2()
+    tutorial_res2()
     tutorial_panels()
     effects()
 
