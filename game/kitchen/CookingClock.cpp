@@ -193,9 +193,14 @@ void CookingClock::EndPanPhase(const ClockKind& c) {
   const bool cooked = st && c.cooked && st->*(c.cooked);
   const bool melting = cooked && c.melted && !(st->*(c.melted)) && PanSlot(c) == c.meltSlot;
   if (!cooked || melting) {
-    if (melting)
+    if (GameData::fastCookActive)
+      if (GameObject* badge = fastCook.get()) badge->SetActive(false);
+    if (melting || c.stopAnimatorOnCooked)
       if (auto* anim = img ? img->gameObject()->GetComponent<Animator>() : nullptr) anim->set_enabled(false);
-    if (img) img->sprite = {k::Picture(t.folder, c.level, melting ? c.meltedPicture : c.cookedPicture)};
+    if (c.cookedTrigger)
+      if (auto* anim = gameObject()->GetComponentInParent<Animator>(true)) anim->SetTrigger(c.cookedTrigger);
+    const char* folder = c.folder ? c.folder : t.folder;
+    if (img) img->sprite = {k::Picture(folder, c.level, melting ? c.meltedPicture : c.cookedPicture)};
     if (GameData::notFireActive) {
       phase_ = Phase::Done;
       Hide();
@@ -224,9 +229,14 @@ void CookingClock::Burn(const ClockKind& c, bool melted) {
   const ClockTable& t = table();
   if (t.burnLesson) ShowBurnTutorial();
   GameObject* holder = st ? st->gameObject()->FindChild(c.child) : nullptr;
+  if (c.stationBurnPicture && st) {
+    if (auto* anim = st->gameObject()->GetComponent<Animator>()) anim->set_enabled(false);
+    if (auto* own = st->gameObject()->GetComponent<Image>()) own->sprite = {c.stationBurnPicture()};
+  }
   k::DestroyChild(holder, "cookingSmoke(Clone)");
   if (GameObject* smoke = k::SpawnEffect("burnSmoke", holder)) SoundManager::PlaySound(smoke, c.burnSound);
-  if (img) img->sprite = {k::Picture(t.folder, c.level, melted ? c.burntMeltedPicture : c.burntPicture)};
+  const char* folder = c.folder ? c.folder : t.folder;
+  if (img && *c.burntPicture) img->sprite = {k::Picture(folder, c.level, melted ? c.burntMeltedPicture : c.burntPicture)};
   S::hasBurn = true;
   if (st) {
     st->burn = true;
@@ -238,7 +248,7 @@ void CookingClock::Burn(const ClockKind& c, bool melted) {
   Hide();
   const bool loses = k::BurnLoses(S::isFinish) || (t.burnLosesAtGoalZero && S::isFinish == 0);
   if (loses && !TutorialBurn::isTutorial) {
-    if (t.burnLosesAtGoalZero) GameLost::errorPlay = true;
+    if (t.burnErrorPlay) GameLost::errorPlay = true;
     if (TopBar* bar = TopBar::instance.get()) bar->CallGameLost();
   }
   AchievementControl::isBurn = true;

@@ -9,6 +9,7 @@
 // resets the count, the fill, isDone, the pulse and the gauge). Time advances only while
 // the game is playing and the Christmas tutorial is not showing; a frame of time 0
 // changes nothing; a phase of length 0 or less ends on the next frame.
+#include <string>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -46,6 +47,10 @@ struct ClockKind {
   int meltSlot = 2;
   int tutorialMeltedStep = -1;
   bool staysInTutorial = false;          // the countdown's end leaves the clock full in the tutorial
+  const char* folder = nullptr;          // a folder of its own for the item pictures
+  bool stopAnimatorOnCooked = false;     // the item picture's cooking animation stops when done
+  const char* cookedTrigger = nullptr;   // sent to the nearest animator at or above the clock
+  std::string (*stationBurnPicture)() = nullptr;  // a burn changes the station's own picture
 };
 
 struct ClockTable {
@@ -69,6 +74,7 @@ struct ClockTable {
   bool burnLosesAtGoalZero = false;      // a burn also loses goal 0, as a broken restriction
   bool machineClamps = true;             // a machine level outside 1..3 counts as the nearest
   bool soundDuringNoel = false;          // the clock's sound goes on under the Christmas lesson
+  bool burnErrorPlay = false;            // a burn that loses marks the restriction as broken
 };
 
 class CookingClock : public Component {
@@ -85,6 +91,7 @@ class CookingClock : public Component {
   AudioClip sound_cooking, sound_done;
   bool _canPulse = true;
   Ref<GameObject> _pulseTarget;
+  Ref<GameObject> fastCook;  // optional badge, hidden when a cooking phase ends under fast-cook
 
   void OnEnable() override;
   void OnDisable() override;

@@ -16,6 +16,8 @@
 #include "game/kitchen/KitchenStation.h"
 #include "game/play/GameManage.h"
 #include "game/play/ServingSlot.h"
+#include "game/play/TopBar.h"
+#include "engine/ui/Text.h"
 #include "game/ui/SoundManager.h"
 
 namespace ze::kitchen {
@@ -218,6 +220,13 @@ void CountAchievement() { AchievementControl::AddScoreAchiment(AchievementType(4
 
 bool BinLoses(int goal) { return goal == 7 || goal == 9 || goal == 12 || goal == 15; }
 bool BurnLoses(int goal) { return goal == 6 || goal == 11; }
+
+void RefreshCoinText() {
+  static constexpr int kGoals[] = {1, 2, 5, 6, 7, 8, 9, 11};
+  if (std::find(std::begin(kGoals), std::end(kGoals), S::isFinish) == std::end(kGoals)) return;
+  if (TopBar* bar = TopBar::instance.get(); bar && bar->txtCoins)
+    bar->txtCoins->text = std::to_string(S::Current_Coins) + "/" + std::to_string(S::STAR1);
+}
 
 bool AnyBurntPan(GameManage& gm) {
   for (auto* list : {&gm.Round_Pan, &gm.Square_Pan})

@@ -84,6 +84,8 @@ void CountAchievement();
 // Goals a thrown-away item loses: 7, 9, 12, 15.  A burnt one: 6, 11.
 bool BinLoses(int goal);
 bool BurnLoses(int goal);
+// Goals that count coins show "coins/first star" on the top bar again.
+void RefreshCoinText();
 // True while any pan station of the level still holds a burnt item.
 bool AnyBurntPan(GameManage& gm);
 

@@ -26,7 +26,7 @@ class KitchenStation : public Component {
   void Start() override;
 
   // Runs the rule of FoodID.
-  void Tap();
+  virtual void Tap();
   // Writes this kind's sale price into its settings field (kept when the lookup fails).
   void LoadPrice();
   GameManage* GetGameManage();
@@ -45,11 +45,12 @@ class KitchenStation : public Component {
  protected:
   // One assembly step by a rule (also for named rules that build a rule of their own).
   bool Assemble(const AssemblyRule& r);
+  // Bins the burnt item of a pan rule's pan.
+  void ThrowBurnt(const PanTapRule& r);
 
  private:
-  void StartPan(const PanStartRule& r);
+  bool StartPan(const PanStartRule& r);
   void TapPan(const PanTapRule& r);
-  void ThrowBurnt(const PanTapRule& r);
   const StationTable& table_;
   Ref<GameManage> gameManage_;
 };

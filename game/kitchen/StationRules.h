@@ -2,6 +2,7 @@
 // The tables a restaurant hands to the shared station and clock code. A kitchen is its
 // kinds' values, its assembly transitions, its pan items, its price rows and a few named
 // rules of its own (KitchenStation::NamedRule).
+#include <string>
 #include <vector>
 
 #include "engine/sys/Math.h"
@@ -18,6 +19,8 @@ struct Transition {
   int from = 0, to = 0, dishId = 0;
   const char* picture = "";
   bool achievement = false;
+  int fromDish = 0;                  // also the slot's dish must be this one (0: any)
+  std::string (*make)() = nullptr;   // a picture built from several levels at tap time
 };
 
 enum class PopMode { Always, UnlessTweening, Never, UnlessTutorial };
@@ -41,6 +44,8 @@ struct AssemblyRule {
   int tutorialStep = -1;         // set after the tap while the tutorial runs, plate or not
   PopTarget popTarget = PopTarget::Picture;
   bool (*open)() = nullptr;      // the line takes this ingredient only while this holds
+  const char* folder = nullptr;  // a folder of its own (nullptr: the table's)
+  bool stepNeedsSlot = false;    // the tutorial step only follows a change
 };
 
 // A tap on an item tray that puts the item on the first free pan and starts its clock.
@@ -55,6 +60,10 @@ struct PanStartRule {
   int tutorialStep = -1;
   int* wholeSeconds = nullptr;   // cook time in whole seconds (halved rounding down)
   Vector3 popScale = kPopScale;
+  const char* folder = nullptr;
+  bool clockFromCurrent = false; // the clock grows from its current scale, tutorial or not
+  bool startAnimator = false;    // the item picture's animator runs while it cooks
+  bool stepNeedsSlot = false;
 };
 
 // A tap on a pan: moves the cooked item onto a plate, or throws the burnt one away.
@@ -71,6 +80,10 @@ struct PanTapRule {
   int tutorialBurnStep = -1;     // a burnt item's tap only sets this step in the tutorial
   bool KitchenStation::*alsoClear = nullptr;  // an earlier stage's flag, cleared on the take
   PopTarget popTarget = PopTarget::Picture;
+  // The tutorial whose step a burnt item's tap sets (nullptr: the table's).
+  bool* burnTutorial = nullptr;
+  void (*burnStep)(int) = nullptr;
+  bool refreshCoins = false;     // throwing away rewrites the top bar's coin text
 };
 
 // The price a station kind writes at set-up.

@@ -31,7 +31,7 @@ const ClockTable& TimeCooking1::Table() {
       12, "soda", &S::SodaUp, -1, -1,
       13, "", &S::MachineNachoUp,
       &TutorialRes2::isTutorial, &SetTutorialStep, &TutorialRes2::CurrentStep,
-      false, false, "restaurant0/up", false, true, false, true,
+      false, false, "restaurant0/up", false, true, false, true, true,
   };
   return t;
 }

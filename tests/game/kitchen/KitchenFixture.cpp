@@ -47,15 +47,20 @@ void KitchenTest::Boot(const KitchenSpec& s) {
   S::TimeMeat = S::TimeSausage = S::TimeFried = s.cook;
   S::TimeSoda = s.soda;
   for (int* u : {&S::BurritoUp, &S::TacoUp, &S::Cheese2Up, &S::Meat2Up, &S::SaladUp, &S::SaladTacoUp, &S::GuacaoleUp,
-                 &S::ChilliUp, &S::YorgurtUp, &S::Soda2Up, &S::MachineNachoUp, &S::NachoUp})
+                 &S::ChilliUp, &S::YorgurtUp, &S::Soda2Up, &S::MachineNachoUp, &S::NachoUp, &S::DonutUp,
+                 &S::DonutTopping1Up, &S::DonutTopping2Up, &S::DonutTopping3Up, &S::CreamUp, &S::VanillaUp,
+                 &S::StrawberryUp, &S::ChocolateUp, &S::Topping1Up, &S::Topping2Up, &S::Topping3Up, &S::CoffeUp,
+                 &S::CoffeMachineUp})
     *u = s.up;
-  S::TimeBurrito = S::TimeTaco = S::TimeMachineNacho = int(s.cook);
+  S::TimeBurrito = S::TimeTaco = S::TimeMachineNacho = S::TimeDonut = S::TimeCream = S::TimeMachineCoffe = int(s.cook);
   S::hasBurn = S::hasBin = false;
   AchievementControl::isBurn = false;
   GameLost::errorPlay = false;
   if (s.tutorialsDone)
     for (const char* k : {"TutorialDay1", "TutorialCheese", "TutorialBurn", "TutorialRes2Day1", "TutorialRes2Day2",
-                          "TutorialNacho", "TutorialGuacaole", "TutorialSaladTaco", "TutorialChilli"})
+                          "TutorialNacho", "TutorialGuacaole", "TutorialSaladTaco", "TutorialChilli",
+                          "TutorialDay1Res3", "TutorialDay2Res3", "DonutTopping1", "DonutTopping2", "Topping1",
+                          "DonutTopping3", "Strawberry", "Topping2", "Topping3"})
       PlayerPrefs::SetInt(k, 1);
   for (const std::string& k : s.keys) PlayerPrefs::SetInt(k, 1);
   kitchen_ = "Restaurant" + std::to_string(s.restaurant);

@@ -367,7 +367,143 @@ def game_manage_refs2():
         'Item10': k + 'SodaMachine',
     }
 
-KITCHENS = {1: (game_manage_refs, 'Restaurant1'), 2: (game_manage_refs2, 'Restaurant2')}
+# ---- the donut, ice-cream and coffee kitchen (levels 71-110)
+R3 = 'Restaurant3/'
+R3UP = 'Restaurant3/Up1/'
+(C_DONUT, C_DONUT_TOP1, C_DONUT_TOP2, C_DONUT_TOP3, C_CREAM, C_CREAM_FOOD, C_VANILLA, C_STRAWBERRY, C_CHOCOLATE,
+ C_TOP1, C_TOP2, C_TOP3, C_PAN_DONUT, C_PAN_CREAM, C_COFFEE) = range(15)
+FRYER_X = [-640, -510, -380]
+
+def station3(name, pos, size, kind, sprite, color, active=True, extra=None, children=()):
+    return station(name, pos, size, kind, sprite, color, active, extra, children, 'DragButton2')
+
+def anim_sets(prefix, n):
+    return ['Anim/%s%d.anim' % (prefix, i + 1) for i in range(n)]
+
+def fryers():
+    out = []
+    for i, x in enumerate(FRYER_X):
+        name = 'Fryer%d' % i
+        donut = node('Donut', (0, 0), (80, 60), [img('restaurant3/up1/donut-cooking1', '#e0a060', raycastTarget=False),
+                                                 {'type': 'Animator'},
+                                                 {'type': 'AnimationCookDonutController', 'animCurrent': '.',
+                                                  'controllerAnim': anim_sets('fryer-donut', 3)}], active=False)
+        out.append(station3(name, (x, TOP), (130, 100), C_PAN_DONUT, R3UP + 'stove', '#4e342e', False, {'PanMeatID': i}, [
+            not_fire(), donut, clock(name, 0, name + '/Donut', 'TimeCooking2')]))
+    return out
+
+def cooker():
+    return station3('ConeCooker', (-560, BOTTOM), (160, 110), C_PAN_CREAM, R3UP + 'waffle-cooker1', '#6d4c41', False,
+                    {'PanSucsageID': 0}, [
+        not_fire(),
+        node('Sausage', (0, 0), (110, 70), [img('restaurant0/up1/sausage1', '#f0c080', raycastTarget=False)], active=False),
+        clock('ConeCooker', 1, 'ConeCooker/Sausage', 'TimeCooking2')]) | {'components': [
+            img(R3UP + 'waffle-cooker1', '#6d4c41'),
+            {'type': 'DragButton2', 'FoodID': C_PAN_CREAM, 'PanSucsageID': 0},
+            {'type': 'Animator', 'triggers': {'CreamCook': 'Cook', 'CreamOpen': 'Open'}},
+            {'type': 'AnimationCookWaffleCotroll', 'animCurrent': '.', 'controllerAnim': anim_sets('cone-cooker', 9)}]}
+
+def plates3(prefix, kind, field, child, y):
+    out = []
+    for i, x in enumerate(PLATE2_X):
+        out.append(node('%s%d' % (prefix, i), (x, y), (120, 90),
+                        [img(None, '#eeeeee'), {'type': 'DragOderFood2', '_listFoodOrder': kind, field: i}],
+                        [node('Badge', (40, 34), (36, 36), [img('Icon/double-coin', '#ffd700')], active=False),
+                         node(child, (0, 0), (100, 80), [img(None, '#f8bbd0', raycastTarget=False)], active=False)],
+                        active=False))
+    return out
+
+def cups():
+    path = 'CoffeeMachine/'
+    out = []
+    for i, x in enumerate([-60, 0, 60]):
+        name = 'Cup%d' % i
+        out.append(node(name, (x, -40), (54, 70), [img(None, '#ffffff00'), {'type': 'DragOderFood2', '_listFoodOrder': 2}], [
+            node('Glass', (0, 0), (50, 64), [img(R3UP + 'coffee', '#d7ccc8', raycastTarget=False),
+                                             {'type': 'GlassControl', 'imageGlass': '.'}]),
+            dict(clock(path + name, 2, path + name + '/Glass', 'TimeCooking2'), rect=rect((0, 56), (48, 48)))],
+            active=i == 0))
+    return out
+
+def kitchen3():
+    children = [
+        node('Shelf', (0, 0), (1920, 360), [img(R3 + 'kitchen', '#8e5a7a', raycastTarget=False)]),
+        station3('DonutSource', (-800, TOP), (120, 90), C_DONUT, R3UP + 'donut-raw', '#e6b87a'),
+    ]
+    children += fryers()
+    children += [cooker()]
+    children += [station3('Portion%d' % i, (-400 + 75 * i, BOTTOM), (64, 64), C_CREAM_FOOD, R3UP + 'ice-cream',
+                          '#f5deb3', False) for i in range(3)]
+    children += plates3('DonutPlate', 0, 'PanMeatID', 'Donut', TOP)
+    children += [node('ConeTray', (-10, BOTTOM - 10), (420, 100), [img(R3UP + 'cone-tray', '#a1887f', raycastTarget=False)],
+                      active=False)]
+    children += plates3('IceTray', 1, 'PanSucsageID', 'Cream', BOTTOM)
+    children += [
+        station3('DonutTopping1', (240, TOP), (90, 90), C_DONUT_TOP1, R3UP + 'donut-Topping1', '#ec407a', False),
+        station3('DonutTopping2', (340, TOP), (90, 90), C_DONUT_TOP2, R3UP + 'donut-Topping2', '#8d6e63', False),
+        station3('DonutTopping3', (440, TOP), (90, 90), C_DONUT_TOP3, R3UP + 'donut-Topping3', '#fff176', False),
+        station3('Vanilla', (240, BOTTOM), (90, 90), C_VANILLA, R3 + 'SourceCream/vani1', '#fff8e1', False),
+        station3('Strawberry', (340, BOTTOM), (90, 90), C_STRAWBERRY, R3 + 'SourceCream/straw1', '#f48fb1', False),
+        station3('Chocolate', (440, BOTTOM), (90, 90), C_CHOCOLATE, R3 + 'SourceCream/choco1', '#6d4c41', False),
+        station3('Topping1', (540, BOTTOM), (80, 80), C_TOP1, R3UP + 'topping1', '#ff7043', False),
+        station3('Topping2', (620, BOTTOM), (80, 80), C_TOP2, R3UP + 'topping2', '#7e57c2', False),
+        station3('Topping3', (540, TOP), (80, 80), C_TOP3, R3UP + 'topping3', '#26a69a', False),
+        station3('CoffeeMachine', (760, 20), (200, 220), C_COFFEE, R3UP + 'coffee-machine', '#3e2723', children=cups()),
+        node('RecycleBin', (905, -120), (100, 120), [img(R3 + 'bin', '#27ae60'), {'type': 'Animator', 'defaultState': 'Idle'}]),
+    ]
+    root = {'name': 'Restaurant3', 'rect': {'stretch': True}, 'components': [
+        {'type': 'FoodManage2', 'donutSource': 'DonutSource', 'donutTopping1': 'DonutTopping1',
+         'donutTopping2': 'DonutTopping2', 'donutTopping3': 'DonutTopping3', 'khayCream': 'ConeTray',
+         'vanilla': 'Vanilla', 'strawberry': 'Strawberry', 'chocolate': 'Chocolate', 'topping1': 'Topping1',
+         'topping2': 'Topping2', 'topping3': 'Topping3'}],
+        'children': children}
+    write('Prefab/Kitchen/Restaurant3', root)
+
+def animation_sets():
+    """Frame sets the pickers give the fryers and the cone cooker, by upgrade level."""
+    for i in range(3):
+        frames = ['restaurant3/up%d/donut-cooking%d' % (i + 1, f) for f in (1, 2, 3)]
+        write_text('Anim/fryer-donut%d.anim' % (i + 1), {'defaultState': 'Fry', 'states': [
+            {'name': 'Fry', 'fps': 4, 'frames': frames}]})
+    for i in range(9):
+        cookers, cream = i // 3 + 1, i % 3 + 1
+        base = 'Restaurant3/Up%d/waffle-' % cookers
+        write_text('Anim/cone-cooker%d.anim' % (i + 1), {'defaultState': 'Idle',
+            'triggers': {'CreamCook': 'Cook', 'CreamOpen': 'Open'}, 'states': [
+            {'name': 'Idle', 'frames': [base + 'cooker%d' % cream]},
+            {'name': 'Cook', 'fps': 3, 'frames': [base + 'cook%d-%d' % (cream, f) for f in (1, 2)]},
+            {'name': 'Open', 'fps': 3, 'loop': False, 'frames': [base + 'open%d' % cream]}]})
+
+def write_text(path, obj):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, 'w') as f:
+        json.dump(obj, f, indent=1)
+        f.write('\n')
+
+def game_manage_refs3():
+    k = 'Canvas/Kitchen/Restaurant3/'
+    c = k + 'CoffeeMachine/'
+    cup_clocks = [c + 'Cup%d/Clock' % i for i in range(3)]
+    clocks_round = [k + 'Fryer%d/Clock' % i for i in range(3)]
+    return {
+        'Round_Pan': [k + 'Fryer%d' % i for i in range(3)], 'Clock_Round': clocks_round,
+        'Square_Pan': [k + 'ConeCooker'], 'Clock_Square': [k + 'ConeCooker/Clock'],
+        'ListDish_Bugger': [k + 'DonutPlate%d' % i for i in range(3)],
+        'ListDish_Hotdog': [k + 'IceTray%d' % i for i in range(3)],
+        'Fried': [k + 'Portion%d' % i for i in range(3)],
+        'Meat': [k + 'Fryer%d/Donut' % i for i in range(3)],
+        'Sausage': [k + 'ConeCooker/Sausage'],
+        'Bugger': [k + 'DonutPlate%d/Donut' % i for i in range(3)],
+        'Hotdog': [k + 'IceTray%d/Cream' % i for i in range(3)],
+        'RecycleBin': k + 'RecycleBin',
+        'Soda': c + 'Cup0', 'ClockCoke': cup_clocks[0], 'ClockCokeUp1': cup_clocks[:2], 'ClockCokeUp2': cup_clocks,
+        'AllClockCook': clocks_round + [k + 'ConeCooker/Clock'] + cup_clocks,
+        'Item1': k + 'ConeCooker',
+    }
+
+KITCHENS = {1: (game_manage_refs, 'Restaurant1'), 2: (game_manage_refs2, 'Restaurant2'),
+            3: (game_manage_refs3, 'Restaurant3')}
 
 def kitchen_refs(r):
     return KITCHENS[r][0]() if r in KITCHENS else None
@@ -456,6 +592,8 @@ def write_all():
     kitchen()
     kitchen2()
     tutorial_res2()
+    kitchen3()
+    animation_sets()
     tutorial_panels()
     effects()
 
