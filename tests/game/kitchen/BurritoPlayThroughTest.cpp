@@ -10,6 +10,8 @@
 #include "game/play/GameManage.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurritoPlayer.h"
+#include "tests/game/kitchen/DonutPlayer.h"
+#include "game/flow/TutorialRes3.h"
 
 namespace ze::test {
 namespace {
@@ -41,18 +43,20 @@ class BurritoPlayThrough : public FlowTest {
     Input::SetPointer({from.x, from.y + dy}, false);
     h->RunSeconds(0.5f);
   }
-  void OpenLevel(int level) {
-    const std::string node = "Canvas/MapArea/grid/Res2/Level (" + std::to_string(level) + ")";
+  void OpenLevel(int level, int restaurant = 2) {
+    const std::string node =
+        "Canvas/MapArea/grid/Res" + std::to_string(restaurant) + "/Level (" + std::to_string(level) + ")";
     ASSERT_TRUE(h->Find(node));
     DragMap(-200);
     DragMap(200);
     ASSERT_TRUE(h->Tap(node));
     h->RunSeconds(1);
     ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
-    ASSERT_TRUE(RunUntilScene("Restaurant2"));
+    ASSERT_TRUE(RunUntilScene("Restaurant" + std::to_string(restaurant)));
     h->Step();
   }
   BurritoPlayer bot{h};
+  DonutPlayer donuts{h};
 };
 
 TEST_F(BurritoPlayThrough, TheFirstDayWithItsTutorialToTheWonScreenAndOut) {
@@ -99,6 +103,53 @@ TEST_F(BurritoPlayThrough, ANoBurnLevelIsLostByABurntBurrito) {
   EXPECT_TRUE(gm->lostForGood());
   h->RunSeconds(1);
   Shot("burrito-lost");
+}
+
+TEST_F(BurritoPlayThrough, TheDonutShopsFirstDayToTheWonScreenAndOut) {
+  ToTheMap(71);
+  OpenLevel(71, 3);
+  GameManage* gm = GameManage::instance.get();
+  ASSERT_EQ(S::Num_Levels, 71);
+  h->RunSeconds(0.5f);
+  Shot("donut-tutorial-panel");
+  donuts.PlayDonutDay();
+  EXPECT_TRUE(PlayerPrefs::HasKey("TutorialDay1Res3"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("TutorialDay2Res3"));
+  EXPECT_FALSE(h->Find(DonutPlayer::kKitchen + "DonutPlate0/Donut")) << "the served donut left its plate";
+  for (int i = 0; i < 60 && donuts.Act() != "Vanilla"; ++i) h->RunSeconds(0.5f);
+  Shot("donut-plated");
+  ASSERT_TRUE(donuts.PlayToTheEnd(240));
+  ASSERT_TRUE(gm->_gameWin->activeSelf()) << "coins " << S::Current_Coins << " of " << S::STAR1;
+  GameWin* win = gm->_gameWin->GetComponent<GameWin>();
+  ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
+  Shot("donut-won");
+  ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
+  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() != "Restaurant3"; }, 10));
+  EXPECT_TRUE(h->ActiveSceneName() == "Map" || h->ActiveSceneName() == "Upgrade3") << h->ActiveSceneName();
+  EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 72);
+}
+
+TEST_F(BurritoPlayThrough, ANoBurnDonutLevelIsLostByABurntDonut) {
+  ToTheMap(76);
+  OpenLevel(76, 3);
+  GameManage* gm = GameManage::instance.get();
+  ASSERT_EQ(S::isFinish, 6);
+  // The glaze came at level 74: its panel shows once the goal popup has gone.
+  ASSERT_TRUE(TutorialRes3::isTutorial);
+  ASSERT_TRUE(h->RunUntil([&] { return h->Find("Canvas/TutorialRes3/Step11"); }, 15));
+  Shot("donut-ingredient-panel");
+  ASSERT_TRUE(h->Tap("Canvas/TutorialRes3/Step11/Ok"));
+  EXPECT_FALSE(TutorialRes3::isTutorial);
+  EXPECT_TRUE(PlayerPrefs::HasKey("DonutTopping1"));
+  const std::string k = DonutPlayer::kKitchen;
+  ASSERT_TRUE(h->Tap(k + "DonutSource"));
+  auto* fryer = h->Find(k + "Fryer0")->GetComponent<KitchenStation>();
+  ASSERT_TRUE(h->RunUntil([&] { return fryer->MeatCompletel; }, 15));
+  h->RunSeconds(2);
+  Shot("donut-cooked");
+  ASSERT_TRUE(h->RunUntil([&] { return gm->_gameLose->activeSelf(); }, 12)) << "a burnt donut loses at once";
+  EXPECT_TRUE(fryer->burn);
+  Shot("donut-burnt-lost");
 }
 
 }  // namespace

@@ -535,13 +535,34 @@ RES2_TEXTS = {
     'TutRes2_19': 'Keep your customers happy!',
 }
 
+RES3_TEXTS = {
+    'TutRes3_0': 'Welcome to the donut shop! Tap the donuts to fry one.',
+    'TutRes3_1': 'Wait until the donut is fried.',
+    'TutRes3_3': 'Toppings make a donut worth more.',
+    'TutRes3_4': 'Tap the donut to serve it.',
+    'TutRes3_5': 'Ice cream today! Tap the cone cooker.',
+    'TutRes3_5_2': 'Wait until the cones are baked.',
+    'TutRes3_5_3': 'Tap the cooker to take the cones out.',
+    'TutRes3_8': 'Tap a cone to put it on a tray.',
+    'TutRes3_9': 'Tap the vanilla to fill the cone.',
+    'TutRes3_10': 'Tap the ice cream to serve it.',
+    'TutRes3_11': 'New: glaze! Put it on a donut.',
+    'TutRes3_12': 'New: chocolate icing! Put it on a donut.',
+    'TutRes3_13': 'New: an ice-cream topping! It goes on after the flavour.',
+    'TutRes3_14': 'New: sprinkles! They go on an iced donut.',
+    'TutRes3_15': 'New: strawberry ice cream!',
+    'TutRes3_16': 'New: a second ice-cream topping! It goes on after the first.',
+    'TutRes3_17': 'New: a third ice-cream topping! It goes on last.',
+}
+TEXTS = dict(RES2_TEXTS, **RES3_TEXTS)
+
 def bubble_keyed(*keys):
     """The chef's bubble; keys[0] shows first, the others are the in-panel texts 1, 2, ..."""
     texts = []
     for i, k in enumerate(keys):
         if k is None: continue
         texts.append(node('Text' if i == 0 else 'Text%d' % i, (0, 0), (480, 170),
-                          [text(RES2_TEXTS[k], 34, '#3e2723'), {'type': 'TranslateUtilities', 'keyTranslate': k}],
+                          [text(TEXTS[k], 34, '#3e2723'), {'type': 'TranslateUtilities', 'keyTranslate': k}],
                           active=i == 0))
     return node('ImgChar', (-560, 250), (300, 300), [img('Tutorial/chef', '#f5cba7', raycastTarget=False)], [
         node('bubble', (330, 60), (520, 200), [img('Tutorial/bubble', '#ffffffee', raycastTarget=False)], texts)])
@@ -588,12 +609,45 @@ def tutorial_res2():
     write('Prefab/Tutorial/TutorialRes2', {'name': 'TutorialRes2', 'rect': {'stretch': True}, 'components': [
         {'type': 'TutorialRes2', 'Tutorial': ['Step%d' % i for i in range(20)]}], 'children': p})
 
+def tutorial_res3():
+    ok = lambda key: [ok_button('FinishTutorial', [key])]
+    def copy3(name, x, y, kind, sprite, color, size=(110, 90)):
+        return [station3(name, at(x, y), size, kind, sprite, color), hand(at(x + 30, y - 40))]
+    def serve3(name, x, y, kind, field, child, dish, picture):
+        return [node(name, at(x, y), (120, 90), [img(None, '#eeeeee'),
+                     {'type': 'DragOderFood2', '_listFoodOrder': kind, field: 0, 'idFood': dish}],
+                     [node(child, (0, 0), (100, 80), [img(picture, '#f8bbd0', raycastTarget=False)])]),
+                hand(at(x + 30, y - 40))]
+    cooker_hand = hand(at(-560 + 40, BOTTOM - 40), [{'type': 'DragButton2', 'FoodID': C_PAN_CREAM, 'PanSucsageID': 0}])
+    p = [
+        panel_keyed(0, ['TutRes3_0'], copy3('DonutSource', -800, TOP, C_DONUT, R3UP + 'donut-raw', '#e6b87a')),
+        panel_keyed(1, ['TutRes3_1'], [
+            hand(at(FRYER_X[0] + 30, TOP - 40), [{'type': 'TutorialHand', 'roundPan': 0}], active=False)]),
+        panel_keyed(2, ['TutRes3_1'], blocking=False),
+        panel_keyed(3, ['TutRes3_3'], ok('TutorialDay1Res3')),
+        panel_keyed(4, ['TutRes3_4'], serve3('btnDish1', PLATE2_X[0], TOP, 0, 'PanMeatID', 'Donut', 1,
+                                             'Restaurant3/Donut/donut-1/1')),
+        panel_keyed(5, ['TutRes3_5', None, 'TutRes3_5_2', 'TutRes3_5_3'], [cooker_hand]),
+        panel_keyed(6, ['TutRes3_5_2'], blocking=False),
+        panel_keyed(7, ['TutRes3_5_3'], blocking=False),
+        panel_keyed(8, ['TutRes3_8'], copy3('Portion0', -400, BOTTOM, C_CREAM_FOOD, R3UP + 'ice-cream', '#f5deb3', (64, 64))),
+        panel_keyed(9, ['TutRes3_9'], copy3('Vanilla', 240, BOTTOM, C_VANILLA, R3 + 'SourceCream/vani1', '#fff8e1')),
+        panel_keyed(10, ['TutRes3_10'], serve3('btnCream', PLATE2_X[0], BOTTOM, 1, 'PanSucsageID', 'Cream', 6,
+                                               'Restaurant3/Cream/Waffle1/icreamSource1/ice-vanilla-1')),
+    ]
+    for i, key in zip(range(11, 18), ['DonutTopping1', 'DonutTopping2', 'Topping1', 'DonutTopping3', 'Strawberry',
+                                      'Topping2', 'Topping3']):
+        p.append(panel_keyed(i, ['TutRes3_%d' % i], ok(key)))
+    write('Prefab/Tutorial/TutorialRes3', {'name': 'TutorialRes3', 'rect': {'stretch': True}, 'components': [
+        {'type': 'TutorialRes3', 'Tutorial': ['Step%d' % i for i in range(18)]}], 'children': p})
+
 def write_all():
     kitchen()
     kitchen2()
     tutorial_res2()
     kitchen3()
     animation_sets()
+    tutorial_res3()
     tutorial_panels()
     effects()
 
