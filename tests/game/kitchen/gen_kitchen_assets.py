@@ -40,6 +40,11 @@ def station(name, pos, size, kind, sprite, color, active=True, extra=None, child
     if extra: c.update(extra)
     return node(name, pos, size, [img(sprite, color), c], children, active)
 
+def revealed(n, kind='AnimationNewMaterial'):
+    """A station that draws the eye the first time a level brings it."""
+    n['components'].append({'type': kind})
+    return n
+
 # Kinds of the burger station handler.
 LETTUCE, TOMATO, KETCHUP, SAUSAGE, CHEESE, MEAT, BUN1, BUN2, ORDER, PAN_SAUSAGE, PAN_MEAT, POTATO, COKE, MACHINE = range(14)
 
@@ -105,18 +110,18 @@ def kitchen():
         station('Bun1', (-870, TOP), (120, 90), BUN1, UP + 'burgerbun', '#e0a85a'),
         station('Bun2', (-870, BOTTOM), (120, 90), BUN2, UP + 'hotdogbun', '#d9935a', False),
         station('MeatTray', (-730, TOP), (120, 90), MEAT, UP + 'burgers', '#a0522d'),
-        station('SausageTray', (-730, BOTTOM), (120, 90), SAUSAGE, UP + 'hotdogs', '#c0504d', False),
+        revealed(station('SausageTray', (-730, BOTTOM), (120, 90), SAUSAGE, UP + 'hotdogs', '#c0504d', False)),
     ]
     children += pans('RoundPan', PAN_MEAT, 'PanMeatID', 'Meat', 0, 'pan-round', 'meat1', '#8b4513', TOP)
     children += pans('SquarePan', PAN_SAUSAGE, 'PanSucsageID', 'Sausage', 1, 'pan-square', 'sausage1', '#b22222', BOTTOM)
     children += plates('Plate', 0, 'PanMeatID', 'Burger', 'dish-burger', '#d2a15a', TOP)
     children += plates('HotdogPlate', 1, 'PanSucsageID', 'Hotdog', 'dish-hotdog', '#cf6f4a', BOTTOM)
     children += [
-        station('Lettuce', (250, TOP), (100, 90), LETTUCE, UP + 'lettuce', '#5fb548', False),
-        station('Cheese', (360, TOP), (100, 90), CHEESE, UP + 'cheese', '#f4d03f', False),
-        station('Ketchup', (250, BOTTOM), (100, 90), KETCHUP, UP + 'ketchup', '#e74c3c', False),
+        revealed(station('Lettuce', (250, TOP), (100, 90), LETTUCE, UP + 'lettuce', '#5fb548', False)),
+        revealed(station('Cheese', (360, TOP), (100, 90), CHEESE, UP + 'cheese', '#f4d03f', False)),
+        revealed(station('Ketchup', (250, BOTTOM), (100, 90), KETCHUP, UP + 'ketchup', '#e74c3c', False)),
         station('Tomato', (470, TOP), (80, 60), TOMATO, UP + 'tomato', '#ff6347', False),
-        station('Potato', (360, BOTTOM), (100, 90), POTATO, UP + 'potato', '#deb887', False),
+        revealed(station('Potato', (360, BOTTOM), (100, 90), POTATO, UP + 'potato', '#deb887', False)),
         station('Fryer', (520, -70), (150, 130), MACHINE, UP + 'Machine0', '#7f8c8d', False, children=[
             node('Machine', (0, 0), (10, 10), [], [
                 node('cookingSmoke', (0, 60), (120, 60), [img('Effect/smoke', '#ffffff60', raycastTarget=False)],
@@ -313,20 +318,20 @@ def kitchen2():
     children += grills() + meat_pans()
     children += [
         station2('Cheese', (-260, TOP), (100, 90), B_CHEESE, R2UP + 'cheese', '#f4d03f'),
-        station2('TacoShells', (-260, BOTTOM), (100, 90), B_TACO, R2UP + 'taco', '#e9b949', False),
+        revealed(station2('TacoShells', (-260, BOTTOM), (100, 90), B_TACO, R2UP + 'taco', '#e9b949', False), 'AnimationNewMaterial1'),
     ]
     children += plates2('BurritoPlate', 0, 'PanMeatID', 'Burrito', '#eeeeee', TOP)
     children += plates2('TacoPlate', 1, 'PanSucsageID', 'Taco', '#eeeeee', BOTTOM)
     children += [
         station2('Salad', (240, TOP), (90, 90), B_SALAD, R2UP + 'salad', '#5fb548'),
-        station2('Guacamole', (340, TOP), (90, 90), B_GUACAMOLE, R2UP + 'guacamole', '#8bc34a', False),
-        station2('Chilli', (440, TOP), (90, 90), B_CHILLI, R2UP + 'chilli', '#d84315', False),
-        station2('SaladTaco', (240, BOTTOM), (90, 90), B_SALAD_TACO, R2UP + 'salad-taco', '#7cb342', False),
+        revealed(station2('Guacamole', (340, TOP), (90, 90), B_GUACAMOLE, R2UP + 'guacamole', '#8bc34a', False), 'AnimationNewMaterial1'),
+        revealed(station2('Chilli', (440, TOP), (90, 90), B_CHILLI, R2UP + 'chilli', '#d84315', False), 'AnimationNewMaterial1'),
+        revealed(station2('SaladTaco', (240, BOTTOM), (90, 90), B_SALAD_TACO, R2UP + 'salad-taco', '#7cb342', False), 'AnimationNewMaterial1'),
         station2('Yogurt', (340, BOTTOM), (90, 90), B_YOGURT, R2UP + 'yogurt', '#fafafa', False),
-        station2('NachoMachine', (560, -70), (150, 130), B_NACHO_MACHINE, R2UP + 'nacho_machine', '#b0bec5', False, children=[
+        revealed(station2('NachoMachine', (560, -70), (150, 130), B_NACHO_MACHINE, R2UP + 'nacho_machine', '#b0bec5', False, children=[
             node('Machine', (0, 0), (10, 10), [], [
                 node('cookingSmoke', (0, 60), (120, 60), [img('Effect/smoke', '#ffffff60', raycastTarget=False)], active=False)]),
-            dict(clock('NachoMachine', 4, 'NachoMachine', 'TimeCooking1'), rect=rect((0, 90), (60, 60)))]),
+            dict(clock('NachoMachine', 4, 'NachoMachine', 'TimeCooking1'), rect=rect((0, 90), (60, 60)))]), 'AnimationNewMaterial1'),
         node('NachoTable', (560, 90), (230, 80), [img(R2UP + 'nacho-table', '#8d6e63', raycastTarget=False)],
              [node('Fried%d' % i, (-75 + 75 * i, 0), (64, 64),
                    [img(R2UP + 'nacho', '#ffb300'), {'type': 'DragOderFood1', '_listFoodOrder': 3},
@@ -439,15 +444,15 @@ def kitchen3():
                       active=False)]
     children += plates3('IceTray', 1, 'PanSucsageID', 'Cream', BOTTOM)
     children += [
-        station3('DonutTopping1', (240, TOP), (90, 90), C_DONUT_TOP1, R3UP + 'donut-Topping1', '#ec407a', False),
-        station3('DonutTopping2', (340, TOP), (90, 90), C_DONUT_TOP2, R3UP + 'donut-Topping2', '#8d6e63', False),
-        station3('DonutTopping3', (440, TOP), (90, 90), C_DONUT_TOP3, R3UP + 'donut-Topping3', '#fff176', False),
+        revealed(station3('DonutTopping1', (240, TOP), (90, 90), C_DONUT_TOP1, R3UP + 'donut-Topping1', '#ec407a', False), 'AnimationNewMaterial2'),
+        revealed(station3('DonutTopping2', (340, TOP), (90, 90), C_DONUT_TOP2, R3UP + 'donut-Topping2', '#8d6e63', False), 'AnimationNewMaterial2'),
+        revealed(station3('DonutTopping3', (440, TOP), (90, 90), C_DONUT_TOP3, R3UP + 'donut-Topping3', '#fff176', False), 'AnimationNewMaterial2'),
         station3('Vanilla', (240, BOTTOM), (90, 90), C_VANILLA, R3 + 'SourceCream/vani1', '#fff8e1', False),
-        station3('Strawberry', (340, BOTTOM), (90, 90), C_STRAWBERRY, R3 + 'SourceCream/straw1', '#f48fb1', False),
-        station3('Chocolate', (440, BOTTOM), (90, 90), C_CHOCOLATE, R3 + 'SourceCream/choco1', '#6d4c41', False),
-        station3('Topping1', (540, BOTTOM), (80, 80), C_TOP1, R3UP + 'topping1', '#ff7043', False),
-        station3('Topping2', (620, BOTTOM), (80, 80), C_TOP2, R3UP + 'topping2', '#7e57c2', False),
-        station3('Topping3', (540, TOP), (80, 80), C_TOP3, R3UP + 'topping3', '#26a69a', False),
+        revealed(station3('Strawberry', (340, BOTTOM), (90, 90), C_STRAWBERRY, R3 + 'SourceCream/straw1', '#f48fb1', False), 'AnimationNewMaterial2'),
+        revealed(station3('Chocolate', (440, BOTTOM), (90, 90), C_CHOCOLATE, R3 + 'SourceCream/choco1', '#6d4c41', False), 'AnimationNewMaterial2'),
+        revealed(station3('Topping1', (540, BOTTOM), (80, 80), C_TOP1, R3UP + 'topping1', '#ff7043', False), 'AnimationNewMaterial2'),
+        revealed(station3('Topping2', (620, BOTTOM), (80, 80), C_TOP2, R3UP + 'topping2', '#7e57c2', False), 'AnimationNewMaterial2'),
+        revealed(station3('Topping3', (540, TOP), (80, 80), C_TOP3, R3UP + 'topping3', '#26a69a', False), 'AnimationNewMaterial2'),
         station3('CoffeeMachine', (760, 20), (200, 220), C_COFFEE, R3UP + 'coffee-machine', '#3e2723', children=cups()),
         node('RecycleBin', (905, -120), (100, 120), [img(R3 + 'bin', '#27ae60'), {'type': 'Animator', 'defaultState': 'Idle'}]),
     ]
