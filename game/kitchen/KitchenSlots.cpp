@@ -186,7 +186,7 @@ void StartDrinks(GameManage& gm, int machineLevel, float seconds) {
   // A glass is shown with its clock (its machine group may show it already).
   auto start = [seconds](const Ref<GameObject>& clock) {
     if (GameObject* c = clock.get())
-      if (Transform* glass = c->transform()->parent()) glass->gameObject()->SetActive(true);
+      if (auto* glass = c->GetComponentInParent<ServingSlot>(true)) glass->gameObject()->SetActive(true);
     StartClock(clock.get(), seconds, false);
   };
   const int n = DrinkGlasses(machineLevel);

@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/kitchen/CupCake.h"
 #include "game/kitchen/DragButton.h"
 #include "game/kitchen/DragButton1.h"
 #include "game/kitchen/DragButton2.h"
@@ -82,6 +84,7 @@ void RegisterKitchenComponents() {
   R::Register<AnimationCookWaffleCotroll>("AnimationCookWaffleCotroll")
       .Field("animCurrent", &AnimationCookWaffleCotroll::animCurrent)
       .Field("controllerAnim", &AnimationCookWaffleCotroll::controllerAnim);
+  R::Register<CupCake>("CupCake").Field("textNumber", &CupCake::textNumber);
   R::Register<FoodManage>("FoodManage")
       .Field("Lectuce", &FoodManage::Lectuce).Field("Chesse", &FoodManage::Chesse)
       .Field("Tuongca", &FoodManage::Tuongca).Field("_hotdog1", &FoodManage::_hotdog1)

@@ -316,7 +316,7 @@ TEST_F(Burrito, BoostersOnTheGrill) {
   gm().UseBoostFastCook();
   EXPECT_FLOAT_EQ(Clock("Grill0")->timeNum, kCook * 0.5f);
   EXPECT_FLOAT_EQ(Clock("NachoMachine")->timeNum, kCook * 0.5f);
-  EXPECT_FLOAT_EQ(Clock("SodaMachine/Glasses/Glass0")->timeNum, S::TimeSoda);
+  EXPECT_FLOAT_EQ(Clock("SodaMachine/Glasses/Glass0/Glass")->timeNum, S::TimeSoda);
 }
 
 TEST_F(Burrito, ABurnLosesGoalsZeroSixAndElevenAtOnce) {

@@ -202,7 +202,7 @@ TEST_F(Donut, BoostersOnDonutsConesAndCoffee) {
   GameData::fastCookActive = true;
   gm().UseBoostFastCook();
   EXPECT_FLOAT_EQ(Clock("Fryer0")->timeNum, 4.5f);
-  EXPECT_FLOAT_EQ(Clock("CoffeeMachine/Cup0")->timeNum, 4.5f) << "coffee halves exactly";
+  EXPECT_FLOAT_EQ(Clock("CoffeeMachine/Cup0/Glass")->timeNum, 4.5f) << "coffee halves exactly";
   GameData::fastCookActive = false;
 
   BootDonut();

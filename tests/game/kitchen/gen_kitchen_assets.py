@@ -303,8 +303,8 @@ def glasses2():
         name = 'Glass%d' % i
         out.append(node(name, (x, -40), (54, 80), [img(None, '#ffffff00'), {'type': 'DragOderFood1', '_listFoodOrder': 2}], [
             node('Glass', (0, 0), (50, 74), [img('restaurant0/up1/glass0', '#bde4f4', raycastTarget=False),
-                                             {'type': 'GlassControl', 'imageGlass': '.'}]),
-            dict(clock(path + name, 2, path + name + '/Glass', 'TimeCooking1'), rect=rect((0, 60), (48, 48)))],
+                                             {'type': 'GlassControl', 'imageGlass': '.'}], [
+                dict(clock(path + name + '/Glass', 2, path + name + '/Glass', 'TimeCooking1'), rect=rect((0, 60), (48, 48)))])],
             active=i == 0))
     return out
 
@@ -350,7 +350,7 @@ def kitchen2():
 def game_manage_refs2():
     k = 'Canvas/Kitchen/Restaurant2/'
     g = k + 'SodaMachine/Glasses/'
-    glass_clocks = [g + 'Glass%d/Clock' % i for i in range(3)]
+    glass_clocks = [g + 'Glass%d/Glass/Clock' % i for i in range(3)]
     clocks_round = [k + 'Grill%d/Clock' % i for i in range(3)]
     clocks_square = [k + 'MeatPan%d/Clock' % i for i in range(3)]
     return {
@@ -424,9 +424,9 @@ def cups():
     for i, x in enumerate([-60, 0, 60]):
         name = 'Cup%d' % i
         out.append(node(name, (x, -40), (54, 70), [img(None, '#ffffff00'), {'type': 'DragOderFood2', '_listFoodOrder': 2}], [
-            node('Glass', (0, 0), (50, 64), [img(R3UP + 'coffee', '#d7ccc8', raycastTarget=False),
-                                             {'type': 'GlassControl', 'imageGlass': '.'}]),
-            dict(clock(path + name, 2, path + name + '/Glass', 'TimeCooking2'), rect=rect((0, 56), (48, 48)))],
+            node('Glass', (0, 0), (50, 64), [img(R3UP + 'coffee-empty', '#d7ccc8', raycastTarget=False),
+                                             {'type': 'GlassControl', 'imageGlass': '.'}], [
+                dict(clock(path + name + '/Glass', 2, path + name + '/Glass', 'TimeCooking2'), rect=rect((0, 56), (48, 48)))])],
             active=i == 0))
     return out
 
@@ -489,7 +489,7 @@ def write_text(path, obj):
 def game_manage_refs3():
     k = 'Canvas/Kitchen/Restaurant3/'
     c = k + 'CoffeeMachine/'
-    cup_clocks = [c + 'Cup%d/Clock' % i for i in range(3)]
+    cup_clocks = [c + 'Cup%d/Glass/Clock' % i for i in range(3)]
     clocks_round = [k + 'Fryer%d/Clock' % i for i in range(3)]
     return {
         'Round_Pan': [k + 'Fryer%d' % i for i in range(3)], 'Clock_Round': clocks_round,
@@ -646,8 +646,19 @@ def tutorial_res3():
     write('Prefab/Tutorial/TutorialRes3', {'name': 'TutorialRes3', 'rect': {'stretch': True}, 'components': [
         {'type': 'TutorialRes3', 'Tutorial': ['Step%d' % i for i in range(18)]}], 'children': p})
 
+def cupcake_button():
+    """The cupcake button every gameplay scene shows, with the stock on it."""
+    return node('CupCake', (-860, 170), (110, 110), [img('UI/cupcake', '#f06292'),
+        {'type': 'CupCake', 'textNumber': 'Canvas/CupCake/Count'}],
+        [node('Count', (36, -36), (60, 44), [text('5', 34)])])
+
+def cupcake_flight():
+    write('OrderEffect/FoodCupCake', node('FoodCupCake', (0, 0), (70, 70),
+        [img('OrderEffect/cupcake', '#f48fb1', raycastTarget=False), {'type': 'MoveFoodCupCake'}]))
+
 def write_all():
     kitchen()
+    cupcake_flight()
     kitchen2()
     tutorial_res2()
     kitchen3()

@@ -273,6 +273,7 @@ def scene(r, players):
     if r == 4:
         board, menu = menu_board()
         children.append(board)
+    children.append(gen_kitchen_assets.cupcake_button())
     children.append(goal_popup())
     if r == 4: children.append(menu)
     def screen(name):  # the level flow's screens, hidden until the level opens them
