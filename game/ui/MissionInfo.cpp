@@ -1,10 +1,15 @@
 #include "game/ui/MissionInfo.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/sys/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DatabaseWriter.h"
 #include "game/core/GameData.h"
+#include "game/core/GameDatabase.h"
 #include "game/play/GameManage.h"
+#include "game/ui/SoundManager.h"
 
 namespace ze {
 
@@ -14,14 +19,41 @@ std::string MissionInfo::MissionKey() const {
   return txtMissionContent ? txtMissionContent->text : std::string();
 }
 
+void MissionInfo::ShowClaimLook() {
+  if (btnClaim_Off) btnClaim_Off->gameObject()->SetActive(false);
+  if (btnClaim_On) btnClaim_On->gameObject()->SetActive(true);
+}
+
+void MissionInfo::ShowCompleteLook() {
+  if (btnClaim_Off) btnClaim_Off->gameObject()->SetActive(false);
+  if (btnClaim_On) btnClaim_On->gameObject()->SetActive(false);
+  if (imgComplete) imgComplete->gameObject()->SetActive(true);
+}
+
 void MissionInfo::OnClick() {
   std::string key = MissionKey();
   if (key.empty()) return;
+  // The reward comes from the database row, and a row already finished pays nothing.
+  int coins = 0;
+  bool open = false;
+  DbConnection conn;
+  if (GameDatabase::Connect(conn))
+    conn.Query("select COINS, IS_FINISH from MISSION where CONTENT=?", {key}, [&](const DbRow& row) {
+      if (row.Int(1) != 1) {
+        open = true;
+        coins = row.Int(0);
+      }
+    });
+  conn.Close();
+  if (!open) return ShowCompleteLook();
+  if (!DatabaseWriter::MarkMissionFinished(key)) return;
   Log::Info("mission claimed: " + key);
-  GameData::MarkKey(key);
-  DatabaseWriter::MarkMissionFinished(key);
+  if (SoundManager* s = SoundManager::instance()) s->Sound_ClickCoin();
+  GameData::MarkKey(ClaimedKey(key));
   GameData::AddMissionsDone(-1);
+  if (coins > 0) GameData::AddCoins(coins);
   GameManage::_isClaim = true;
+  ShowCompleteLook();
 }
 
 }  // namespace ze

@@ -19,11 +19,15 @@ class MissionInfo : public Component {
   // row; the shown text is used when it is empty.
   std::string content;
 
-  // Marks the mission claimed (preference and database) and one fewer waiting.
+  // Pays the row's coins once, marks the mission claimed (preference and database), one
+  // fewer waiting, and shows the completed look at once.
   void OnClick();
-  void ClaimMission() {}
+  void ClaimMission() { OnClick(); }
 
   std::string MissionKey() const;
+  static std::string ClaimedKey(const std::string& content) { return "MissionClaimed_" + content; }
+  void ShowClaimLook();
+  void ShowCompleteLook();
 };
 
 }  // namespace ze
