@@ -30,8 +30,11 @@ AchievementItem* AchievementItem::ArchivmentCreat(const AchievementDefinition& d
   row->reward3 = def.reward3;
   row->scoreCurrent = def.scoreCurrent;
   row->levelDone = def.levelDone;
+  g->set_name("Achi" + AchievementTypeName(def.type));
   g->transform()->set_localScale({1, 1, 1});
   g->SetActive(true);
+  // The copy was enabled before it had its fields.
+  row->Refresh();
   return row;
 }
 

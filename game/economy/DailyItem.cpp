@@ -54,8 +54,11 @@ DailyItem* DailyItem::DailyCreat(const DailyTaskRecord& record, Transform* paren
       break;
     default: row->rewardAmount = 0;
   }
+  g->set_name("Daily" + DailyTaskTypeName(record.type));
   g->transform()->set_localScale({1, 1, 1});
   g->SetActive(true);
+  // The copy was enabled before it had its fields.
+  row->Refresh();
   return row;
 }
 

@@ -62,7 +62,7 @@ const char* DailyTaskControl::IndexKey(int tier) {
 }
 
 std::string DailyTaskControl::StateKey(int tier) {
-  static const char* prefixes[3] = {"TaskEasyType", "TaskNormalType", "TaskHardType"};
+  static const char* prefixes[3] = {"TaskEasy", "TaskNormal", "TaskHard"};
   const int t = std::clamp(tier, 0, 2);
   // The stored index is 0-based; its task's type carries the number one higher.
   const DailyTaskType type = DailyTaskType(std::clamp(PlayerPrefs::GetInt(IndexKey(t)), 6 * t, 6 * t + 5) + 1);
