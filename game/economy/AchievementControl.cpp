@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
@@ -77,6 +78,15 @@ void AchievementControl::Start() {
   }
   LayoutRows();
   Invoke("UpdateNumberClaim", 0.2f, [this] { UpdateNumberClaim(); });
+}
+
+bool AchievementControl::IsOpen() const {
+  const CanvasGroup* g = GetComponent<CanvasGroup>();
+  return g && g->blocksRaycasts;
+}
+
+void AchievementControl::Update() {
+  if (IsOpen() && Input::GetKeyDown(Key::Escape)) ClosedPopup();
 }
 
 void AchievementControl::OnEnable() {

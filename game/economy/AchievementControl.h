@@ -67,6 +67,9 @@ class AchievementControl : public Component {
 
   void Start() override;
   void OnEnable() override;
+  void Update() override;
+  // Open: shown at full size and taking taps (closed, it stays active at zero size).
+  bool IsOpen() const;
 
   // Claimable rows first, then running ones, then completed ones; markers follow.
   void FixScrollView();

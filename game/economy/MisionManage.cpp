@@ -55,6 +55,7 @@ void MisionManage::LoadInfoMission() {
     g->transform()->set_localPosition({0, kTopRow - kRowHeight * float(index++), 0});
     const std::string name = row.Text(0);
     info->content = row.Text(1);
+    info->coins = row.Int(2);
     if (info->txtMissionName) info->txtMissionName->text = name;
     if (info->txtMissionContent) info->txtMissionContent->text = info->content;
     if (info->txtCoins) info->txtCoins->text = std::to_string(row.Int(2));

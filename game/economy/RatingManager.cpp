@@ -55,9 +55,10 @@ void RatingManager::SendRate() {
 void RatingManager::closeRate() {
   if (closing_) return;
   closing_ = true;
+  // Every opening makes a new prompt, so a closed one goes for good.
   Ref<GameObject> self(gameObject());
   Tweens::Scale(transform(), 0.0f, 0.2f).SetEase(Ease::InBack).SetUnscaled().OnComplete([self] {
-    if (self) self->SetActive(false);
+    if (self) GameObject::Destroy(self.get());
   });
   if (GameManage* gm = GameManage::instance.get(); gm && gm->_gameWin && gm->_gameWin->activeSelf()) gm->backToMap();
   GameSetting::LogEvent("No_Rate", 1);

@@ -33,16 +33,12 @@ void MissionInfo::ShowCompleteLook() {
 void MissionInfo::OnClick() {
   std::string key = MissionKey();
   if (key.empty()) return;
-  // The reward comes from the database row, and a row already finished pays nothing.
-  int coins = 0;
+  // A mission the database already has as finished pays nothing again.
   bool open = false;
   DbConnection conn;
   if (GameDatabase::Connect(conn))
-    conn.Query("select COINS, IS_FINISH from MISSION where CONTENT=?", {key}, [&](const DbRow& row) {
-      if (row.Int(1) != 1) {
-        open = true;
-        coins = row.Int(0);
-      }
+    conn.Query("select IS_FINISH from MISSION where CONTENT=?", {key}, [&](const DbRow& row) {
+      if (row.Int(0) != 1) open = true;
     });
   conn.Close();
   if (!open) return ShowCompleteLook();

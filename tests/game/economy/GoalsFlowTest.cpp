@@ -107,6 +107,11 @@ TEST_F(GoalsFlow, GoalsMissionsAndRatingByTaps) {
   EXPECT_EQ(GameData::GetGems(), gems + 2);
   EXPECT_EQ(PlayerPrefs::GetInt("LevelDoneType6"), 1);
   EXPECT_FALSE(Shown(kPopup + "TabAchi/Note"));
+  Input::PressKey(Key::Escape);
+  h->RunSeconds(0.5f);
+  EXPECT_EQ(ScaleOf("Canvas/AchievementPopup"), 0);
+  EXPECT_TRUE(h->Tap("Canvas/Goals/Goals"));
+  h->RunSeconds(0.6f);
   ASSERT_TRUE(h->Tap(kPopup + "Close"));
   h->RunSeconds(0.5f);
   EXPECT_EQ(ScaleOf("Canvas/AchievementPopup"), 0);
