@@ -67,15 +67,15 @@ bool AchievementData::LoadDefinitions() {
     Log::Error("achievements: the game database cannot be opened");
     return false;
   }
-  for (int i = 1; i <= AchievementControl::kCount; ++i) {
-    AchievementDefinition& def = list[size_t(i - 1)];
-    const AchievementType type = AchievementType(i);
-    conn.Query("select * from Achivement where TypeAchievement=?", {i}, [&](const DbRow& row) {
-      def = AchievementDefinition(type, row.Text(1), AchievementControl::SplitContent(row.Text(2)), row.Int(3), row.Int(4), row.Int(5),
-                                  row.Int(6), row.Int(7), row.Int(8), ScoreAtLoad(i),
-                                  AchievementControl::GetLevelDoneAchiment(type));
-    });
-  }
+  // One statement for the 33 kinds; a kind's later row overwrites an earlier one.
+  conn.Query("select * from Achivement where TypeAchievement between 1 and ?", {AchievementControl::kCount},
+             [&](const DbRow& row) {
+               const int i = row.Int(0);
+               const AchievementType type = AchievementType(i);
+               list[size_t(i - 1)] = AchievementDefinition(
+                   type, row.Text(1), AchievementControl::SplitContent(row.Text(2)), row.Int(3), row.Int(4), row.Int(5),
+                   row.Int(6), row.Int(7), row.Int(8), ScoreAtLoad(i), AchievementControl::GetLevelDoneAchiment(type));
+             });
   return true;
 }
 

@@ -23,14 +23,14 @@ bool DailyData::LoadDefinitions() {
     Log::Error("daily tasks: the game database cannot be opened");
     return false;
   }
-  for (int i = 1; i <= DailyTaskControl::kCount; ++i) {
+  // One statement for the 18 definitions, slotted by their ID.
+  conn.Query("select * from DailyTask where ID between 1 and ?", {DailyTaskControl::kCount}, [&](const DbRow& row) {
+    const int i = row.Int(0);
     const DailyTaskType type = DailyTaskType(i);
-    conn.Query("select * from DailyTask where ID=?", {i}, [&](const DbRow& row) {
-      list[size_t(i - 1)] = DailyTaskRecord(type, row.Text(1), row.Text(1), row.Int(2), row.Int(4), row.Int(3),
-                                            row.Int(5), DailyTaskControl::GetScoreDaily(type),
-                                            DailyTaskControl::GetLevelDoneDaily(type));
-    });
-  }
+    list[size_t(i - 1)] = DailyTaskRecord(type, row.Text(1), row.Text(1), row.Int(2), row.Int(4), row.Int(3), row.Int(5),
+                                          DailyTaskControl::GetScoreDaily(type),
+                                          DailyTaskControl::GetLevelDoneDaily(type));
+  });
   return true;
 }
 
