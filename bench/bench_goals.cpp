@@ -13,6 +13,17 @@
 namespace ze {
 namespace {
 
+// Past the first tutorials, so the map opens plainly.
+void SkipTutorials() {
+  for (const char* k : {"TutorialDay1", "TutorialMap1", "TutorialMap2", "SpineWhell_Open"}) PlayerPrefs::SetInt(k, 1);
+}
+
+void OpenMap(Harness& h) {
+  SkipTutorials();
+  SceneManager::LoadImmediately("Map");
+  h.Step();
+}
+
 void BM_GoalsDefinitionsLoad(benchmark::State& state) {
   Harness h;
   for (auto _ : state) {
@@ -24,7 +35,7 @@ BENCHMARK(BM_GoalsDefinitionsLoad)->Unit(benchmark::kMillisecond);
 
 void BM_MapFirstFrame(benchmark::State& state) {
   Harness h;
-  for (const char* k : {"TutorialDay1", "TutorialMap1", "TutorialMap2", "SpineWhell_Open"}) PlayerPrefs::SetInt(k, 1);
+  SkipTutorials();
   for (auto _ : state) {
     SceneManager::LoadImmediately("Map");
     h.Step();
@@ -35,9 +46,7 @@ BENCHMARK(BM_MapFirstFrame)->Unit(benchmark::kMillisecond);
 // One ordinary frame of the loaded map, to take out of the figure below.
 void BM_MapFrame(benchmark::State& state) {
   Harness h;
-  for (const char* k : {"TutorialDay1", "TutorialMap1", "TutorialMap2", "SpineWhell_Open"}) PlayerPrefs::SetInt(k, 1);
-  SceneManager::LoadImmediately("Map");
-  h.Step();
+  OpenMap(h);
   for (auto _ : state) h.Step();
 }
 BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond);
@@ -46,9 +55,7 @@ BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond);
 // lookups, 36 rows built, the draw on the first day (two map frames included).
 void BM_GoalsAddedToMapStart(benchmark::State& state) {
   Harness h;
-  for (const char* k : {"TutorialDay1", "TutorialMap1", "TutorialMap2", "SpineWhell_Open"}) PlayerPrefs::SetInt(k, 1);
-  SceneManager::LoadImmediately("Map");
-  h.Step();
+  OpenMap(h);
   GameObject* canvas = GameObject::Find("Canvas");
   for (auto _ : state) {
     state.PauseTiming();
