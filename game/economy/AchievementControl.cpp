@@ -54,6 +54,15 @@ void AchievementControl::SetLevelDoneAchiment(AchievementType type, int value) {
   PlayerPrefs::SetInt("LevelDone" + AchievementTypeName(type), value);
 }
 
+void AchievementControl::CountVideoWatched() {
+  AddScoreAchiment(AchievementType::Type9, 1);
+  AchievementControl* list = intance.get();
+  if (!list) return;
+  for (const Ref<AchievementItem>& r : list->items)
+    if (r && r->archivnetType == AchievementType::Type9) r->UpgradeStateItem();
+  list->FixScrollView();
+}
+
 std::array<std::string, 3> AchievementControl::SplitContent(const std::string& all) {
   std::array<std::string, 3> parts;
   size_t start = 0;

@@ -62,6 +62,9 @@ class AchievementControl : public Component {
   static void SetScoreAchiment(AchievementType type, int value);
   static int GetLevelDoneAchiment(AchievementType type);
   static void SetLevelDoneAchiment(AchievementType type, int value);
+  // A rewarded video watched to the end: +1 to the video kind, and its row and the order
+  // follow at once when the list exists (videos are watched with the map open).
+  static void CountVideoWatched();
   // The three tier texts of a ';' list; missing parts stay empty.
   static std::array<std::string, 3> SplitContent(const std::string& all);
 

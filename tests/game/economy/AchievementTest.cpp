@@ -153,10 +153,11 @@ TEST_F(Achievements, TheVideoKindIsReadAgainWithTheMapOpen) {
   AchievementItem* row = Achi(9);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->txtProcess->text, "0/5");
-  AchievementControl::AddScoreAchiment(AchievementType::Type9, 5);
-  row->UpgradeStateItem();
+  AchievementControl::AddScoreAchiment(AchievementType::Type9, 4);
+  AchievementControl::CountVideoWatched();
   EXPECT_EQ(row->txtProcess->text, "5/5");
   EXPECT_TRUE(row->isClaimActive);
+  EXPECT_EQ(AchievementControl::intance->gridView->GetChild(0)->name(), "AchiType9") << "claimable, so first";
 }
 
 // A won level, on the win screen of a bare level scene.

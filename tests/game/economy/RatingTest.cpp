@@ -99,6 +99,7 @@ TEST_F(RatingPrompt, WithAStorePageRateOpensItAndRemembersTheRating) {
   ASSERT_TRUE(GameSetting::RatingShow());
   h->Step();
   ASSERT_TRUE(h->Find("Canvas/Rating(Clone)/Panel/Stars")) << "after a level the stars rate too";
+  Shot("rating-after-level");
   ASSERT_TRUE(h->Tap("Canvas/Rating(Clone)/Panel/Stars"));
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], "https://store.example/store/apps/details?id=" + LinkOpener::EscapeForLink(DeviceInfo::Identifier()));
