@@ -150,8 +150,11 @@ void GameManage::Update() {
   if (S::_gameState == S::GameState::isPlaying) coutTimeCombo += Time::deltaTime;
 }
 
-// The desktop's back key: pauses a running level, or continues from the pause menu.
+// The desktop's back key: declines an open offer, pauses a running level, or continues
+// from the pause menu.
 void GameManage::OnBackKey() {
+  // An open continue offer is the topmost thing: the back key declines it.
+  if (NeedBuyCus* offer = NeedBuyCus::Open()) return offer->Quit();
   if (Shown(popupPause)) {
     if (PauseGameControll* p = PauseGameControll::intance.get()) p->ContinusGame();
     return;
@@ -237,7 +240,7 @@ void GameManage::AddCustomer() {
 }
 
 bool GameManage::IsSpawnPaused() const {
-  if (NeedBuyCus* offer = NeedBuyCus::intance.get(); offer && offer->gameObject()->activeInHierarchy()) return true;
+  if (NeedBuyCus::Open()) return true;
   if (LevelRules::TutorialHoldsSpawn(CountCus)) return true;
   if (PlayNeighbours::endlessTutorial) return true;
   if (Shown(goldPopup)) return true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "engine/object/GameObject.h"
@@ -23,7 +24,8 @@ class Scenes : public ::testing::Test {
  protected:
   static std::string Root() {
     static std::string root = [] {
-      auto dir = std::filesystem::temp_directory_path() / "zestrel-scenes-test";
+      // One folder per process: test binaries run side by side would rewrite each other's files.
+      auto dir = std::filesystem::temp_directory_path() / ("zestrel-scenes-test-" + std::to_string(::getpid()));
       std::filesystem::create_directories(dir / "scenes");
       std::ofstream(dir / "scenes" / "First.json")
           << R"({"name":"First","roots":[{"name":"One","components":[{"type":"TestCounter"}]}]})";
