@@ -82,6 +82,17 @@ TEST_F(Scenes, PersistentObjectsSurviveLoads) {
   EXPECT_EQ(GameObject::Find("Keeper"), keep);
 }
 
+TEST_F(Scenes, ADelayedDestroyOfAnObjectGoneWithItsSceneIsDropped) {
+  SceneManager::LoadScene("First");
+  GameObject* doomed = GameObject::Find("One");
+  ASSERT_TRUE(doomed);
+  GameObject::Destroy(doomed, 1.0f);
+  SceneManager::LoadScene("Second");  // frees the object before its delayed destroy is due
+  h.RunSeconds(2);
+  EXPECT_EQ(h.ActiveSceneName(), "Second");
+  EXPECT_TRUE(GameObject::Find("Two")) << "the pending destroy touched nothing else";
+}
+
 TEST_F(Scenes, LoadInsideAFrameWaitsForTheActivationStep) {
   static bool sawOld = false;  // outlives the component, which goes with the old scene
   struct Loader : Component {

@@ -210,6 +210,21 @@ def continue_offer(name, buy_cus):
         'children': [{'name': 'Panel', 'rect': rect((0, 0), (960, 680)), 'components': [img('UI/popup', '#4a3322')],
                       'children': panel_kids}]}
 
+def level_boosters():
+    """The two boosters used during a level: stop time and serve fast, each with its stock."""
+    def booster(name, pos, icon, comp, method, extra=()):
+        return {'name': name, 'rect': rect(pos, (120, 120)), 'components': [img(icon, '#ffffff'), comp,
+                    {'type': 'Button', 'onClick': [{'target': '.', 'method': method}]}, {'type': 'ButtonHandle'}],
+                'children': [{'name': 'Count', 'rect': rect((45, -45), (60, 50)), 'components': [img(None, '#c0392b')],
+                              'children': [{'name': 'Value', 'rect': {'stretch': True}, 'components': [text('5', 34)]}]}] + list(extra)}
+    stop = booster('StopTime', (-880, 330), 'BoostShop/stoptime',
+                   {'type': 'BoostTimeCharacter', 'txtNumber': 'Canvas/LevelBoosters/StopTime/Count/Value',
+                    'txtTimer': 'Canvas/LevelBoosters/StopTime/Timer'}, 'StopTimeCharacter',
+                   [{'name': 'Timer', 'active': False, 'rect': rect((140, 0), (160, 50)), 'components': [text('00:15', 34, '#8fd3ff', outline=True)]}])
+    fast = booster('ServeFast', (-880, 180), 'BoostShop/servefast',
+                   {'type': 'BoostFastFood', 'textNumber': 'Canvas/LevelBoosters/ServeFast/Count/Value'}, 'ServeFast')
+    return {'name': 'LevelBoosters', 'rect': rect((0, 0), (1920, 1080)), 'components': [], 'children': [stop, fast]}
+
 def panel(name, label, color='#000000c0'):
     return {'name': name, 'active': False, 'rect': {'stretch': True}, 'components': [img(None, color)],
             'children': [{'name': 'Label', 'rect': rect((0, 0), (900, 120)), 'components': [text(label, 64, '#ffd27a', outline=True)]}]}
@@ -224,7 +239,7 @@ def top_bar():
                             'bg_iconFinish': 'Canvas/TopBar/Finish', 'imgStar1': 'Canvas/TopBar/Progress/Star1',
                             'imgStar2': 'Canvas/TopBar/Progress/Star2', 'imgStar3': 'Canvas/TopBar/Progress/Star3',
                             'IconTimer': 'Canvas/TopBar/IconTimer', 'IconCus': 'Canvas/TopBar/IconCus',
-                            'pasueButton': 'Canvas/TopBar/Pause', 'combo1': 'Canvas/TopBar/Combo1', 'combo2': 'Canvas/TopBar/Combo2',
+                            'pasueButton': 'Canvas/TopBar/Pause', 'goldPopup': 'Canvas/GoldPopup', 'combo1': 'Canvas/TopBar/Combo1', 'combo2': 'Canvas/TopBar/Combo2',
                             'combo3': 'Canvas/TopBar/Combo3', 'combo4': 'Canvas/TopBar/Combo4', 'combo5': 'Canvas/TopBar/Combo5',
                             'imgTimeCombo': 'Canvas/TopBar/ComboBar'}],
             'children': [
@@ -305,6 +320,7 @@ def scene(r, players):
         {'name': 'Closed', 'active': False, 'rect': rect((760, 300), (240, 110)), 'components': [img('UI/closed', '#c0392b'), {'type': 'AudioSource', 'clip': 'Sound/closed', 'playOnAwake': True}],
          'children': [{'name': 'Label', 'rect': {'stretch': True}, 'components': [text('CLOSED', 44)]}]},
         top_bar(),
+        level_boosters(),
     ]
     if r == 4:
         board, menu = menu_board()
