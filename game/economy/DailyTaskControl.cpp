@@ -172,7 +172,9 @@ void DailyTaskControl::OnApplicationPause(bool paused) {
 }
 
 void DailyTaskControl::CheckResetNewDay() {
-  if (!PlayerPrefs::HasKey(kTimeDaily) || lastDate == FlowDates::Today()) return;
+  // lastDate is today's right after any draw, so a stamp that did not read (0) or a missing
+  // one starts a new day once.
+  if (lastDate == FlowDates::Today()) return;
   ResetDay();
   for (const Ref<DailyItem>& r : items)
     if (r) GameObject::Destroy(r->gameObject());

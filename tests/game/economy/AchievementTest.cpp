@@ -1,11 +1,14 @@
 // Achievements: keys, computed scores, tiers and claims per kind, row order and markers,
 // and what a won level adds.
+#include <filesystem>
+
 #include "engine/object/GameObject.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/core/GameDatabase.h"
 #include "game/core/GameSetting.h"
 #include "game/core/KeyUpgrade.h"
 #include "game/economy/AchievementData.h"
@@ -123,6 +126,48 @@ TEST_F(Achievements, RowsShowTheTierBeingWorkedOnAndClaimOneTierAtATime) {
             (std::vector<std::string>{"AchiType8", "AchiType11", "AchiType13"}));
   EXPECT_EQ(order.back(), "AchiType10");
   EXPECT_EQ(PlayerPrefs::GetInt("numberClaimAchi"), 3);
+
+  // Six rows a page; the arrows page through the rest.
+  AchievementControl* list = AchievementControl::intance.get();
+  auto shown = [&] {
+    int n = 0;
+    for (int i = 0; i < grid->childCount(); ++i) n += grid->GetChild(i)->activeSelf();
+    return n;
+  };
+  EXPECT_EQ(shown(), 6);
+  EXPECT_TRUE(grid->GetChild(0)->activeSelf());
+  list->ScrollDown();
+  EXPECT_FALSE(grid->GetChild(0)->activeSelf());
+  EXPECT_TRUE(grid->GetChild(6)->activeSelf());
+  for (int i = 0; i < 10; ++i) list->ScrollDown();
+  EXPECT_TRUE(grid->GetChild(32)->activeSelf()) << "the last page ends at the last row";
+  EXPECT_EQ(shown(), 6);
+  list->ScrollUp();
+  list->FixScrollView();
+  EXPECT_TRUE(grid->GetChild(0)->activeSelf()) << "reordering starts at the top";
+}
+
+TEST_F(Achievements, KindsWithoutARowOrAGoalAreNotListed) {
+  const std::string file = h->dataDir() + "/goals.db";
+  std::filesystem::copy_file(Harness::PackagedDatabase(), file);
+  {
+    DbConnection c;
+    ASSERT_TRUE(c.Open(file));
+    ASSERT_TRUE(c.Exec("DELETE FROM Achivement WHERE TypeAchievement=5"));
+    ASSERT_TRUE(c.Exec("UPDATE Achivement SET Level1=0 WHERE TypeAchievement=7"));
+    ASSERT_TRUE(c.Exec("UPDATE Achivement SET Content='one;two' WHERE TypeAchievement=8"));
+  }
+  PlayerPrefs::SetString("PATH_DATABASE", file);
+  PlayerPrefs::SetInt("LevelDoneType8", 2);
+  OpenMap();
+  AchievementControl* list = AchievementControl::intance.get();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->items.size(), 31u);
+  EXPECT_FALSE(Achi(5));
+  EXPECT_FALSE(Achi(7));
+  EXPECT_EQ(Achi(8)->txtContent->text, "") << "a missing tier text stays empty";
+  list->TranslateAllName();
+  EXPECT_EQ(list->items.size(), 31u);
 }
 
 TEST_F(Achievements, TheMapMarkerFollowsTheClaimsOfBothLists) {
