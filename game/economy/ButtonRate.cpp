@@ -15,9 +15,8 @@ void ButtonRate::Start() {
 
 void ButtonRate::SendRate() {
   if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
-  const bool opened = NativeReviewRequest::Available() ? (NativeReviewRequest::RequestReview(), true)
-                                                       : RatingManager::OpenStorePage();
-  if (!opened) return;
+  if (NativeReviewRequest::Available()) NativeReviewRequest::RequestReview();
+  else if (!RatingManager::OpenStorePage()) return;
   PlayerPrefs::SetInt("isAlreadyRateGame", 1);
   gameObject()->SetActive(false);
 }

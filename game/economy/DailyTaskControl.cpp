@@ -179,7 +179,7 @@ void DailyTaskControl::CheckResetNewDay() {
   for (const Ref<DailyItem>& r : items)
     if (r) GameObject::Destroy(r->gameObject());
   items.clear();
-  if (AchievementControl* a = GetComponent<AchievementControl>()) a->ClosedPopup();
+  if (AchievementControl* a = GetComponent<AchievementControl>(); a && a->IsOpen()) a->ClosedPopup();
   BuildDay();
 }
 

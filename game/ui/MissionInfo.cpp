@@ -36,11 +36,12 @@ void MissionInfo::OnClick() {
   // A mission the database already has as finished pays nothing again.
   bool open = false;
   DbConnection conn;
-  if (GameDatabase::Connect(conn))
-    conn.Query("select IS_FINISH from MISSION where CONTENT=?", {key}, [&](const DbRow& row) {
-      if (row.Int(0) != 1) open = true;
-    });
+  if (!GameDatabase::Connect(conn)) return;
+  const int rows = conn.Query("select IS_FINISH from MISSION where CONTENT=?", {key}, [&](const DbRow& row) {
+    if (row.Int(0) != 1) open = true;
+  });
   conn.Close();
+  if (rows < 0) return;
   if (!open) return ShowCompleteLook();
   if (!DatabaseWriter::MarkMissionFinished(key)) return;
   Log::Info("mission claimed: " + key);
