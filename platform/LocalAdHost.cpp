@@ -79,6 +79,11 @@ size_t LocalAdHost::ShowCount() const {
   return shows_.size();
 }
 
+bool LocalAdHost::IsRewardedShow(size_t show) const {
+  std::lock_guard lock(mutex_);
+  return show < shows_.size() && shows_[show].onRewarded;
+}
+
 void LocalAdHost::Fire(size_t show, Event event) {
   HostRunnable call;
   {

@@ -90,6 +90,7 @@ class LocalAdHost : public AdHost {
   // Tests: shows the host has seen, and the held callbacks of one of them run on the host's
   // thread (Outcome::Held; nothing for an unknown show or event).
   size_t ShowCount() const;
+  bool IsRewardedShow(size_t show) const;
   void Fire(size_t show, Event event);
   // Tests: returns once the host's thread has run everything due so far (not a playing video).
   void WaitIdle();
