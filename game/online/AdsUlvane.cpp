@@ -154,6 +154,7 @@ void AdsUlvane::LateUpdate() {
   if (!pendingShow || picture_ || !activity || activity->PlayingSecondsLeft() < 0) return;
   if (const Template* tpl = Resources::LoadTemplate(kVideoTemplate)) {
     GameObject* obj = GameObject::Instantiate(tpl);
+    obj->set_name("LocalVideo");
     GameObject::DontDestroyOnLoad(obj);
     picture_ = obj;
   }

@@ -21,7 +21,10 @@ void LocalVideo::Update() {
     GameObject::Destroy(gameObject());
     return;
   }
-  if (Input::GetKeyDown(Key::Escape)) Skip();
+  if (Input::GetKeyDown(Key::Escape)) {
+    Input::UseKeyDown(Key::Escape);
+    Skip();
+  }
   const int seconds = int(std::ceil(left));
   if (seconds != shown_)
     if (Text* t = txtSeconds.get()) {
