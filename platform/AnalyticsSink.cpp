@@ -1,5 +1,6 @@
 #include "platform/AnalyticsSink.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include "engine/sys/Log.h"
 #include "engine/sys/MainThreadDispatcher.h"
 #include "engine/sys/Paths.h"
+#include "engine/sys/WallClock.h"
 
 namespace ze {
 
@@ -16,6 +18,8 @@ namespace {
 std::mutex g_mutex;
 std::string g_buffer;
 size_t g_lines = 0;
+std::chrono::system_clock::time_point g_second{};
+std::string g_secondText;  // g_second as local "YYYY-MM-DDTHH:MM:SS"
 
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
@@ -42,30 +46,39 @@ void AppendJsonString(std::string& out, std::string_view text) {
 }  // namespace
 
 void AnalyticsSink::Append(std::string_view name, std::string_view value, const Params& params) {
-  std::string line;
-  line.reserve(64 + name.size() + value.size());
-  line += "{\"time\":";
-  AppendJsonString(line, DateTime::Now().ToRoundTripText());
-  line += ",\"name\":";
-  AppendJsonString(line, name);
-  line += ",\"value\":";
-  AppendJsonString(line, value);
-  if (!params.empty()) {
-    line += ",\"params\":{";
-    for (size_t i = 0; i < params.size(); ++i) {
-      if (i) line += ',';
-      AppendJsonString(line, params[i].first);
-      line += ':';
-      AppendJsonString(line, params[i].second);
-    }
-    line += '}';
-  }
-  line += "}\n";
+  const auto now = WallClock::Now();
+  const auto second = std::chrono::floor<std::chrono::seconds>(now);
+  const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(now - second).count());
   bool first;
   {
     std::lock_guard lock(g_mutex);
+    // Events come in bursts: the local-time conversion is done once per second.
+    if (second != g_second || g_secondText.empty()) {
+      g_second = second;
+      g_secondText = DateTime::FromTimePoint(second).ToRoundTripText().substr(0, 19);
+    }
+    char millis[8];
+    std::snprintf(millis, sizeof millis, ".%03d", ms);
     first = g_lines == 0;
-    g_buffer += line;
+    std::string& line = g_buffer;
+    line += "{\"time\":\"";
+    line += g_secondText;
+    line += millis;
+    line += "\",\"name\":";
+    AppendJsonString(line, name);
+    line += ",\"value\":";
+    AppendJsonString(line, value);
+    if (!params.empty()) {
+      line += ",\"params\":{";
+      for (size_t i = 0; i < params.size(); ++i) {
+        if (i) line += ',';
+        AppendJsonString(line, params[i].first);
+        line += ':';
+        AppendJsonString(line, params[i].second);
+      }
+      line += '}';
+    }
+    line += "}\n";
     ++g_lines;
   }
   if (first) MainThreadDispatcher::Post([] { Flush(); });

@@ -1,9 +1,14 @@
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sys/DateTime.h"
+#include "game/online/AdsOstrid.h"
+#include "game/online/GameAnalytics.h"
 #include "tests/game/online/AdsFixture.h"
 
 namespace ze::test {
@@ -87,6 +92,63 @@ TEST_F(LogEventTest, TheComponentChecksTheInstallDaysWhenItStarts) {
   ASSERT_TRUE(LogEventController::Instance);
   EXPECT_EQ(LogEventController::Instance->typeUser, 2);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Install 7 days", "Install 14 days"}));
+}
+
+}  // namespace
+}  // namespace ze::test
+
+namespace ze::test {
+namespace {
+
+TEST_F(LogEventTest, GameAnalyticsEventsGoToTheSinkAndAreWrittenWhenItGoes) {
+  Ref<GameObject> obj(GameObject::Create("GameAnalytics"));
+  obj->AddComponent<GameAnalytics>();
+  ASSERT_TRUE(GameAnalytics::Instance);
+  GameAnalytics::EventLog("shop_open", "page", "gems");
+  GameAnalytics::OnLogEventToServices("level_end", 3.5f, {{"level", "4"}, {"stars", "2"}});
+  GameAnalytics::LogEventToFB("ignored", std::nullopt, {});
+  EXPECT_EQ(AnalyticsSink::PendingCount(), 2u);
+  MainThreadDispatcher::Clear();  // no frame end: only the component's going writes them
+  GameObject::Destroy(obj.get());
+  h->Step();
+  EXPECT_EQ(AnalyticsSink::PendingCount(), 0u);
+  std::ifstream in(AnalyticsSink::FilePath());
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["name"], "shop_open");
+  EXPECT_EQ(lines[0]["params"]["page"], "gems");
+  EXPECT_EQ(lines[1]["value"], "") << "the value is not sent";
+  EXPECT_EQ(lines[1]["params"]["stars"], "2");
+}
+
+TEST_F(LogEventTest, TheSecondBridgeMapsTheHostsResults) {
+  using Event = LocalAdHost::Event;
+  struct Case {
+    std::vector<Event> events;
+    const char* expected;
+  } cases[] = {
+      {{Event::Reward, Event::Close}, "reward close"},
+      {{Event::Close}, "close"},
+      {{Event::Close, Event::Close}, "close"},
+  };
+  for (const Case& c : cases) {
+    LocalAdHost& ads = Attach(LocalAdHost::Outcome::Held);
+    std::string got;
+    ASSERT_TRUE(AdsOstrid::isHadRewarded());
+    AdsOstrid::ShowRewardedVideo([&] { got += "reward "; }, [&] { got += "close"; });
+    for (Event e : c.events) {
+      ads.Fire(0, e);
+      ads.WaitIdle();
+    }
+    h->Step();
+    EXPECT_EQ(got, c.expected);
+  }
+  LocalAdHost& ads = Attach(LocalAdHost::Outcome::NoFill);
+  std::string got;
+  AdsOstrid::ShowRewardedVideo([&] { got += "reward "; }, [&] { got += "close"; });
+  EXPECT_EQ(got, "close") << "nothing ready: closed at once";
+  EXPECT_EQ(ads.ShowCount(), 0u);
 }
 
 }  // namespace
