@@ -153,7 +153,6 @@ bool Input::PointerHeld() { return S().down; }
 bool Input::GetMouseButtonDown(int b) { return b == 0 && S().pressedThisFrame; }
 bool Input::GetMouseButtonUp(int b) { return b == 0 && S().releasedThisFrame; }
 bool Input::GetKeyDown(Key k) { return S().keysDown[size_t(k)]; }
-void Input::UseKeyDown(Key k) { S().keysDown[size_t(k)] = false; }
 
 GameObject* Input::HitCanvas(Vector2 world) {
   UiOrder::Collect();

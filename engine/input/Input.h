@@ -30,9 +30,6 @@ class Input {
   static bool GetMouseButtonUp(int button = 0);    // released this frame
   static bool GetMouseButton(int button = 0) { return button == 0 && PointerHeld(); }
   static bool GetKeyDown(Key k);                   // pressed this frame
-  // Takes this frame's press of k for the caller: later readers this frame see none
-  // (a picture over the whole game keeps Esc for itself).
-  static void UseKeyDown(Key k);
 
   // --- hit testing (also for the test harness)
   // The canvas object hit at a point (before bubbling), or nullptr.

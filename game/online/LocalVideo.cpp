@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/online/AdsUlvane.h"
@@ -20,10 +19,6 @@ void LocalVideo::Update() {
   if (left < 0) {
     GameObject::Destroy(gameObject());
     return;
-  }
-  if (Input::GetKeyDown(Key::Escape)) {
-    Input::UseKeyDown(Key::Escape);
-    Skip();
   }
   const int seconds = int(std::ceil(left));
   if (seconds != shown_)

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's picture of a running video ("Prefab/Ads/LocalVideo"): the screen dimmed,
-// "Video" and the seconds left, while the local advertisement host plays. Skip (or Esc)
-// closes the video early; the picture goes by itself when the video ends.
+// "Video" and the seconds left, while the local advertisement host plays. Skip (and the back
+// key, being the topmost screen) closes the video early; the picture goes by itself when the
+// video ends.
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 #include "engine/ui/Text.h"

@@ -187,6 +187,14 @@ TEST_F(AdsNotice, NoInternetAndNoVideoShowTheNoticeUntilItsOk) {
   ASSERT_TRUE(h->Tap(notice + "/Panel/BtnClose"));
   h->RunSeconds(0.5f);
   EXPECT_FALSE(h->Find(notice));
+
+  GameSetting::showNoVideo();
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Find(notice));
+  Input::PressKey(Key::Escape);
+  h->RunSeconds(0.5f);
+  EXPECT_FALSE(h->Find(notice)) << "Esc closes it";
+  EXPECT_EQ(h->ActiveSceneName(), "Map") << "and only it";
 }
 
 std::string CloseName(const ::testing::TestParamInfo<Close>& info) {
