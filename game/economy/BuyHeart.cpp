@@ -109,10 +109,8 @@ void BuyHeart::Buy1Heart() {
   if (GameData::GetGems() >= kRefillGems) {
     GameData::AddHearts(GameData::heartCap);
     GameData::AddGems(-kRefillGems);
-    if (TopBarMap* bar = TopBarMap::instance.get()) {
-      bar->updateHeart();
-      if (bar->txtGems) bar->txtGems->text = std::to_string(GameData::GetGems());
-    }
+    // The wallet rolls the top bar's gems to the new balance.
+    if (TopBarMap* bar = TopBarMap::instance.get()) bar->updateHeart();
     S::LogEvent("Gem_spending", kRefillGems);
     S::LogEvent("Buy_heart_HUD", 1);
     Shrink(gameObject(), 0.2f);
@@ -154,7 +152,7 @@ void BuyHeart::RewardCallBack() {
 
 bool BuyHeart::PayHeartVideo() {
   if (!S::isNotCloseAds) return false;
-  AchievementControl::AddScoreAchiment(AchievementType::Type9, 1);
+  AchievementControl::AddScoreAchiment(AchievementType(9), 1);  // videos watched
   GameData::videoRewardIsGem = false;
   GameData::videoRewardIsHeart = true;
   // The heart is paid here, once per granted video; the confirmation only shows it.
