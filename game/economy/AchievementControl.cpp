@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/BackAction.h"
 #include "engine/ui/Text.h"
 #include "game/economy/AchievementData.h"
 #include "game/economy/AchievementItem.h"
@@ -94,10 +94,6 @@ bool AchievementControl::IsOpen() const {
   return g && g->blocksRaycasts;
 }
 
-void AchievementControl::Update() {
-  if (IsOpen() && Input::GetKeyDown(Key::Escape)) ClosedPopup();
-}
-
 void AchievementControl::OnEnable() {
   if (built_) FixScrollView();
 }
@@ -174,6 +170,7 @@ void AchievementControl::ClosedPopup() {
   if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
   // Closed, the popup stays active at zero size; it must not catch the map's taps.
   if (CanvasGroup* g = GetComponent<CanvasGroup>()) g->blocksRaycasts = false;
+  if (BackAction* b = GetComponent<BackAction>()) b->set_enabled(false);
   Tweens::Scale(transform(), 0.0f, 0.3f).SetEase(Ease::InBack).SetUnscaled();
 }
 

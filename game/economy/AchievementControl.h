@@ -70,7 +70,6 @@ class AchievementControl : public Component {
 
   void Start() override;
   void OnEnable() override;
-  void Update() override;
   // Open: shown at full size and taking taps (closed, it stays active at zero size).
   bool IsOpen() const;
 

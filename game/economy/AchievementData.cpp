@@ -13,6 +13,7 @@
 #include "game/economy/AchievementControl.h"
 #include "game/economy/DailyData.h"
 #include "game/economy/DailyTaskControl.h"
+#include "game/ui/BackAction.h"
 #include "game/ui/SoundManager.h"
 
 namespace ze {
@@ -107,6 +108,7 @@ void AchievementData::ClickButton() {
   if (!popup) return;
   popup->transform()->SetAsLastSibling();
   if (CanvasGroup* g = popup->GetComponent<CanvasGroup>()) g->blocksRaycasts = true;
+  if (BackAction* b = popup->GetComponent<BackAction>()) b->set_enabled(true);
   Tweens::Scale(popup->transform(), Vector3{1, 1, 1}, 0.4f).SetEase(Ease::OutBack).SetUnscaled();
   AchievementControl* achi = achievementControl.get();
   DailyTaskControl* daily = popup->GetComponent<DailyTaskControl>();

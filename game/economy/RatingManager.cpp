@@ -1,7 +1,6 @@
 #include "game/economy/RatingManager.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -33,11 +32,6 @@ bool RatingManager::OpenStorePage() {
 void RatingManager::OnEnable() {
   closing_ = false;
   if (Text* t = TextRate.get()) t->text = PlayerPrefs::GetString(showRateStand ? "rateTextStand" : "rateText");
-}
-
-void RatingManager::Update() {
-  // The back key closes the prompt unless the notice above it is open.
-  if (Input::GetKeyDown(Key::Escape) && !GameObject::Find("Canvas/NotAvailable")) closeRate();
 }
 
 void RatingManager::SendRate() {

@@ -16,7 +16,6 @@ class RatingManager : public Component {
   Ref<Text> TextRate;
 
   void OnEnable() override;
-  void Update() override;
   void SendRate();
   void closeRate();
 

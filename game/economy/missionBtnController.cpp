@@ -1,7 +1,6 @@
 #include "game/economy/missionBtnController.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "game/core/SceneLoading.h"
 
@@ -27,11 +26,6 @@ void missionBtnController::ClosePopup() {
   Tweens::Scale(g->transform(), 0.0f, 0.2f).SetEase(Ease::InBack).SetUnscaled().OnComplete([ref] {
     if (ref) ref->SetActive(false);
   });
-}
-
-void missionBtnController::Update() {
-  // The popup's own copy answers the desktop's back key.
-  if (misson.get() == gameObject() && Input::GetKeyDown(Key::Escape)) ClosePopup();
 }
 
 }  // namespace ze

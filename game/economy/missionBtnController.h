@@ -13,7 +13,6 @@ class missionBtnController : public Component {
 
   Ref<GameObject> misson;
 
-  void Update() override;
   void missonClick();
   void ClosePopup();
   bool IsOpen() const;
