@@ -1,14 +1,180 @@
 // Component types of this folder, by the names content files use.
 #include "engine/res/ComponentRegistry.h"
+#include "engine/media/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/economy/AchievementControl.h"
+#include "game/economy/AchievementData.h"
+#include "game/economy/AchievementItem.h"
+#include "game/economy/BoostDoubleCoin.h"
+#include "game/economy/BoostFastCook.h"
+#include "game/economy/BoostFastFood.h"
+#include "game/economy/BoostTimeCharacter.h"
+#include "game/economy/ButtonRate.h"
+#include "game/economy/BuyBoost.h"
+#include "game/economy/BuyBoostIap.h"
+#include "game/economy/BuyEndless.h"
+#include "game/economy/DailyData.h"
+#include "game/economy/DailyItem.h"
+#include "game/economy/DailyTaskControl.h"
+#include "game/economy/MisionManage.h"
+#include "game/economy/missionBtnController.h"
+#include "game/economy/NeedBuyCus.h"
+#include "game/economy/NotFireBoost.h"
+#include "game/economy/RatingManager.h"
+#include "game/economy/RatingPopup.h"
 #include "game/economy/RewardPromote.h"
+#include "game/economy/RewardRateControl.h"
+#include "game/economy/RewardRating.h"
 
 namespace ze {
+
+namespace {
+// The three level-start booster slots share their fields and buttons.
+template <class Slot>
+void RegisterBoostSlot(const char* name) {
+  ComponentRegistry::Register<Slot>(name)
+      .Field("Check", &BoostSlot::Check)
+      .Field("blueBG", &BoostSlot::blueBG)
+      .Field("bg", &BoostSlot::bg)
+      .Field("bgNormal", &BoostSlot::bgNormal)
+      .Field("bgTouch", &BoostSlot::bgTouch)
+      .Field("objIcon", &BoostSlot::objIcon)
+      .Field("iconBoostNormal", &BoostSlot::iconBoostNormal)
+      .Field("itemBoost", &BoostSlot::itemBoost)
+      .Field("btnBuyBoost", &BoostSlot::btnBuyBoost)
+      .Field("UsedBoost", &BoostSlot::UsedBoost)
+      .Field("numberText", &BoostSlot::numberText)
+      .Field("imageLock", &BoostSlot::imageLock)
+      .Field("iconUsed", &BoostSlot::iconUsed)
+      .Field("popupBuy", &BoostSlot::popupBuy)
+      .Method("ClickUsed", &BoostSlot::ClickUsed)
+      .Method("ClickBuy", &BoostSlot::ClickBuy)
+      .Method("CallBoostShop", &BoostSlot::CallBoostShop);
+}
+
+void RegisterGoals() {
+  using R = ComponentRegistry;
+  R::Register<AchievementData>("AchievementData")
+      .Field("achievementPopup", &AchievementData::achievementPopup)
+      .Field("achievementActive", &AchievementData::achievementActive)
+      .Method("ClickButton", &AchievementData::ClickButton);
+  R::Register<AchievementControl>("AchievementControl")
+      .Field("gridView", &AchievementControl::gridView)
+      .Field("iconNote", &AchievementControl::iconNote)
+      .Field("visibleRows", &AchievementControl::visibleRows)
+      .Method("ClosedPopup", &AchievementControl::ClosedPopup)
+      .Method("ScrollUp", &AchievementControl::ScrollUp)
+      .Method("ScrollDown", &AchievementControl::ScrollDown);
+  R::Register<AchievementItem>("AchievementItem")
+      .Field("txtName", &AchievementItem::txtName)
+      .Field("txtContent", &AchievementItem::txtContent)
+      .Field("txtReward", &AchievementItem::txtReward)
+      .Field("process", &AchievementItem::process)
+      .Field("txtProcess", &AchievementItem::txtProcess)
+      .Field("star", &AchievementItem::star)
+      .Field("btnClaim", &AchievementItem::btnClaim)
+      .Field("txtClaim", &AchievementItem::txtClaim)
+      .Field("gemIcon", &AchievementItem::gemIcon)
+      .Method("ClickBtnClaim", &AchievementItem::ClickBtnClaim);
+  R::Register<DailyData>("DailyData")
+      .Field("achievementActive", &DailyData::achievementActive)
+      .Field("achievemenNormal", &DailyData::achievemenNormal);
+  R::Register<DailyTaskControl>("DailyTaskControl")
+      .Field("gridView", &DailyTaskControl::gridView)
+      .Field("achivement", &DailyTaskControl::achivement)
+      .Field("dailyTask", &DailyTaskControl::dailyTask)
+      .Field("btnActive", &DailyTaskControl::btnActive)
+      .Field("iconNote", &DailyTaskControl::iconNote)
+      .Method("ClickTabDaily", &DailyTaskControl::ClickTabDaily)
+      .Method("ClickTabAchievement", &DailyTaskControl::ClickTabAchievement);
+  R::Register<DailyItem>("DailyItem")
+      .Field("txtName", &DailyItem::txtName)
+      .Field("txtReward", &DailyItem::txtReward)
+      .Field("iconReward", &DailyItem::iconReward)
+      .Field("process", &DailyItem::process)
+      .Field("txtProcess", &DailyItem::txtProcess)
+      .Field("btnClaim", &DailyItem::btnClaim)
+      .Field("txtClaim", &DailyItem::txtClaim)
+      .Field("bgProgress", &DailyItem::bgProgress)
+      .Field("background", &DailyItem::background)
+      .Field("watting", &DailyItem::watting)
+      .Field("imgTypeReward", &DailyItem::imgTypeReward)
+      .Method("ClickBtnClaim", &DailyItem::ClickBtnClaim);
+  R::Register<missionBtnController>("missionBtnController")
+      .Field("misson", &missionBtnController::misson)
+      .Method("missonClick", &missionBtnController::missonClick)
+      .Method("ClosePopup", &missionBtnController::ClosePopup);
+  R::Register<MisionManage>("MisionManage")
+      .Field("_misson", &MisionManage::_misson)
+      .Field("_Grid", &MisionManage::_Grid);
+}
+
+void RegisterRating() {
+  using R = ComponentRegistry;
+  R::Register<RatingManager>("RatingManager")
+      .Field("TextRate", &RatingManager::TextRate)
+      .Method("SendRate", &RatingManager::SendRate)
+      .Method("closeRate", &RatingManager::closeRate);
+  R::Register<ButtonRate>("ButtonRate").Method("SendRate", &ButtonRate::SendRate);
+  R::Register<RatingPopup>("RatingPopup").Method("closeRate", &RatingPopup::closeRate);
+  R::Register<RewardRating>("RewardRating").Method("ButtonOk", &RewardRating::ButtonOk);
+  R::Register<RewardRateControl>("RewardRateControl").Method("ButtonOk", &RewardRateControl::ButtonOk);
+}
+
+}  // namespace
 
 void RegisterEconomyComponents() {
   ComponentRegistry::Register<RewardPromote>("RewardPromote")
       .Field("numberCoins", &RewardPromote::numberCoins)
       .Field("numberGems", &RewardPromote::numberGems)
       .Field("keySave", &RewardPromote::keySave);
+  ComponentRegistry::Register<NeedBuyCus>("NeedBuyCus")
+      .Field("isBuyCus", &NeedBuyCus::isBuyCus)
+      .Field("txtCoins", &NeedBuyCus::txtCoins)
+      .Field("txtSpoon", &NeedBuyCus::txtSpoon)
+      .Field("txtPriceGem", &NeedBuyCus::txtPriceGem)
+      .Field("icon", &NeedBuyCus::icon)
+      .Field("star", &NeedBuyCus::star)
+      .Field("audio", &NeedBuyCus::audio)
+      .Method("BuyNeedMoreCus", &NeedBuyCus::BuyNeedMoreCus)
+      .Method("BuyNeedMoreTime", &NeedBuyCus::BuyNeedMoreTime)
+      .Method("BuyGem", &NeedBuyCus::BuyGem)
+      .Method("Quit", &NeedBuyCus::Quit);
+  RegisterBoostSlot<NotFireBoost>("NotFireBoost");
+  RegisterBoostSlot<BoostDoubleCoin>("BoostDoubleCoin");
+  RegisterBoostSlot<BoostFastCook>("BoostFastCook");
+  ComponentRegistry::Register<BuyBoostIap>("BuyBoostIap")
+      .Field("txtContent", &BuyBoostIap::txtContent)
+      .Field("icon", &BuyBoostIap::icon)
+      .Field("iconPan", &BuyBoostIap::iconPan)
+      .Field("iconX2", &BuyBoostIap::iconX2)
+      .Field("iconTime", &BuyBoostIap::iconTime)
+      .Field("blurBG", &BuyBoostIap::blurBG)
+      .Method("ClickBuy", &BuyBoostIap::ClickBuy)
+      .Method("ClosedInfo", &BuyBoostIap::ClosedInfo);
+  ComponentRegistry::Register<BuyBoost>("BuyBoost")
+      .Field("kindBoost", &BuyBoost::kindBoost)
+      .Field("GemShop", &BuyBoost::GemShop)
+      .Method("ClickBuyBoost", &BuyBoost::ClickBuyBoost)
+      .Method("ClosedPopup", &BuyBoost::ClosedPopup);
+  ComponentRegistry::Register<BoostTimeCharacter>("BoostTimeCharacter")
+      .Field("txtNumber", &BoostTimeCharacter::txtNumber)
+      .Field("txtTimer", &BoostTimeCharacter::txtTimer)
+      .Field("KeyStopTime", &BoostTimeCharacter::KeyStopTime)
+      .Method("StopTimeCharacter", &BoostTimeCharacter::StopTimeCharacter);
+  ComponentRegistry::Register<BoostFastFood>("BoostFastFood")
+      .Field("textNumber", &BoostFastFood::textNumber)
+      .Field("KeyServeFast", &BoostFastFood::KeyServeFast)
+      .Method("ServeFast", &BoostFastFood::ServeFast);
+  ComponentRegistry::Register<BuyEndless>("BuyEndless")
+      .Field("txtCoins", &BuyEndless::txtCoins)
+      .Field("GameLost", &BuyEndless::GameLost)
+      .Method("ButtonBuy", &BuyEndless::ButtonBuy)
+      .Method("BuyCoin", &BuyEndless::BuyCoin)
+      .Method("Quit", &BuyEndless::Quit);
+  RegisterGoals();
+  RegisterRating();
 }
 
 }  // namespace ze

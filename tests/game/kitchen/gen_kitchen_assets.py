@@ -648,7 +648,7 @@ def tutorial_res3():
 
 def cupcake_button():
     """The cupcake button every gameplay scene shows, with the stock on it."""
-    return node('CupCake', (-860, 170), (110, 110), [img('UI/cupcake', '#f06292'),
+    return node('CupCake', (880, 150), (110, 110), [img('UI/cupcake', '#f06292'),
         {'type': 'CupCake', 'textNumber': 'Canvas/CupCake/Count'}],
         [node('Count', (36, -36), (60, 44), [text('5', 34)])])
 
