@@ -155,5 +155,20 @@ TEST_F(BurritoTutorial, EveryIngredientPanelOfTheLevelPlanShowsAndLeadsOn) {
   EXPECT_EQ(shown, (std::set<int>{15, 16, 17, 18}));
 }
 
+TEST_F(BurritoTutorial, AFlagLeftFromAnotherLevelIsClearedAsALevelStarts) {
+  // As if a burrito level had been left mid-panel: the donut shop must not wait for it.
+  Boot({.restaurant = 3, .level = 80});
+  T::isTutorial = true;
+  T::CurrentStep = 16;
+  S::PriceBurrito = 99;
+  Boot({.restaurant = 3, .level = 80});
+  EXPECT_FALSE(T::isTutorial);
+  EXPECT_EQ(S::PriceBurrito, 0);
+  EXPECT_TRUE(h->RunUntil([&] { return gm().CountCus >= 2; }, 30)) << "customers keep coming";
+  ASSERT_TRUE(Tap("DonutSource"));
+  h->RunSeconds(7.1f);
+  EXPECT_TRUE(Station("Fryer0")->MeatCompletel) << "clocks run";
+}
+
 }  // namespace
 }  // namespace ze
