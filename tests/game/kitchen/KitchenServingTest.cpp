@@ -84,5 +84,25 @@ TEST_F(KitchenServing, AFreshDishIsThrownAwayOnlyByADoubleTap) {
   }
 }
 
+TEST_F(KitchenServing, OneGlassRuleForEveryDrinkMachine) {
+  // Machine level 1: one glass, 2: two, anything else three (the burger's machine shows the
+  // picture group of the same count).
+  for (int level = 0; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    const int glasses = level == 1 ? 1 : level == 2 ? 2 : 3;
+    Boot({.up = level});
+    for (int g = 1; g <= 3; ++g) EXPECT_EQ(Obj("CokeMachine/Coke" + std::to_string(g))->activeSelf(), g == glasses);
+    struct Line {
+      int restaurant, gameLevel;
+      const char* glass;
+    };
+    for (Line l : {Line{2, 35, "SodaMachine/Glasses/Glass"}, Line{3, 80, "CoffeeMachine/Cup"}}) {
+      Boot({.restaurant = l.restaurant, .level = l.gameLevel, .up = level});
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Obj(l.glass + std::to_string(i))->activeSelf(), i < glasses) << l.glass << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ze

@@ -398,15 +398,15 @@ def fryers():
     return out
 
 def cooker():
-    return station3('ConeCooker', (-560, BOTTOM), (160, 110), C_PAN_CREAM, R3UP + 'waffle-cooker1', '#6d4c41', False,
-                    {'PanSucsageID': 0}, [
+    # Its own picture runs the cooker animation set its picker chooses.
+    n = station3('ConeCooker', (-560, BOTTOM), (160, 110), C_PAN_CREAM, R3UP + 'waffle-cooker1', '#6d4c41', False,
+                 {'PanSucsageID': 0}, [
         not_fire(),
         node('Sausage', (0, 0), (110, 70), [img('restaurant0/up1/sausage1', '#f0c080', raycastTarget=False)], active=False),
-        clock('ConeCooker', 1, 'ConeCooker/Sausage', 'TimeCooking2')]) | {'components': [
-            img(R3UP + 'waffle-cooker1', '#6d4c41'),
-            {'type': 'DragButton2', 'FoodID': C_PAN_CREAM, 'PanSucsageID': 0},
-            {'type': 'Animator', 'triggers': {'CreamCook': 'Cook', 'CreamOpen': 'Open'}},
-            {'type': 'AnimationCookWaffleCotroll', 'animCurrent': '.', 'controllerAnim': anim_sets('cone-cooker', 9)}]}
+        clock('ConeCooker', 1, 'ConeCooker/Sausage', 'TimeCooking2')])
+    n['components'] += [{'type': 'Animator', 'triggers': {'CreamCook': 'Cook', 'CreamOpen': 'Open'}},
+                        {'type': 'AnimationCookWaffleCotroll', 'animCurrent': '.', 'controllerAnim': anim_sets('cone-cooker', 9)}]
+    return n
 
 def plates3(prefix, kind, field, child, y):
     out = []
