@@ -1,5 +1,6 @@
 #include "game/online/OGScores.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
@@ -56,9 +57,16 @@ std::optional<int> OGScores::LevelNumber(std::string_view name) {
 }
 
 std::vector<std::pair<int, OGScores::LevelScore>> OGScores::ParseScoreRows(std::string_view text) {
+  std::vector<std::string_view> f;
+  for (size_t at = 0;;) {
+    const size_t hit = text.find(':', at);
+    f.push_back(text.substr(at, hit == std::string_view::npos ? std::string_view::npos : hit - at));
+    if (hit == std::string_view::npos) break;
+    at = hit + 1;
+  }
+  if (f.back().empty()) f.pop_back();
   std::vector<std::pair<int, LevelScore>> out;
-  std::vector<std::string> f = PlenxFunc::Split(text, ":");
-  if (!f.empty() && f.back().empty()) f.pop_back();
+  out.reserve(f.size() / 4);
   for (size_t i = f.size() % 4 == 3 ? 3 : 0; i + 4 <= f.size(); i += 4) {
     std::optional<int> level = LevelNumber(f[i]);
     std::optional<int32_t> score = ParseNumber<int32_t>(f[i + 1]), bonus = ParseNumber<int32_t>(f[i + 2]);
@@ -265,32 +273,35 @@ void OGScores::BuildLevelOrder() {
 }
 
 void OGScores::PrepareRanking() {
-  parsed_.clear();
+  byLevel_.clear();
   const int rows = PlenxFunc::noItemsTable(listfriendsSc, 4);
-  parsed_.reserve(size_t(rows));
-  for (int r = 0; r < rows; ++r) parsed_.push_back(ParseScoreText(PlenxFunc::Text(listfriendsSc[size_t(r) * 4 + 2])));
+  for (int r = 0; r < rows; ++r) {
+    const std::string* text = std::get_if<std::string>(&listfriendsSc[size_t(r) * 4 + 2]);
+    if (!text) continue;
+    for (const auto& [level, s] : ParseScoreRows(*text)) {
+      if (level <= 0 || level > kMaxLevel) continue;
+      if (size_t(level) >= byLevel_.size()) byLevel_.resize(size_t(level) + 1);
+      std::vector<Candidate>& c = byLevel_[size_t(level)];
+      if (c.empty() || c.back().row != r) c.push_back({r, s});  // the first group of a level in a text counts
+    }
+  }
 }
 
 void OGScores::RankLevel(const std::string& levelName) {
   std::optional<int> level = LevelNumber(levelName);
-  if (!level) return;
-  candidates_.clear();
-  for (size_t r = 0; r < parsed_.size(); ++r)
-    if (auto it = parsed_[r].find(*level); it != parsed_[r].end()) candidates_.push_back({int(r), it->second});
+  if (!level || size_t(*level) >= byLevel_.size()) return;
+  candidates_ = byLevel_[size_t(*level)];
   if (candidates_.empty()) return;
-  auto append = [&](const Candidate& c) {
+  // Best first; of equal scores the later friend first. This is the order of picking the
+  // highest again and again where a later equal score wins, without its n-squared scans.
+  std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
+    return a.s.score != b.s.score ? a.s.score > b.s.score : a.row > b.row;
+  });
+  for (const Candidate& c : candidates_) {
     const size_t at = size_t(c.row) * 4;
-    listOrderLevel.insert(listOrderLevel.end(), {listfriendsSc[at], listfriendsSc[at + 1], c.s.score, c.s.bonus,
-                                                 c.s.time, levelName, int32_t(0), listfriendsSc[at + 3]});
-  };
-  while (candidates_.size() > 1) {
-    size_t kept = 0;
-    for (size_t i = 1; i < candidates_.size(); ++i)
-      if (candidates_[i].s.score >= candidates_[kept].s.score) kept = i;
-    append(candidates_[kept]);
-    candidates_.erase(candidates_.begin() + long(kept));
+    listOrderLevel.insert(listOrderLevel.end(), {listfriendsSc[at], listfriendsSc[at + 1], c.s.score, c.s.bonus, c.s.time,
+                                                 levelName, int32_t(0), listfriendsSc[at + 3]});
   }
-  append(candidates_.front());
 }
 
 void OGScores::RequestPicture(const std::string& id) {

@@ -84,8 +84,8 @@ class OGScores : public Component {
   // The picture of an id: the last one made for it; nullptr when none.
   const Picture* PictureOf(const std::string& id) const;
 
-  static constexpr const char* kFriendMail = "friend@friends.local";
-  static constexpr const char* kPlayerMail = "player@friends.local";
+  static constexpr const char* kFriendMail = "friend@local";
+  static constexpr const char* kPlayerMail = "player@local";
 
   void Awake() override;
   void OnDisable() override;
@@ -126,11 +126,13 @@ class OGScores : public Component {
   void OnPicturesLoaded(bool ok);
 
   bool readInFlight_ = false;
-  std::vector<ParsedScores> parsed_;
   struct Candidate {
     int row;
     LevelScore s;
   };
+  // Levels beyond this are no board's: a friend's text cannot make the table huge.
+  static constexpr int kMaxLevel = 100000;
+  std::vector<std::vector<Candidate>> byLevel_;  // per level number, in friends-table order
   std::vector<Candidate> candidates_;
 };
 
