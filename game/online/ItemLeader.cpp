@@ -11,7 +11,8 @@ void ItemLeader::AssignValues(const std::string& name, const std::string& score,
   if (Text* t = txtName.get()) t->text = name;
   if (Text* t = txtScore.get()) t->text = score;
   if (Text* t = txtRank.get()) t->text = rank;
-  if (Image* i = imgPic.get()) i->sprite = picture;
+  // Without a picture the row keeps its template's stand-in avatar.
+  if (Image* i = imgPic.get(); i && picture) i->sprite = picture;
 }
 
 void ItemLeader::SetObjectState(bool on) { gameObject()->SetActive(on); }

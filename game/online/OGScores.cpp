@@ -312,8 +312,13 @@ void OGScores::RequestPicture(const std::string& id) {
 void OGScores::LoadPictures() {
   loopCount = 0;
   if (offlinegame) return;
+  StartCoroutine(WaitForPictures());
+}
+
+Routine OGScores::WaitForPictures() {
   // Pictures are made at once here; the board is built on the next frame, as a loader would.
-  Invoke("OnPicturesLoaded", 0, [this] { OnPicturesLoaded(true); }, true);
+  co_await NextFrame{};
+  OnPicturesLoaded(true);
 }
 
 void OGScores::OnPicturesLoaded(bool) {

@@ -123,6 +123,7 @@ class OGScores : public Component {
   void StartRead(std::string path, TextMap params, void (OGScores::*handler)(std::optional<std::string>));
   void ParseMe(const nlohmann::json& me, const nlohmann::json& entry);
   void ParseFriends(const nlohmann::json& answer);
+  Routine WaitForPictures();
   void OnPicturesLoaded(bool ok);
 
   bool readInFlight_ = false;

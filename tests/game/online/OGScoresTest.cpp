@@ -86,6 +86,17 @@ TEST_F(Ranking, BoardListsTakeTenPerLevelOrAllOfTheCurrentOne) {
   EXPECT_EQ(GameSetting::LstLeaderboadItems[2].size(), 12u);
 }
 
+TEST_F(Ranking, WithoutTheAllLevelsFlagOnlyTheCurrentLevelIsRanked) {
+  Friends({{"1", "Ann", ScoreText({{1, 5}, {2, 6}, {3, 7}})}});
+  GameSetting::Num_Levels = 2;
+  og->BuildLevelOrder();
+  EXPECT_EQ(Ranked(), (std::vector<std::string>{"1=6@level2"}));
+  GameSetting::isGetAllLevels = true;
+  fbset->totalNoLevels = 3;
+  og->BuildLevelOrder();
+  EXPECT_EQ(Ranked().size(), 3u);
+}
+
 TEST_F(ScoresTest, AReadRanksTheFriendsOnceEachAndLeavesThePlayerOut) {
   SignIn("1000001", {{"1000002", "Ann Lee", ScoreText({{1, 300}, {2, 40}})},
                      {"1000003", "Bo", ScoreText({{1, 500}})},
@@ -144,6 +155,31 @@ TEST(ScoreMerge, NewerLocalRowsReplaceAndNewLevelsAreAppended) {
   FlatTable keep{std::string("level1"), 10, 0, int64_t(100)};
   OGScoresPost::MergeInto(keep, {std::string("level1"), 5, 0, int64_t(300)}, true, true);
   EXPECT_EQ(PlenxFunc::Number(keep[1]), 10) << "keep-highest leaves a better network score";
+}
+
+TEST_F(ScoresTest, NoSecondWriteAfterAFailedFirstAndNoFriendsReadForAllUsers) {
+  SignIn("1000001", {{"1000002", "Ann", ScoreText({{1, 300}})}});
+  std::vector<std::string> sent;
+  OGScores::requestOp = [&](const std::string& path, const TextMap&, bool write, OGScores::Deliver d) {
+    sent.push_back((write ? "write " : "read ") + path);
+    d(OGScores::Answer{std::nullopt, "refused"});
+  };
+  post->postSecondary = true;
+  og->ogscoresId = "1000001001";
+  og->ogscoresIdSecondary = "1000001002";
+  local->localScoresList = {std::string("level1"), 10, 0, int64_t(5)};
+  post->postScores();
+  h.RunSeconds(0.5f);
+  EXPECT_EQ(sent, (std::vector<std::string>{"write 1000001001", "read /me"}));
+  EXPECT_TRUE(post->failedToPost);
+  EXPECT_EQ(local->leaderbAction, "get");
+
+  sent.clear();
+  fbset->allGameUsers = true;
+  og->OGFriendsScore();
+  og->createDataIds();
+  h.RunSeconds(0.5f);
+  EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(ScoresTest, TheServiceRefusesObjectsThePlayerDoesNotOwn) {

@@ -3,9 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/object/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/online/JsonArrayHelper.h"
 #include "game/online/LogScoreGG.h"
 #include "game/online/PlenxFunc.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Reachability.h"
+#include "support/Harness.h"
 
 namespace ze {
 namespace {
@@ -106,6 +111,39 @@ TEST(PlenxFunc, JsonArrayOfRecords) {
   EXPECT_EQ((*rows)[1].deviceID, "d2");
   for (const char* bad : {"", "{}", "[1,2]", R"([{"deviceID":3,"plat":"x"}])", "[", "] , {"})
     EXPECT_FALSE(JsonArrayHelper::FromJson<ScoreInfo>(bad)) << bad;
+}
+
+TEST(DeviceRegistration, AFoundRecordIsKeptAndAnEmptyOneCreatesNothingHere) {
+  Harness h;
+  PlayerPrefs::SetString("deviceID", "abc");
+  LogScoreGG::ParseData(SheetConnector::Kind::GetObjects, {"Score"}, {R"([{"deviceID":"abc","plat":"Linux"}])"});
+  EXPECT_EQ(PlayerPrefs::GetInt("HasDevice", 0), 1);
+  EXPECT_EQ(LogScoreGG::record.deviceID, "abc");
+  PlayerPrefs::DeleteKey("HasDevice");
+  for (auto [kind, table, text] : std::vector<std::tuple<SheetConnector::Kind, std::string, std::string>>{
+           {SheetConnector::Kind::GetObjects, "Score", "[]"},
+           {SheetConnector::Kind::GetObjects, "Score", "not json"},
+           {SheetConnector::Kind::GetObjects, "Other", R"([{"deviceID":"abc","plat":"x"}])"},
+           {SheetConnector::Kind::CreateObject, "Score", R"([{"deviceID":"abc","plat":"x"}])"}})
+    LogScoreGG::ParseData(kind, {table}, {text});
+  EXPECT_FALSE(PlayerPrefs::HasKey("HasDevice"));
+
+  // Offline nothing is stored; online the install's random id, never the machine's name.
+  PlayerPrefs::DeleteKey("deviceID");
+  Reachability::SetForcedOffline(true);
+  GameObject* g = GameObject::Create("Sheet");
+  g->AddComponent<LogScoreGG>();
+  h.Step(2);
+  EXPECT_FALSE(PlayerPrefs::HasKey("deviceID"));
+  EXPECT_EQ(SheetConnector::HandlerCount(), 1);
+  Reachability::SetForcedOffline(false);
+  if (Reachability::IsReachable()) {
+    GameObject::Create("Sheet2")->AddComponent<LogScoreGG>();
+    h.Step(2);
+    EXPECT_EQ(PlayerPrefs::GetString("deviceID"), DeviceInfo::UniqueDeviceId());
+  }
+  GameObject::Destroy(g);
+  h.Step();
 }
 
 }  // namespace
