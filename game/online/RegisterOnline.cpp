@@ -2,13 +2,19 @@
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/online/AdsController.h"
+#include "game/online/AdsOstrid.h"
+#include "game/online/AdsUlvane.h"
 #include "game/online/FBController.h"
 #include "game/online/FacebookManager.h"
 #include "game/online/FacebookSettingsEditor.h"
+#include "game/online/GameAnalytics.h"
 #include "game/online/ItemLeader.h"
 #include "game/online/LoadAllFriendsInfo.h"
 #include "game/online/LoadingLeade.h"
 #include "game/online/LocalScores.h"
+#include "game/online/LocalVideo.h"
+#include "game/online/LogEventController.h"
 #include "game/online/LogScoreGG.h"
 #include "game/online/OGScores.h"
 #include "game/online/OGScoresPost.h"
@@ -19,6 +25,12 @@ namespace ze {
 
 void RegisterOnlineComponents() {
   using R = ComponentRegistry;
+  R::Register<AdsController>("AdsController");
+  R::Register<AdsUlvane>("AdsUlvane");
+  R::Register<AdsOstrid>("AdsOstrid");
+  R::Register<LogEventController>("LogEventController");
+  R::Register<GameAnalytics>("GameAnalytics");
+  R::Register<LocalVideo>("LocalVideo").Field("txtSeconds", &LocalVideo::txtSeconds).Method("Skip", &LocalVideo::Skip);
   R::Register<FacebookSettingsEditor>("FacebookSettingsEditor")
       .Field("OGactionType", &FacebookSettingsEditor::OGactionType)
       .Field("OGobjectType", &FacebookSettingsEditor::OGobjectType)
