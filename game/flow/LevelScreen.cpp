@@ -157,18 +157,19 @@ void LevelScreen::OnPointerDown(const PointerEvent&) {
 }
 
 void LevelScreen::Play() {
+  if (SoundManager* s = Sounds()) s->Sound_ButtonPlay();
+  // The upgrade tutorial comes first: the popup stays so that Upgrade is still in reach.
+  if (TutorialUpgrade::isTutorial) return;
   transform()->set_localScale({0, 0, 0});
   GameSetting::endScaleGift = true;
-  if (SoundManager* s = Sounds()) s->Sound_ButtonPlay();
-  if (TutorialUpgrade::isTutorial) return;
   if (!PlayerPrefs::HasKey("TutorialMap1")) PlayerPrefs::SetInt("TutorialMap1", 1);
-  loadingDay(0, FlowScenes::Gameplay(GameSetting::Num_Levels));
+  LeaveTo(FlowScenes::Gameplay(GameSetting::Num_Levels));
 }
 
 void LevelScreen::UpgradeScene() {
   transform()->set_localScale({0, 0, 0});
   GameSetting::endScaleGift = true;
-  loadingDay(0, FlowScenes::Upgrade(GameSetting::Num_Levels));
+  LeaveTo(FlowScenes::Upgrade(GameSetting::Num_Levels));
   if (SoundManager* s = Sounds()) s->SoundButtonClick();
   LoadData::levelScroll = GameSetting::Num_Levels;
 }
@@ -205,5 +206,13 @@ void LevelScreen::LoginFBFunctions() {
 }
 
 void LevelScreen::loadingDay(int wait, int scene) { FlowScenes::Change(this, wait, scene); }
+
+// The popup shrinks as the change begins; it comes back when the player has to stay.
+void LevelScreen::LeaveTo(int scene) {
+  Ref<LevelScreen> self(this);
+  FlowScenes::Change(this, 0, scene, [self] {
+    if (LevelScreen* me = self.get()) me->transform()->set_localScale({1, 1, 1});
+  });
+}
 
 }  // namespace ze

@@ -1,0 +1,106 @@
+// The upgrade shop as a player meets it: the level-5 tutorial by taps from the main menu,
+// and each later restaurant's shop from the map.
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/core/GameData.h"
+#include "game/core/GameSetting.h"
+#include "game/core/LoadData.h"
+#include "game/flow/GameWin.h"
+#include "game/flow/LevelScreen.h"
+#include "game/kitchen/KitchenStation.h"
+#include "game/play/GameManage.h"
+#include "game/upgrades/TutorialUpgrade.h"
+#include "game/upgrades/UpgradeManage.h"
+#include "tests/game/flow/FlowFixture.h"
+#include "tests/game/kitchen/BurgerPlayer.h"
+
+namespace ze::test {
+namespace {
+
+using S = GameSetting;
+
+class UpgradeJourney : public FlowTest {
+ protected:
+  bool RunUntilScene(const std::string& name, float seconds = 10) {
+    return h->RunUntil([&] { return h->ActiveSceneName() == name; }, seconds);
+  }
+  // The main menu of a data folder that reached `levels`.
+  void MenuAt(int levels) {
+    Boot("");
+    PlayerPrefs::SetInt("Levels", levels);
+    PlayerPrefs::SetInt("TutorialMap1", 1);
+    PlayerPrefs::SetInt("TutorialMap2", 1);
+    // The level's own heart lesson is not what this journey is about.
+    PlayerPrefs::SetInt("TutorialHeart", 1);
+    Load("MainMenu");
+  }
+  BurgerPlayer bot{h};
+};
+
+TEST_F(UpgradeJourney, LevelFiveTeachesTheUpgradeAndTheNewGrillCooksInTheLevel) {
+  MenuAt(5);
+  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
+  ASSERT_TRUE(RunUntilScene("Map"));
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (5)"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(TutorialUpgrade::isTutorial);
+  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  h->RunSeconds(0.5f);
+  EXPECT_EQ(h->ActiveSceneName(), "Map") << "the upgrade comes first";
+  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Upgrade")) << "Upgrade is still in reach";
+  ASSERT_TRUE(RunUntilScene("Upgrade1"));
+  h->RunSeconds(1);
+  Shot("upgrade1-tutorial0");
+  ASSERT_TRUE(h->Find("Canvas/Tutorial/Step0"));
+  EXPECT_EQ(h->TextOf("Canvas/Tiles/Tile0/Price/Bg/txtPrice"), "Free");
+  ASSERT_TRUE(h->Tap("Canvas/Tutorial/Step0/Target"));
+  h->RunSeconds(0.6f);
+  ASSERT_TRUE(h->Find("Canvas/PanelUpgrade"));
+  ASSERT_TRUE(h->Find("Canvas/Tutorial/Step1"));
+  Shot("upgrade1-tutorial1");
+  EXPECT_EQ(h->TextOf("Canvas/PanelUpgrade/Box/Now/txt1"), "1");
+  EXPECT_EQ(h->TextOf("Canvas/PanelUpgrade/Box/Next/txt2"), "2");
+  ASSERT_TRUE(h->Tap("Canvas/Tutorial/Step1/Target"));
+  h->RunSeconds(1);
+  EXPECT_FALSE(h->Find("Canvas/PanelUpgrade")) << "the panel closed";
+  EXPECT_EQ(PlayerPrefs::GetInt("Pan1"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("TimeMeat"), 6);
+  EXPECT_TRUE(h->Find("Canvas/Tiles/Tile0/Lv2"));
+  Shot("upgrade1-tutorial2");
+  ASSERT_TRUE(h->Tap("Canvas/Tutorial/Step2/Ok"));
+  ASSERT_TRUE(h->Tap("Canvas/Tutorial/Step3/Target"));
+  EXPECT_EQ(PlayerPrefs::GetInt("TutorialUpgrade"), 1);
+  ASSERT_TRUE(RunUntilScene("Map"));
+  h->RunSeconds(2);
+  EXPECT_FALSE(TutorialUpgrade::isTutorial);
+  ASSERT_TRUE(h->Find("Canvas/LevelScreen")) << "back from the shop the level popup reopens";
+  EXPECT_EQ(S::Num_Levels, 5);
+
+  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  ASSERT_TRUE(RunUntilScene("Restaurant1"));
+  h->Step();
+  GameManage* gm = GameManage::instance.get();
+  ASSERT_TRUE(gm);
+  EXPECT_FLOAT_EQ(S::TimeMeat, 6.0f);
+  EXPECT_EQ(S::Round_Pan_Num, 2);
+  EXPECT_TRUE(h->Find(BurgerPlayer::kKitchen + "RoundPan1")) << "the second grill stands in the kitchen";
+  ASSERT_TRUE(bot.PlayToTheEnd(300));
+  ASSERT_TRUE(gm->_gameWin->activeSelf()) << "coins " << S::Current_Coins << " of " << S::STAR1;
+  GameWin* win = gm->_gameWin->GetComponent<GameWin>();
+  ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
+  ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
+  ASSERT_TRUE(RunUntilScene("Upgrade1")) << "once the tutorial is done every level exit visits the shop";
+  h->RunSeconds(1);
+  EXPECT_FALSE(h->Find("Canvas/Tutorial/Step0"));
+  Shot("upgrade1-after-level5");
+  ASSERT_TRUE(h->Tap("Canvas/Back"));
+  ASSERT_TRUE(RunUntilScene("Map"));
+  h->RunSeconds(1.5f);
+  EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 6);
+  EXPECT_EQ(S::Num_Levels, 6);
+  EXPECT_FALSE(h->Find("Canvas/MapArea/grid/Res1/Level (6)/Labels/Locked"));
+}
+
+}  // namespace
+}  // namespace ze::test
