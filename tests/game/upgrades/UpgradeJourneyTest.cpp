@@ -104,3 +104,53 @@ TEST_F(UpgradeJourney, LevelFiveTeachesTheUpgradeAndTheNewGrillCooksInTheLevel) 
 
 }  // namespace
 }  // namespace ze::test
+
+namespace ze::test {
+namespace {
+
+TEST_F(UpgradeJourney, EveryLaterShopOpensFromTheMapSellsAndClosesWithEsc) {
+  struct Case {
+    int restaurant, levels;
+    const char* gate;
+  };
+  const Case cases[] = {{2, 45, "TutorialRes2Day1"},  {3, 90, "TutorialDay1Res3"}, {4, 130, "TutorialDay1Res4"},
+                        {5, 190, "TutorialSeafoodDay1"}, {6, 240, nullptr},        {7, 300, nullptr}};
+  for (const Case& c : cases) {
+    const std::string scene = "Upgrade" + std::to_string(c.restaurant);
+    MenuAt(c.levels);
+    PlayerPrefs::SetInt("TutorialUpgrade", 1);
+    if (c.gate) PlayerPrefs::SetInt(c.gate, 1);
+    PlayerPrefs::SetInt("PlayerCoins", 50000);
+    PlayerPrefs::SetInt("PlayerGems1", 500);
+    ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
+    ASSERT_TRUE(RunUntilScene("Map")) << scene;
+    h->RunSeconds(2);
+    ASSERT_TRUE(h->Tap("Canvas/Bottom/Shop" + std::to_string(c.restaurant))) << scene;
+    ASSERT_TRUE(RunUntilScene(scene)) << scene;
+    h->RunSeconds(1);
+    UpgradeManage* shop = UpgradeManage::intance.get();
+    ASSERT_TRUE(shop);
+    auto* tiles = shop->TilesOf(c.restaurant);
+    ASSERT_TRUE(tiles && !tiles->empty()) << scene;
+    UpgradeTile* pick = nullptr;
+    for (auto& t : *tiles)
+      if (t->unlock && !t->Full() && !pick) pick = t.get();
+    ASSERT_TRUE(pick) << scene << ": something to buy";
+    const UpgradeItemInfo& item = pick->Shop()->items[size_t(pick->ItemValue())];
+    const int before = pick->Level();
+    const int coins = GameData::GetCoins(), price = pick->priceCoin;
+    ASSERT_TRUE(h->Tap("Canvas/Tiles/" + pick->gameObject()->name())) << scene;
+    h->RunSeconds(0.8f);
+    Shot(scene + "-panel");
+    ASSERT_TRUE(h->Tap("Canvas/PanelUpgrade/Box/Upgrade")) << scene;
+    h->RunSeconds(1.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt(item.key), before + 1) << scene << " " << item.key;
+    EXPECT_EQ(GameData::GetCoins(), coins - price) << scene;
+    Shot(scene);
+    Input::PressKey(Key::Escape);
+    ASSERT_TRUE(RunUntilScene("Map")) << scene << ": Esc leads back";
+  }
+}
+
+}  // namespace
+}  // namespace ze::test
