@@ -103,8 +103,8 @@ class World {
   Scene persistent_;
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
-  // The handle lets a target freed meanwhile (its scene unloaded) be told apart unread.
-  struct Delayed { uint64_t id; Object* target; bool isObject; double due; uint32_t handle, gen; };
+  // A handle, not a pointer: the target may be freed first (a scene change).
+  struct Delayed { Ref<Object> target; bool isObject; double due; };
   std::vector<Delayed> delayed_;
   Scheduler scheduler_;
   struct RoutineEntry {
