@@ -67,6 +67,9 @@ TEST(ContinueOffer, AMissedGoalOffersMoreCustomersAndBuyBringsThreeForTwoGems) {
   EXPECT_TRUE(GameData::shopOpensOnGems);
   EXPECT_EQ(GameData::GetGems(), 1) << "nothing spent";
   EXPECT_TRUE(f.gm()._CusBuy->activeSelf()) << "the offer stays open over the shop";
+  // Until the store ships the shop is the coming-soon notice; closed, the offer is back.
+  ASSERT_TRUE(h.Tap("Canvas/CommingSoon(Clone)/Panel/BtnClose"));
+  h.RunSeconds(0.5f);
   // Quit leads to the lost screen.
   ASSERT_TRUE(h.Tap("Canvas/CusBuy/Panel/btnQuit"));
   EXPECT_FALSE(f.gm()._CusBuy->activeSelf());
