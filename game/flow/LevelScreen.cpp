@@ -18,6 +18,7 @@
 #include "game/ui/SettingSoundMusic.h"
 #include "game/ui/SoundManager.h"
 #include "game/upgrades/TutorialUpgrade.h"
+#include "game/upgrades/UpgradeItems.h"
 
 namespace ze {
 
@@ -69,7 +70,9 @@ void LevelScreen::LoadStationCounts(int level) {
     case 2: set({"Pan1Up", "Disk1Up", "Pan2Up", "Disk2Up"}); break;
     case 3: set({"PanDonutUp", "DishDonutUp", "PanCreamUp", "DishCreamUp"}); break;
     case 4:
-      set({nullptr, "DishSushiUp", nullptr, nullptr});
+      set({nullptr, nullptr, nullptr, nullptr});
+      // The stored plate level is 1..3; the sushi counter holds 1, 2 or 4 plates.
+      S::Dish_Bugger_Num = SushiPlateCount(SushiPlateLevel(p("DishSushiUp")));
       S::Square_Pan_Num = S::Dish_Hotdog_Num = 0;
       break;
     case 5: set({"FishPan", "FishPlate", "ShrimpPan", "ShrimpPlate"}); break;

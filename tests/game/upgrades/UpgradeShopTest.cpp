@@ -13,6 +13,7 @@
 #include "game/flow/GameLost.h"
 #include "game/play/GameManage.h"
 #include "game/ui/CommingSoon.h"
+#include "game/ui/LanguageManager.h"
 #include "game/flow/LevelScreen.h"
 #include "game/flow/MapController.h"
 #include "game/ui/UIEffectCoinGem.h"
@@ -107,6 +108,8 @@ TEST_F(UpgradeShop, TilesShowLevelLockPriceAndFullState) {
   EXPECT_EQ(h->SpriteOf("Canvas/Tiles/Tile1/Price/Bg"), "Upgrade/price-locked");
   ASSERT_TRUE(h->Tap("Canvas/Tiles/Tile1"));
   EXPECT_TRUE(h->Find("Canvas/PopupInfo")) << "a locked tile explains itself";
+  h->RunSeconds(0.5f);
+  Shot("upgrade1-locked-popup");
   EXPECT_EQ(h->TextOf("Canvas/PopupInfo/title"), "Hot Dog Grill");
   EXPECT_FALSE(h->Find("Canvas/PanelUpgrade"));
   Input::PressKey(Key::Escape);
@@ -297,6 +300,86 @@ TEST_F(FailedLoad, WithTheMapMissingTooThePlayerStaysAndThePopupWorksAgain) {
   SceneManager::SetBuildTable(table_);
   ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Upgrade")) << "and its buttons answer";
   EXPECT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Upgrade1"; }, 3));
+}
+
+}  // namespace
+}  // namespace ze::test
+
+namespace ze::test {
+namespace {
+
+// Each shop's own rules, on its shipped scene.
+TEST_F(UpgradeShop, EachRestaurantsTilesFollowItsOwnRules) {
+  struct Case {
+    int restaurant, level;
+    std::vector<std::pair<const char*, int>> keys;
+    int tiles;
+  };
+  const Case cases[] = {
+      {2, 40, {}, 16},  // no tile for the cola machine of the first restaurant
+      {3, 80, {}, 17},
+      {4, 120, {{"DishSushiUp", 4}}, 14},
+      {5, 170, {}, 14},
+      {6, 230, {}, 12},
+      {7, 290, {{"DonutPan7", 2}}, 14},
+  };
+  for (const Case& c : cases) {
+    Boot("");
+    for (const auto& [k, v] : c.keys) PlayerPrefs::SetInt(k, v);
+    S::Num_Levels = c.level;
+    Load("Upgrade" + std::to_string(c.restaurant));
+    h->RunSeconds(0.6f);
+    auto* tiles = Shop()->TilesOf(c.restaurant);
+    ASSERT_EQ(int(tiles->size()), c.tiles) << c.restaurant;
+    for (auto& t : *tiles) {
+      EXPECT_GE(t->Level(), 1) << c.restaurant << " " << t->gameObject()->name() << ": no level below 1";
+      EXPECT_FALSE(t->nameProduct.empty()) << c.restaurant << " " << t->gameObject()->name();
+    }
+    if (c.restaurant == 2)
+      EXPECT_FLOAT_EQ(h->Find("Canvas/Tiles/Tile4/Price/Bg/txtPrice")->transform()->localPosition().y, 0);
+    if (c.restaurant == 4) {
+      EXPECT_EQ(S::Dish_Bugger_Num, 3) << "a stored 4 reads as the last level";
+      EXPECT_TRUE(h->Find("Canvas/Tiles/Tile1/Full"));
+      EXPECT_TRUE(h->Find("Canvas/Tiles/Tile1/Lv3"));
+    }
+    if (c.restaurant == 7) {
+      EXPECT_EQ(h->SpriteOf("Canvas/Tiles/Tile0/Lv1"), "Upgrade7/oven1");
+      EXPECT_EQ(h->SpriteOf("Canvas/Tiles/Tile1/Lv2"), "Upgrade7/panDonut2");
+      EXPECT_EQ(S::Square_Pan_Num, 2);
+      EXPECT_EQ(S::DonutMachine7Up, 2) << "the donut machine follows the donut pan";
+    }
+    if (c.restaurant == 3) {
+      // Short of coins: this shop still opens the panel; its first pan shows the free text.
+      EXPECT_EQ(h->TextOf("Canvas/Tiles/Tile0/Price/Bg/txtPrice"), LanguageManager::GetText("730"));
+      ASSERT_TRUE(h->Tap("Canvas/Tiles/Tile2"));
+      h->RunSeconds(0.5f);
+      EXPECT_TRUE(h->Find("Canvas/PanelUpgrade"));
+      EXPECT_FALSE(h->Find("Canvas/CommingSoon(Clone)"));
+      // Nothing bought: the panel stays open under the shop.
+      ASSERT_TRUE(h->Tap("Canvas/PanelUpgrade/Box/Upgrade"));
+      h->RunSeconds(0.5f);
+      EXPECT_TRUE(h->Find("Canvas/PanelUpgrade"));
+      EXPECT_TRUE(h->Find("Canvas/CommingSoon(Clone)"));
+    }
+  }
+}
+
+TEST_F(UpgradeShop, APlateOfTheSushiShopStopsAtItsLastLevel) {
+  Boot("");
+  PlayerPrefs::SetInt("DishSushiUp", 2);
+  PlayerPrefs::SetInt("PlayerCoins", 10000);
+  PlayerPrefs::SetInt("PlayerGems1", 100);
+  S::Num_Levels = 160;
+  Load("Upgrade4");
+  h->RunSeconds(0.6f);
+  ASSERT_TRUE(h->Tap("Canvas/Tiles/Tile1"));
+  h->RunSeconds(0.5f);
+  EXPECT_EQ(h->TextOf("Canvas/PanelUpgrade/Box/Next/txt2"), "4") << "the last level holds four plates";
+  ASSERT_TRUE(h->Tap("Canvas/PanelUpgrade/Box/Upgrade"));
+  h->RunSeconds(1);
+  EXPECT_EQ(PlayerPrefs::GetInt("DishSushiUp"), 3);
+  EXPECT_TRUE(h->Find("Canvas/Tiles/Tile1/Full"));
+  EXPECT_FALSE(h->Find("Canvas/Tiles/Tile1/Mark"));
 }
 
 }  // namespace
