@@ -75,7 +75,7 @@ SHOPS = {
 ARRAYS = {1: 'productUpgrade', 2: 'productUpgrade1', 3: 'productUpgrade2', 4: 'productUpgrade4',
           5: 'productUpgrade5', 6: 'productUpgrade6', 7: 'productUpgrade7'}
 BACKGROUND = {1: '#7fb069', 2: '#e6aa68', 3: '#f4a3c0', 4: '#8fb8de', 5: '#5fa8a0', 6: '#d9825b', 7: '#b59ad6'}
-MUSIC = 'Music/GameMenu'
+MUSIC = 'Music/UpgradeShop'
 
 COLS, TILE_W, TILE_H, GAP_X, GAP_Y = 6, 270, 236, 295, 250
 TILES_Y = -50  # the tile grid's centre on the canvas
