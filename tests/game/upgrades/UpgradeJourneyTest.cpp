@@ -8,6 +8,7 @@
 #include "game/flow/GameWin.h"
 #include "game/flow/LevelScreen.h"
 #include "game/kitchen/KitchenStation.h"
+#include "game/online/NotificationSceneFlags.h"
 #include "game/play/GameManage.h"
 #include "game/upgrades/TutorialUpgrade.h"
 #include "game/upgrades/UpgradeManage.h"
@@ -149,6 +150,45 @@ TEST_F(UpgradeJourney, EveryLaterShopOpensFromTheMapSellsAndClosesWithEsc) {
     Shot(scene);
     Input::PressKey(Key::Escape);
     ASSERT_TRUE(RunUntilScene("Map")) << scene << ": Esc leads back";
+  }
+}
+
+}  // namespace
+}  // namespace ze::test
+
+namespace ze::test {
+namespace {
+
+TEST_F(UpgradeJourney, EveryEntryOpensTheShopOfTheRightBand) {
+  struct Case {
+    const char* entry;
+    int levels;
+    const char* scene;
+    int reached;  // GameSetting::Num_Levels in the shop
+  };
+  const Case cases[] = {{"map icon 1", 45, "Upgrade1", 30},
+                        {"map icon 2", 45, "Upgrade2", 45},
+                        {"start screen", 75, "Upgrade3", 75}};
+  for (const Case& c : cases) {
+    MenuAt(c.levels);
+    PlayerPrefs::SetInt("TutorialUpgrade", 1);
+    PlayerPrefs::SetInt("TutorialRes2Day1", 1);
+    const std::string entry = c.entry;
+    if (entry == "start screen") {
+      S::Num_Levels = c.levels;
+      NotificationSceneFlags::showUpgradeScreen = true;
+      ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
+    } else {
+      ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
+      ASSERT_TRUE(RunUntilScene("Map")) << c.entry;
+      h->RunSeconds(2);
+      ASSERT_TRUE(h->Tap(entry == "map icon 1" ? "Canvas/Bottom/Shop1" : "Canvas/Bottom/Shop2")) << c.entry;
+    }
+    ASSERT_TRUE(RunUntilScene(c.scene)) << c.entry;
+    h->RunSeconds(0.6f);
+    EXPECT_EQ(S::Num_Levels, c.reached) << c.entry;
+    ASSERT_TRUE(h->Tap("Canvas/Back")) << c.entry;
+    ASSERT_TRUE(RunUntilScene("Map")) << c.entry;
   }
 }
 
