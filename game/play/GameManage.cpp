@@ -21,7 +21,6 @@
 #include "game/economy/DailyTaskControl.h"
 #include "game/economy/BoostDoubleCoin.h"
 #include "game/economy/BoostFastCook.h"
-#include "game/economy/BuyBoostIap.h"
 #include "game/economy/NeedBuyCus.h"
 #include "game/economy/NotFireBoost.h"
 #include "game/economy/RatingPopup.h"
@@ -153,7 +152,6 @@ void GameManage::Start() {
 }
 
 void GameManage::Update() {
-  if (Input::GetKeyDown(Key::Escape)) OnBackKey();
   if (S::_gameState == S::GameState::isPlaying) coutTimeCombo += Time::deltaTime;
 }
 
@@ -163,7 +161,6 @@ void GameManage::OnBackKey() {
   // An open continue offer is the topmost thing: the back key declines it.
   if (NeedBuyCus* offer = NeedBuyCus::Open()) return offer->Quit();
   if (Shown(popupPause)) {
-    if (BuyBoostIap* buy = BuyBoostIap::Open()) return buy->ClosedInfo();
     if (PauseGameControll* p = PauseGameControll::intance.get()) p->ContinusGame();
     return;
   }
