@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/input/Input.h"
 #include "engine/media/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -12,12 +11,9 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneLoading.h"
 #include "game/flow/MapController.h"
-#include "game/ui/CommingSoon.h"
 #include "game/ui/SettingSoundMusic.h"
 #include "game/ui/SoundManager.h"
-#include "game/upgrades/PopupInfoUpgrade.h"
 #include "game/upgrades/TutorialUpgrade.h"
-#include "game/upgrades/UpgradePanel.h"
 
 namespace ze {
 
@@ -49,17 +45,6 @@ void UpgradeManage::Start() {
 void UpgradeManage::OnDestroy() {
   // Leaving the screen ends an unfinished tutorial; the level popup decides again next time.
   TutorialUpgrade::isTutorial = false;
-}
-
-void UpgradeManage::Update() {
-  if (!Input::GetKeyDown(Key::Escape)) return;
-  // The topmost thing closes first: the shop notice, the item panel, the locked-item popup.
-  if (CommingSoon* notice = GameObject::FindObjectOfType<CommingSoon>()) return notice->Click_closeBTN();
-  for (UpgradePanel* panel : GameObject::FindObjectsOfType<UpgradePanel>())
-    if (panel->transform()->localScale().x > 0.5f) return panel->Closed();
-  if (GameObject* popup = PopupInfo.get(); popup && popup->activeSelf())
-    if (auto* info = popup->GetComponent<PopupInfoUpgrade>()) return info->ClosedPopupInfo();
-  BackMap();
 }
 
 void UpgradeManage::updateRecomentShow() {

@@ -26,7 +26,6 @@ class UpgradeManage : public Component {
 
   void Awake() override { intance = this; }
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
   // Tiles of restaurant 1..7 (nullptr for any other number).

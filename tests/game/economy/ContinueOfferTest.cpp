@@ -84,6 +84,11 @@ TEST(ContinueOffer, TheGemPlusOpensTheGemPageAndEscDeclines) {
   ASSERT_TRUE(h.Tap("Canvas/CusBuyTime/Panel/Wallet/btnGem"));
   EXPECT_TRUE(GameData::shopOpensOnGems);
   EXPECT_FALSE(GameData::shopOpensOnTab3);
+  // The first back key closes the shop's coming-soon notice.
+  ASSERT_TRUE(h.Find("Canvas/CommingSoon(Clone)"));
+  Input::PressKey(Key::Escape);
+  h.RunSeconds(0.4f);
+  EXPECT_FALSE(h.Find("Canvas/CommingSoon(Clone)"));
   Input::PressKey(Key::Escape);
   h.Step();
   EXPECT_FALSE(f.gm()._CusBuyTime->activeSelf());

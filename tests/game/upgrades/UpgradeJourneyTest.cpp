@@ -148,6 +148,9 @@ TEST_F(UpgradeJourney, EveryLaterShopOpensFromTheMapSellsAndClosesWithEsc) {
     EXPECT_EQ(PlayerPrefs::GetInt(item.key), before + 1) << scene << " " << item.key;
     EXPECT_EQ(GameData::GetCoins(), coins - price) << scene;
     Shot(scene);
+    // Every case boots a fresh harness whose frame count starts again; the back key's
+    // once-a-frame guard would take this case's press for the last case's.
+    h->Step(c.restaurant);
     Input::PressKey(Key::Escape);
     ASSERT_TRUE(RunUntilScene("Map")) << scene << ": Esc leads back";
   }

@@ -335,8 +335,9 @@ TEST_F(UpgradeShop, EachRestaurantsTilesFollowItsOwnRules) {
       EXPECT_GE(t->Level(), 1) << c.restaurant << " " << t->gameObject()->name() << ": no level below 1";
       EXPECT_FALSE(t->nameProduct.empty()) << c.restaurant << " " << t->gameObject()->name();
     }
-    if (c.restaurant == 2)
+    if (c.restaurant == 2) {
       EXPECT_FLOAT_EQ(h->Find("Canvas/Tiles/Tile4/Price/Bg/txtPrice")->transform()->localPosition().y, 0);
+    }
     if (c.restaurant == 4) {
       EXPECT_EQ(S::Dish_Bugger_Num, 3) << "a stored 4 reads as the last level";
       EXPECT_TRUE(h->Find("Canvas/Tiles/Tile1/Full"));

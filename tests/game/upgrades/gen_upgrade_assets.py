@@ -94,6 +94,10 @@ def button(name, pos, size, color, calls, caption=None, key=None, active=True, s
     kids = [label('Label', (0, 0), size, key, caption, min(48, size[1] // 2))] if caption is not None else []
     return node(name, pos, size, comps, kids, active)
 
+def back(target, method):
+    """Esc runs the topmost open screen's or popup's back action."""
+    return {'type': 'BackAction', 'onBack': [call(target, method)]}
+
 def call(target, method, *args):
     c = {'target': target, 'method': method}
     if args: c['args'] = list(args)
@@ -161,11 +165,11 @@ def panel(r, cls):
     ])
     comp = {'type': cls, 'nameItem': PANEL + '/Box/Name', 'buyCoin': PANEL + '/Box/BuyCoin', 'buyGem': PANEL + '/Box/BuyGem',
             'bgBlack': 'Canvas/BgBlack', 'btnUprgade': PANEL + '/Box/Upgrade'}
-    return node('PanelUpgrade', (-1024, 0), (1000, 640), [comp], [box], active=False)
+    return node('PanelUpgrade', (-1024, 0), (1000, 640), [comp, back(PANEL, 'Closed')], [box], active=False)
 
 def popup_info():
     p = 'Canvas/PopupInfo'
-    return node('PopupInfo', (0, 0), (1920, 1080), [img(None, '#00000080'), {'type': 'PopupInfoUpgrade'}], [
+    return node('PopupInfo', (0, 0), (1920, 1080), [img(None, '#00000080'), {'type': 'PopupInfoUpgrade'}, back(p, 'ClosedPopupInfo')], [
         node('Box', (0, 0), (760, 420), [img('Upgrade/panel', '#ffffff')]),
         node('title', (0, 120), (680, 80), [dict(text('', 52, '#7a3b12'), font='bold', bestFit=True, minSize=18, maxSize=52)]),
         label('Info', (0, 0), (680, 120), 'UpgradeLockedInfo', 'Keep playing to unlock this upgrade.', 38, '#4a2a10'),
@@ -208,7 +212,7 @@ def scene(r):
     tile_cls, panel_cls, enum_field, specs = SHOPS[r]
     tiles = [tile(r, len([s for s in specs[:i] if s]), i, s) for i, s in enumerate(specs) if s]
     canvas = node('Canvas', (0, 0), (1920, 1080), [{'type': 'Canvas'}], [
-        node('Background', (0, 0), (1920, 1080), [img(None, BACKGROUND[r])]),
+        node('Background', (0, 0), (1920, 1080), [img(None, BACKGROUND[r]), back('Systems', 'BackMap')]),
         label('Title', (0, 372), (900, 60), 'UpgradeTitle', 'Upgrade your kitchen', 54, '#ffffff'),
         node('Tiles', (0, TILES_Y), (10, 10), [], tiles),
         button('Back', BACK_POS, (260, 100), '#c0392b', [call('Systems', 'BackMap')], 'Back', 'UpgradeBack'),
