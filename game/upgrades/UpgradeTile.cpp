@@ -1,8 +1,5 @@
 #include "game/upgrades/UpgradeTile.h"
 
-#include <charconv>
-
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/sys/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -385,3 +385,18 @@ TEST_F(UpgradeShop, APlateOfTheSushiShopStopsAtItsLastLevel) {
 
 }  // namespace
 }  // namespace ze::test
+
+namespace ze::test {
+namespace {
+
+TEST_F(UpgradeShop, AnItemWithoutItsNextRowOpensNoPanel) {
+  Open(30, 10000, 100);
+  Tile(3)->idProduct = 99;
+  ASSERT_TRUE(h->Tap("Canvas/Tiles/Tile3"));
+  h->RunSeconds(0.5f);
+  EXPECT_FALSE(h->Find("Canvas/PanelUpgrade")) << "nothing to sell, nothing to pay";
+  EXPECT_EQ(GameData::GetCoins(), 10000);
+}
+
+}  // namespace
+}  // namespace ze::test
