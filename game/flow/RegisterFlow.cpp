@@ -215,7 +215,18 @@ void RegisterFlowComponents() {
       .Field("Background", &TryButtonAnimation::Background)
       .Field("duration", &TryButtonAnimation::duration);
   // The hearts popup of the economy folder, placed by the map scene.
-  ComponentRegistry::Register<BuyHeart>("BuyHeart").Method("Closed", &BuyHeart::Closed);
+  ComponentRegistry::Register<BuyHeart>("BuyHeart")
+      .Field("content", &BuyHeart::content)
+      .Field("watchVideoForHeart", &BuyHeart::watchVideoForHeart)
+      .Field("TimeWatchAdsForHeart", &BuyHeart::TimeWatchAdsForHeart)
+      .Field("timePopup", &BuyHeart::timePopup)
+      .Field("loadAdBlue", &BuyHeart::loadAdBlue)
+      .Field("RewardHeartPopUp", &BuyHeart::RewardHeartPopUp)
+      .Field("_levelScreenOpen", &BuyHeart::_levelScreenOpen)
+      .Field("gemPopup", &BuyHeart::gemPopup)
+      .Method("Buy1Heart", &BuyHeart::Buy1Heart)
+      .Method("watchAndPlay", &BuyHeart::watchAndPlay)
+      .Method("ClosedPopup", &BuyHeart::ClosedPopup);
 }
 
 }  // namespace ze

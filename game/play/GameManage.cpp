@@ -40,6 +40,7 @@
 #include "game/kitchen/TimeCooking6.h"
 #include "game/kitchen/TimeCooking7.h"
 #include "game/online/AdsController.h"
+#include "game/online/LogEventController.h"
 #include "game/play/CoinsEffect.h"
 #include "game/play/LevelRules.h"
 #include "game/play/ListOrder.h"
@@ -139,6 +140,7 @@ void GameManage::OnEnable() {
 
 void GameManage::Start() {
   gameObject()->set_tag("GameController");
+  LogEventController::LogEventPlayGame();  // a level starts: the games-played milestones
   if (topBarMap) {
     topBarMap->gameObject()->SetActive(true);
     topBarMap->transform()->set_localScale({0, 0, 0});
