@@ -1,0 +1,93 @@
+#pragma once
+// Shared set-up of the online tests: a harness on an empty scene in a fresh data folder,
+// a loopback web server, a routing table that counts as online, and small music files
+// that carry the right magic (the recording audio device does not decode them).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/net/LocalHttpServer.h"
+#include "engine/net/WebRequest.h"
+#include "platform/Reachability.h"
+#include "support/Harness.h"
+
+namespace ze::test {
+
+inline std::string OggBody(const std::string& tag = "a", size_t size = 600) {
+  std::string s = "OggS" + tag;
+  while (s.size() < size) s += char('a' + s.size() % 26);
+  return s;
+}
+
+inline std::string Mp3Body(bool id3 = true) {
+  std::string s = id3 ? std::string("ID3\x04\x00", 5) : std::string("\xFF\xFB\x90\x64", 4);
+  s.resize(400, 'm');
+  return s;
+}
+
+inline std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+inline LocalHttpServer::Response Reply(int status, std::string body, size_t sendBytes = std::string::npos,
+                                       size_t chunkSize = 0, int chunkDelayMs = 0) {
+  LocalHttpServer::Response r;
+  r.status = status;
+  r.body = std::move(body);
+  r.sendBytes = sendBytes;
+  r.chunkSize = chunkSize;
+  r.chunkDelayMs = chunkDelayMs;
+  return r;
+}
+
+class OnlineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.Start());
+    Boot();
+  }
+  void TearDown() override {
+    h.reset();
+    WebRequest::CancelAllAndWait(3000);
+    Reachability::SetForcedOffline(false);
+    Reachability::SetRouteFiles("", "");
+    server.Stop();
+  }
+  // A fresh harness (and data folder) on an empty scene, online.
+  void Boot(Harness::Options o = {}) {
+    h.reset();
+    h = std::make_unique<Harness>(o);
+    routeFile = std::filesystem::path(h->dataDir()) / "route";
+    std::ofstream(routeFile) << "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
+                                "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
+    Reachability::SetRouteFiles(routeFile.string(), (routeFile.parent_path() / "none").string());
+    Reachability::SetForcedOffline(false);
+  }
+  // Steps frames until the condition holds or `realSeconds` of wall time pass: the
+  // loopback answers arrive in real time, not in game time.
+  template <class Fn>
+  bool Pump(Fn condition, double realSeconds = 10) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (condition()) return true;
+      h->Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+  }
+
+  LocalHttpServer server;
+  std::unique_ptr<Harness> h;
+  std::filesystem::path routeFile;
+};
+
+}  // namespace ze::test
