@@ -44,7 +44,9 @@ Routine PaymentFB::FetchRemoteList() {
     if (r.downloadedBytes() > kMaxListBytes || r.totalBytes() > int64_t(kMaxListBytes)) r.Cancel();
   });
   request->Send();
-  co_await WaitUntil{[request] { return request->isDone(); }};
+  // A plain pointer in the wait: the frame's `request` keeps the transfer alive.
+  WebRequest* pending = request.get();
+  co_await WaitUntil{[pending] { return pending->isDone(); }};
   fetching_ = false;
   if (!request->ok()) co_return;
   if (std::optional<bool> on = SwitchFromList(request->text())) GameSetting::liveGame = GameSetting::gameControll = *on;
