@@ -19,10 +19,26 @@
 
 namespace ze::test {
 
-inline std::string OggBody(const std::string& tag = "a", size_t size = 600) {
-  std::string s = "OggS" + tag;
-  while (s.size() < size) s += char('a' + s.size() % 26);
-  return s;
+// An Ogg Vorbis stream of `seconds` at 44.1 kHz as far as headers go: an identification
+// page, filler carrying the tag, and a last page with the sample count.
+inline std::string OggBody(const std::string& tag = "a", size_t size = 600, double seconds = 10) {
+  auto page = [](uint64_t granule, const std::string& packet) {
+    std::string p = "OggS";
+    p += '\0';
+    p += char(packet.empty() ? 4 : 2);
+    for (int i = 0; i < 8; ++i) p += char((granule >> (8 * i)) & 0xff);
+    p += std::string("\x2a\0\0\0", 4);  // stream serial
+    p += std::string(8, '\0');            // page number and checksum
+    p += char(packet.empty() ? 0 : 1);
+    if (!packet.empty()) p += char(packet.size());
+    return p + packet;
+  };
+  std::string ident = "\x01vorbis" + std::string(4, '\0') + "\x02" + std::string("\x44\xac\0\0", 4);
+  ident.resize(30, '\0');
+  std::string s = page(0, ident) + tag;
+  const std::string last = page(uint64_t(seconds * 44100), "");
+  while (s.size() + last.size() < size) s += char('a' + s.size() % 26);
+  return s + last;
 }
 
 inline std::string Mp3Body(bool id3 = true) {
