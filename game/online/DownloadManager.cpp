@@ -8,21 +8,12 @@
 #include "engine/sys/Paths.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/PrefsReader.h"
+#include "game/online/PersistentOne.h"
 #include "platform/Reachability.h"
 
 namespace ze {
 
-DownloadManager& DownloadManager::Instance() {
-  if (DownloadManager* m = current_.get()) return *m;
-  DownloadManager* found = GameObject::FindObjectOfType<DownloadManager>(true);
-  if (!found) {
-    GameObject* obj = GameObject::Create("DownloadManager");
-    found = obj->AddComponent<DownloadManager>();
-  }
-  current_ = found;
-  GameObject::DontDestroyOnLoad(found->gameObject());
-  return *found;
-}
+DownloadManager& DownloadManager::Instance() { return FindOrMakePersistentOne(current_, "DownloadManager"); }
 
 std::string DownloadManager::FilePath(const std::string& fileName) {
   return Paths::Join(Paths::Join(Paths::DataDir(), PrefKeys::PathAudio), fileName);
@@ -44,14 +35,7 @@ bool DownloadManager::PartInPlace(int part) {
   return any;
 }
 
-void DownloadManager::Awake() {
-  if (DownloadManager* m = current_.get(); m && m != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  current_ = this;
-  GameObject::DontDestroyOnLoad(gameObject());
-}
+void DownloadManager::Awake() { AdoptPersistentOne(current_, this); }
 
 void DownloadManager::Start() {
   if (current_.get() != this) return;

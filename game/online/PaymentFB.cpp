@@ -7,6 +7,7 @@
 #include "engine/sys/Base64.h"
 #include "game/core/GameSetting.h"
 #include "game/online/FileDownloader.h"
+#include "game/online/PersistentOne.h"
 #include "game/online/PlistParser.h"
 
 namespace ze {
@@ -20,15 +21,8 @@ std::optional<bool> PaymentFB::SwitchFromList(std::string_view text) {
   return it->second != "0";
 }
 
-void PaymentFB::Awake() {
-  // Scene 0 opens again after a reset; the switch is read once a run.
-  if (PaymentFB* live = current_.get(); live && live != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  current_ = this;
-  GameObject::DontDestroyOnLoad(gameObject());
-}
+// Scene 0 opens again after a reset; the switch is read once a run.
+void PaymentFB::Awake() { AdoptPersistentOne(current_, this); }
 
 void PaymentFB::Start() {
   if (current_.get() == this) StartCoroutine(FetchRemoteList());

@@ -4,6 +4,8 @@
 #include "game/online/DownloadManager.h"
 #include "game/online/DownloadResource.h"
 #include "game/online/PaymentFB.h"
+#include "game/online/SendMail.h"
+#include "game/online/SupportChatScript.h"
 
 namespace ze {
 
@@ -13,6 +15,14 @@ void RegisterOnlineComponents() {
   R::Register<DownloadResource>("DownloadResource");
   R::Register<DownloadAudio>("DownloadAudio");
   R::Register<PaymentFB>("PaymentFB").Field("linkInfo", &PaymentFB::linkInfo);
+  R::Register<SupportChatScript>("SupportChatScript")
+      .Field("appId", &SupportChatScript::appId)
+      .Field("appKey", &SupportChatScript::appKey)
+      .Field("animationObject", &SupportChatScript::animationObject)
+      // The feedback mail's address is a setting of the build kept beside the chat's.
+      .Setter<std::string>("supportAddress", [](SupportChatScript&, std::string address) {
+        SendMail::supportAddress = std::move(address);
+      });
 }
 
 }  // namespace ze

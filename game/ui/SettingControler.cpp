@@ -1,6 +1,7 @@
 #include "game/ui/SettingControler.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/input/Input.h"
 #include "engine/media/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
@@ -10,6 +11,8 @@
 #include "game/core/PrefsReader.h"
 #include "game/economy/IAPControler.h"
 #include "game/flow/LoadingAnimation.h"
+#include "game/online/SendMail.h"
+#include "game/online/SupportChatScript.h"
 #include "game/ui/LanguageId.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/ResourceMapHandle.h"
@@ -19,8 +22,6 @@
 #include "game/ui/TranslateUtilities.h"
 #include "game/ui/UIPopupMoreLanguage.h"
 #include "game/ui/UiNeighbours.h"
-#include "platform/DeviceInfo.h"
-#include "platform/LinkOpener.h"
 
 namespace ze {
 
@@ -54,7 +55,10 @@ void SettingControler::OnEnable() {
   RefreshTexts();
 }
 
-void SettingControler::Update() { HideRestoreIfBought(false); }
+void SettingControler::Update() {
+  HideRestoreIfBought(false);
+  if (Input::GetKeyDown(Key::Escape)) OnBackKey();
+}
 
 void SettingControler::HideRestoreIfBought(bool withStarterPack) {
   bool bought = PlayerPrefs::HasKey("RestoreHeart") || PlayerPrefs::HasKey("RestoreSP") ||
@@ -113,7 +117,8 @@ Sprite SettingControler::OnGetFlagDeSelected(std::string_view code) const {
 void SettingControler::RefreshTexts() {
   Translate::SetTextItem(txtSetting.get(), "556");
   Translate::SetTextItem(txtRestore.get(), "561");
-  Translate::SetTextItem(txtSupport.get(), "560");
+  Translate::SetTextItem(txtSupport.get(), "MailUs");
+  Translate::SetTextItem(txtSupportChat.get(), "SupportChat");
   Translate::SetTextItem(txtOnMusic.get(), "835");
   Translate::SetTextItem(txtOnSound.get(), "835");
   Translate::SetTextItem(txtOffMusic.get(), "836");
@@ -151,21 +156,59 @@ void SettingControler::ClosedPopup() {
   SoundManager::instance()->SoundButtonClosed();
 }
 
-std::string SettingControler::SupportMailLink() {
-  std::string subject = "Feedback " + DeviceInfo::ProductName();
-  std::string body = "\n \n \n \n \n \n \n \n \n \n please tell us what we can improve in the game? \n \n ";
-  body += "Sent from " + DeviceInfo::Platform() + " : " + DeviceInfo::DeviceType() + "-" + DeviceInfo::DeviceName() +
-          "-" + DeviceInfo::DeviceModel() + "-" + DeviceInfo::OperatingSystem() + " " +
-          PlayerPrefs::GetString("TypeCustomer") + "- Version : " + DeviceInfo::Version() + "(" +
-          std::to_string(DeviceInfo::BuildNumber()) + ")   Highest level:" +
-          std::to_string(PlayerPrefs::GetInt("Levels", 0)) + " idDevice=" + DeviceInfo::UniqueDeviceId();
-  return "mailto:" + supportAddress + "?subject=" + LinkOpener::EscapeForLink(subject) +
-         "&body=" + LinkOpener::EscapeForLink(body);
+void SettingControler::SendEmail() {
+  SoundManager::instance()->SoundButtonClick();
+  if (!SendMail::EmailUs()) ShowPanel(supportNotice.get());
 }
 
-void SettingControler::SendEmail() {
-  if (IAPControler* iap = IAPControler::instance.get()) iap->GetTypeCustomer();
-  LinkOpener::Open(SupportMailLink());
+void SettingControler::SupportChat() {
+  SoundManager::instance()->SoundButtonClick();
+  if (!PlayerPrefs::HasKey(SupportChatScript::kConsentKey)) return ShowPanel(supportConsent.get());
+  OpenSupportChat();
+}
+
+void SettingControler::SupportConsentYes() {
+  PlayerPrefs::SetInt(SupportChatScript::kConsentKey, 1);
+  ScaleOutAndHide(supportConsent.get(), kComingSoonClose, true);
+  OpenSupportChat();
+}
+
+void SettingControler::SupportConsentNo() {
+  PlayerPrefs::SetInt(SupportChatScript::kConsentKey, 0);
+  ScaleOutAndHide(supportConsent.get(), kComingSoonClose, true);
+  OpenSupportChat();
+}
+
+void SettingControler::OpenSupportChat() {
+  SupportChatScript& chat = SupportChatScript::Instance();
+  if (!chat.isInitialized) chat.InitSupportChat();
+  if (!chat.showConversation()) ShowPanel(supportNotice.get());
+}
+
+void SettingControler::hideSupportNotice() {
+  SoundManager::instance()->SoundButtonClosed();
+  ScaleOutAndHide(supportNotice.get(), kComingSoonClose, true);
+}
+
+void SettingControler::ShowPanel(GameObject* panel) {
+  if (!panel) return;
+  panel->transform()->set_localScale(Vector3::One());
+  panel->SetActive(true);
+}
+
+void SettingControler::Show() { gameObject()->SetActive(true); }
+
+void SettingControler::OnBackKey() {
+  for (GameObject* inner : {supportNotice.get(), supportConsent.get(), commingSoon.get()}) {
+    if (inner && inner->activeSelf()) {
+      SoundManager::instance()->SoundButtonClosed();
+      ScaleOutAndHide(inner, kComingSoonClose, true);
+      return;
+    }
+  }
+  if (UIPopupMoreLanguage* popup = uiPoupMoreLanguage.get(); popup && popup->gameObject()->activeSelf())
+    return OnClosePoupMoreLanguage();
+  ClosedPopup();
 }
 
 void SettingControler::RestoreButton() {
