@@ -65,6 +65,28 @@ inline LocalHttpServer::Response Reply(int status, std::string body, size_t send
   return r;
 }
 
+// Points the reachability test at a routing table with a default route, in `dataDir`.
+inline void GoOnline(const std::string& dataDir) {
+  const std::filesystem::path route = std::filesystem::path(dataDir) / "route";
+  std::ofstream(route) << "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
+                          "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
+  Reachability::SetRouteFiles(route.string(), (route.parent_path() / "none").string());
+  Reachability::SetForcedOffline(false);
+}
+
+// Steps frames until the condition holds or `realSeconds` of wall time pass: the
+// loopback answers arrive in real time, not in game time.
+template <class Fn>
+bool PumpRealTime(Harness& h, Fn condition, double realSeconds = 10) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (condition()) return true;
+    h.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return condition();
+}
+
 class OnlineTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,28 +104,15 @@ class OnlineTest : public ::testing::Test {
   void Boot(Harness::Options o = {}) {
     h.reset();
     h = std::make_unique<Harness>(o);
-    routeFile = std::filesystem::path(h->dataDir()) / "route";
-    std::ofstream(routeFile) << "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
-                                "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
-    Reachability::SetRouteFiles(routeFile.string(), (routeFile.parent_path() / "none").string());
-    Reachability::SetForcedOffline(false);
+    GoOnline(h->dataDir());
   }
-  // Steps frames until the condition holds or `realSeconds` of wall time pass: the
-  // loopback answers arrive in real time, not in game time.
   template <class Fn>
   bool Pump(Fn condition, double realSeconds = 10) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (condition()) return true;
-      h->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
+    return PumpRealTime(*h, condition, realSeconds);
   }
 
   LocalHttpServer server;
   std::unique_ptr<Harness> h;
-  std::filesystem::path routeFile;
 };
 
 }  // namespace ze::test

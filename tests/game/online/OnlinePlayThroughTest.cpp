@@ -56,24 +56,13 @@ class OnlinePlayThrough : public FlowTest {
     for (const DM::MusicFile& f : DM::kFiles) m.urls[size_t(f.urlIndex)] = server.Url(std::string("/music/") + f.fileName);
     SendMail::supportAddress = "help@zestrel.example";
   }
-  void Online() {
-    const fs::path route = fs::path(h->dataDir()) / "route";
-    std::ofstream(route) << "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
-                            "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
-    Reachability::SetRouteFiles(route.string(), (route.parent_path() / "none").string());
-  }
+  void Online() { GoOnline(h->dataDir()); }
   bool RunUntilScene(const std::string& name, float seconds = 10) {
     return h->RunUntil([&] { return h->ActiveSceneName() == name; }, seconds);
   }
   template <class Fn>
-  bool Pump(Fn condition, double realSeconds = 10) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (condition()) return true;
-      h->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
+  bool Pump(Fn condition) {
+    return PumpRealTime(*h, condition);
   }
   void PressEscape() {
     Input::PressKey(Key::Escape);
