@@ -19,7 +19,7 @@ class PaymentFB : public Component {
   enum class CoinAmount { Hundred = 100, TwoFifty = 250, EightHundred = 800 };
 
   static constexpr size_t kMaxListBytes = 64 * 1024;
-  static inline const std::string paymentUrlFormat = "https://pay.zestrel.games/coins/{0}";
+  static inline const std::string paymentUrlFormat = "https://pay.zestrel.example/coins/{0}";
   static inline const std::map<CoinAmount, std::string> coinProducts{
       {CoinAmount::Hundred, "100coins"}, {CoinAmount::TwoFifty, "250coins"}, {CoinAmount::EightHundred, "800coins"}};
 
