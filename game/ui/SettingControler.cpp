@@ -1,7 +1,6 @@
 #include "game/ui/SettingControler.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/input/Input.h"
 #include "engine/media/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
@@ -55,10 +54,7 @@ void SettingControler::OnEnable() {
   RefreshTexts();
 }
 
-void SettingControler::Update() {
-  HideRestoreIfBought(false);
-  if (Input::GetKeyDown(Key::Escape)) OnBackKey();
-}
+void SettingControler::Update() { HideRestoreIfBought(false); }
 
 void SettingControler::HideRestoreIfBought(bool withStarterPack) {
   bool bought = PlayerPrefs::HasKey("RestoreHeart") || PlayerPrefs::HasKey("RestoreSP") ||
@@ -185,6 +181,11 @@ void SettingControler::OpenSupportChat() {
   if (!chat.showConversation()) ShowPanel(supportNotice.get());
 }
 
+void SettingControler::hideSupportConsent() {
+  SoundManager::instance()->SoundButtonClosed();
+  ScaleOutAndHide(supportConsent.get(), kComingSoonClose, true);
+}
+
 void SettingControler::hideSupportNotice() {
   SoundManager::instance()->SoundButtonClosed();
   ScaleOutAndHide(supportNotice.get(), kComingSoonClose, true);
@@ -197,19 +198,6 @@ void SettingControler::ShowPanel(GameObject* panel) {
 }
 
 void SettingControler::Show() { gameObject()->SetActive(true); }
-
-void SettingControler::OnBackKey() {
-  for (GameObject* inner : {supportNotice.get(), supportConsent.get(), commingSoon.get()}) {
-    if (inner && inner->activeSelf()) {
-      SoundManager::instance()->SoundButtonClosed();
-      ScaleOutAndHide(inner, kComingSoonClose, true);
-      return;
-    }
-  }
-  if (UIPopupMoreLanguage* popup = uiPoupMoreLanguage.get(); popup && popup->gameObject()->activeSelf())
-    return OnClosePoupMoreLanguage();
-  ClosedPopup();
-}
 
 void SettingControler::RestoreButton() {
   if (IAPControler* iap = IAPControler::instance.get()) iap->RestorePurchases();

@@ -2,7 +2,7 @@
 // The settings popup: language choice (flags or a previous/next picker over the ten
 // languages), captions, support mail and chat (the chat asks once whether the player's
 // identity may be shared), restore, reset, the coming-soon panel and the more-language
-// popup. Esc closes the innermost panel, then the popup. Hidden, not destroyed, when closed; each showing scales it in
+// popup. Hidden, not destroyed, when closed; each showing scales it in
 // from zero. It and its inner panels open and close on unscaled time, so they work
 // while the game is paused.
 #include <string>
@@ -59,6 +59,8 @@ class SettingControler : public Component {
   void SupportConsentYes();
   void SupportConsentNo();
   void hideSupportNotice();
+  // Closes the consent popup without an answer (it is asked again next time).
+  void hideSupportConsent();
   // Opens the popup (the world map's settings button).
   void Show();
   void RestoreButton();
@@ -81,7 +83,6 @@ class SettingControler : public Component {
   void StepLanguage(int direction);
   void OpenSupportChat();
   void ShowPanel(GameObject* panel);
-  void OnBackKey();
 };
 
 }  // namespace ze
