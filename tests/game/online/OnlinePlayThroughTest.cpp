@@ -149,6 +149,14 @@ TEST_F(OnlinePlayThrough, SettingsFromTheMapMailUsAndTheSupportChat) {
   h->RunSeconds(0.5f);
   ASSERT_TRUE(h->Find("Canvas/Setting/Panel/SupportConsent"));
   Shot("online-consent");
+  // Esc leaves the question open: it comes again at the next tap.
+  PressEscape();
+  EXPECT_FALSE(h->Find("Canvas/Setting/Panel/SupportConsent"));
+  EXPECT_FALSE(PlayerPrefs::HasKey(SupportChatScript::kConsentKey));
+  EXPECT_TRUE(SupportChatScript::GetSupportChat().calls().empty());
+  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/BtnSupportChat"));
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Find("Canvas/Setting/Panel/SupportConsent"));
   ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/SupportConsent/BtnNo"));
   h->RunSeconds(0.5f);
   EXPECT_FALSE(h->Find("Canvas/Setting/Panel/SupportConsent"));
