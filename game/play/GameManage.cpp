@@ -21,6 +21,7 @@
 #include "game/economy/BoostFastCook.h"
 #include "game/economy/NeedBuyCus.h"
 #include "game/economy/NotFireBoost.h"
+#include "game/economy/RatingManager.h"
 #include "game/economy/RatingPopup.h"
 #include "game/flow/GameWin.h"
 #include "game/flow/MenuController.h"
@@ -673,8 +674,8 @@ void GameManage::showRateCouter(int n, int, int) {
   if (!PlayerPrefs::HasKey("isAlreadyRateGame") && PlayerPrefs::GetString("CanRate_") == "YES" &&
       RateDue(n, MenuController::RateCounter1, MenuController::RateCounter2)) {
     std::string sys = PlayerPrefs::GetString("RateSystem");
-    if (sys == "ON") PlayNeighbours::showRateStand = false;
-    if (sys == "OFF") PlayNeighbours::showRateStand = true;
+    if (sys == "ON") RatingManager::showRateStand = false;
+    if (sys == "OFF") RatingManager::showRateStand = true;
     hasRate = true;
     return;
   }
