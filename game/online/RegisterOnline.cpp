@@ -5,6 +5,9 @@
 #include "game/online/AdsController.h"
 #include "game/online/AdsOstrid.h"
 #include "game/online/AdsUlvane.h"
+#include "game/online/DownloadAudio.h"
+#include "game/online/DownloadManager.h"
+#include "game/online/DownloadResource.h"
 #include "game/online/FBController.h"
 #include "game/online/FacebookManager.h"
 #include "game/online/FacebookSettingsEditor.h"
@@ -18,8 +21,11 @@
 #include "game/online/LogScoreGG.h"
 #include "game/online/OGScores.h"
 #include "game/online/OGScoresPost.h"
+#include "game/online/PaymentFB.h"
 #include "game/online/PlenxFile.h"
 #include "game/online/PlenxFunc.h"
+#include "game/online/SendMail.h"
+#include "game/online/SupportChatScript.h"
 
 namespace ze {
 
@@ -31,6 +37,18 @@ void RegisterOnlineComponents() {
   R::Register<LogEventController>("LogEventController");
   R::Register<GameAnalytics>("GameAnalytics");
   R::Register<LocalVideo>("LocalVideo").Field("txtSeconds", &LocalVideo::txtSeconds).Method("Skip", &LocalVideo::Skip);
+  R::Register<DownloadManager>("DownloadManager").Field("urls", &DownloadManager::urls);
+  R::Register<DownloadResource>("DownloadResource");
+  R::Register<DownloadAudio>("DownloadAudio");
+  R::Register<PaymentFB>("PaymentFB").Field("linkInfo", &PaymentFB::linkInfo);
+  R::Register<SupportChatScript>("SupportChatScript")
+      .Field("appId", &SupportChatScript::appId)
+      .Field("appKey", &SupportChatScript::appKey)
+      .Field("animationObject", &SupportChatScript::animationObject)
+      // The feedback mail's address is a setting of the build kept beside the chat's.
+      .Setter<std::string>("supportAddress", [](SupportChatScript&, std::string address) {
+        SendMail::supportAddress = std::move(address);
+      });
   R::Register<FacebookSettingsEditor>("FacebookSettingsEditor")
       .Field("OGactionType", &FacebookSettingsEditor::OGactionType)
       .Field("OGobjectType", &FacebookSettingsEditor::OGobjectType)
