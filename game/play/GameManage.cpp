@@ -1,5 +1,7 @@
 #include "game/play/GameManage.h"
 
+#include "game/flow/FlowScenes.h"
+
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
@@ -24,6 +26,7 @@
 #include "game/economy/NotFireBoost.h"
 #include "game/economy/RatingManager.h"
 #include "game/economy/RatingPopup.h"
+#include "game/flow/FlowScenes.h"
 #include "game/flow/GameWin.h"
 #include "game/flow/MenuController.h"
 #include "game/flow/PauseGameControll.h"
@@ -624,8 +627,7 @@ void GameManage::ResumeGame() {
 // ---- After the level ----
 
 void GameManage::LeaveLevel() {
-  int scene = PlayerPrefs::HasKey("TutorialUpgrade") ? S::UpgradeSceneOfLevel(S::Num_Levels) : 2;
-  StartCoroutine(LoadSceneWithProgress(0, scene));
+  StartCoroutine(LoadSceneWithProgress(0, FlowScenes::MapOrUpgrade(S::Num_Levels)));
   if (S::Num_Levels < LoadData::TOTAL_LEVEL) LoadData::fromUgrade = true;
   if (Time::timeScale == 0) Time::timeScale = 1;
 }
