@@ -9,7 +9,6 @@
 #include "engine/media/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/sys/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -660,12 +659,7 @@ void GameManage::backToMap() { LeaveLevel(); }
 
 void GameManage::loadingDay(Transform*, int seconds, int scene) { StartCoroutine(LoadSceneWithProgress(seconds, scene)); }
 
-Routine GameManage::LoadSceneWithProgress(int seconds, int scene) {
-  // A band whose upgrade scene is not built yet goes back to the map.
-  const auto& table = SceneManager::BuildTable();
-  if (scene >= 0 && scene < int(table.size()) && Resources::SceneFile(table[size_t(scene)]).empty()) scene = 2;
-  return LoadSceneWithOverlay(seconds, scene);
-}
+Routine GameManage::LoadSceneWithProgress(int seconds, int scene) { return LoadSceneWithOverlay(seconds, scene); }
 
 bool GameManage::RateDue(int n, int r1, int r2) {
   if (r1 > 0 && n >= 1 && n <= 2 * r1) return n % r1 == 0;
