@@ -81,7 +81,9 @@ TEST_F(BurritoPlayThrough, TheFirstDayWithItsTutorialToTheWonScreenAndOut) {
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() != "Restaurant2"; }, 10));
-  EXPECT_TRUE(h->ActiveSceneName() == "Map" || h->ActiveSceneName() == "Upgrade2") << h->ActiveSceneName();
+  EXPECT_EQ(h->ActiveSceneName(), "Upgrade2") << "the band's upgrade shop";
+  h->RunSeconds(1);
+  Shot("burrito-out");
   EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 32);
 }
 
@@ -125,7 +127,7 @@ TEST_F(BurritoPlayThrough, TheDonutShopsFirstDayToTheWonScreenAndOut) {
   Shot("donut-won");
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() != "Restaurant3"; }, 10));
-  EXPECT_TRUE(h->ActiveSceneName() == "Map" || h->ActiveSceneName() == "Upgrade3") << h->ActiveSceneName();
+  EXPECT_EQ(h->ActiveSceneName(), "Upgrade3") << "the band's upgrade shop";
   EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 72);
 }
 
