@@ -4,7 +4,10 @@
 
 namespace ze {
 
+void RegisterStoreComponents();
+
 void RegisterEconomyComponents() {
+  RegisterStoreComponents();
   ComponentRegistry::Register<RewardPromote>("RewardPromote")
       .Field("numberCoins", &RewardPromote::numberCoins)
       .Field("numberGems", &RewardPromote::numberGems)

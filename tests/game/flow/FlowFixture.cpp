@@ -19,7 +19,7 @@
 #include "game/flow/MapDrag.h"
 #include "game/flow/PauseGameControll.h"
 #include "game/flow/TimerHeart.h"
-#include "game/online/NotificationSceneFlags.h"
+#include "game/online/PushOnLoadScene.h"
 #include "game/upgrades/TutorialUpgrade.h"
 
 namespace ze::test {
@@ -47,7 +47,7 @@ void ResetFlowState() {
   FlowNeighbours::setMapStep = nullptr;
   TutorialUpgrade::isTutorial = false;
   NotFireBoost::isUsedFromPause = BoostDoubleCoin::isUsedFromPause = BoostFastCook::isUsedFromPause = false;
-  NotificationSceneFlags::showCoinsIAPScreen = NotificationSceneFlags::showGemsIAPScreen = false;
+  PushOnLoadScene::showCoinsIAPScreen = PushOnLoadScene::showGemsIAPScreen = false;
   GameData::notFireActive = GameData::doubleCoinActive = GameData::fastCookActive = false;
   GameData::reopenLevelAfterHeart = false;
   GameData::levelAwaitingHeart = 0;
