@@ -20,6 +20,7 @@
 #include "game/economy/IAPStoreDialog.h"
 #include "game/economy/UIStarterPack.h"
 #include "game/flow/TopBarMap.h"
+#include "game/ui/SettingControler.h"
 #include "game/ui/SoundManager.h"
 #include "platform/LocalStore.h"
 
@@ -111,6 +112,15 @@ int IAPControler::ProductIndex(std::string_view id) {
   for (int i = 0; i < kProducts; ++i)
     if (ProductIds()[size_t(i)] == id) return i;
   return -1;
+}
+
+bool IAPControler::Amounts(int index, int& coins, int& gems) {
+  if (index < 0 || index >= kProducts) return false;
+  if (!amountsLoaded) LoadStoreAmounts();
+  const ProductRow& row = Rows()[size_t(index)];
+  coins = row.coins ? *row.coins : 0;
+  gems = row.gems ? *row.gems : 0;
+  return true;
 }
 
 const std::map<std::string, std::string>& IAPControler::Currencies() {
@@ -380,7 +390,8 @@ bool IAPControler::addCoinGem(const std::string& productId, const std::string& t
   const int index = ProductIndex(productId);
   if (index < 0) return false;
   const ProductRow& row = Rows()[size_t(index)];
-  const int coins = row.coins ? *row.coins : 0, gems = row.gems ? *row.gems : 0;
+  int coins = 0, gems = 0;
+  Amounts(index, coins, gems);
   const float money = row.money ? *row.money : 3.0f;
   if (index < kStarterPack) {
     if (coins > 0) GameData::AddCoins(coins, true);
@@ -395,7 +406,8 @@ bool IAPControler::addCoinGem(const std::string& productId, const std::string& t
     const bool basic = IAPPackAfter::intance.get() != nullptr;
     S::LogEvent(std::string(row.completedEvent) + (basic ? "_basic_completed" : "_completed"), 1);
   } else {
-    if (GameObject* restore = GameObject::Find("Canvas/Setting/Panel/BtnRestore")) restore->SetActive(false);
+    if (SettingControler* settings = SettingControler::intance.get())
+      if (GameObject* restore = settings->btnRestore.get()) restore->SetActive(false);
     // Paid for, so credited even when the save already says owned.
     GameData::GrantStarterPack(coins, gems);
     AddToLedger(transactionId);

@@ -29,6 +29,9 @@ class IAPControler : public Component {
   // Index 0..13 of a product id; -1 for any other id.
   static int ProductIndex(std::string_view id);
 
+  // Coins and gems product `index` credits (amounts as loaded); false for another index.
+  static bool Amounts(int index, int& coins, int& gems);
+
   static inline Ref<IAPControler> instance;
   static inline bool isIAPClicked = false;
   // ISO 4217 code to the shown symbol ("_" stands for "$").

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameSetting.h"
 #include "game/core/PrefKeys.h"
 #include "game/economy/IAPControler.h"
@@ -42,6 +43,17 @@ bool IAPItem::Buyable(IapProductKind kind) {
 void IAPItem::OnEnable() {
   intance = this;
   RefreshInteractable();
+  ShowOffer();
+}
+
+void IAPItem::ShowOffer() {
+  const int k = int(iapType);
+  const auto& prices = GameSetting::localPriceArray;
+  if (Text* t = txtPrice.get(); t && size_t(k) < prices.size() && !prices[size_t(k)].empty()) t->text = prices[size_t(k)];
+  int coins = 0, gems = 0;
+  if (!IAPControler::Amounts(k, coins, gems)) return;
+  if (Text* t = txtCoins.get()) t->text = coins > 0 ? "+" + std::to_string(coins) : "";
+  if (Text* t = txtGems.get()) t->text = gems > 0 ? "+" + std::to_string(gems) : "";
 }
 
 void IAPItem::RefreshInteractable() {

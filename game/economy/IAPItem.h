@@ -16,9 +16,13 @@ enum class IapProductKind : int {
   IAP_GEM_COMBO3_X3, IAP_GEM_COMBO3_X5,
 };
 
+class Text;
+
 class IAPItem : public Component {
  public:
   IapProductKind iapType = IapProductKind::IAP_25_GEMS;
+  // Optional labels the button fills itself: its price and what it credits.
+  Ref<Text> txtPrice, txtCoins, txtGems;
   static inline Ref<IAPItem> intance;
   static inline IapProductKind typeIapCurrent = IapProductKind::IAP_25_GEMS;
 
@@ -27,6 +31,7 @@ class IAPItem : public Component {
   // Disabled for kinds without a product, a product the store does not offer, and the
   // starter pack once owned.
   void RefreshInteractable();
+  void ShowOffer();
   static bool Buyable(IapProductKind kind);
 
   // Starts the reward overlay for a credited purchase.

@@ -54,7 +54,6 @@ void PackIapController::closeIapPack() {
 }
 
 void PackIapController::MarkShownPack() {
-  GameObject::Destroy(gameObject());
   for (size_t i = 0; i < PackIap.size(); ++i)
     if (GameObject* p = PackIap[i].get(); p && p->activeSelf()) {
       PlayerPrefs::SetInt(Key(i), 1);
@@ -65,6 +64,7 @@ void PackIapController::MarkShownPack() {
   bool all = !PackIap.empty();
   for (size_t i = 0; i < PackIap.size(); ++i) all = all && PlayerPrefs::HasKey(Key(i));
   if (all || PlayerPrefs::HasKey("purchase6")) ResetPackKeys();
+  GameObject::Destroy(gameObject());
 }
 
 void PackIapController::ResetPackKeys() {

@@ -27,7 +27,12 @@ void RegisterStoreComponents() {
       .Field("arrayPriceText", &IAPControler::arrayPriceText)
       .Method("RestorePurchases", &IAPControler::RestorePurchases);
   R::Register<PushOnLoadScene>("PushOnLoadScene");
-  R::Register<IAPItem>("IAPItem").Field("iapType", &IAPItem::iapType).Method("ButtonClick", &IAPItem::ButtonClick);
+  R::Register<IAPItem>("IAPItem")
+      .Field("iapType", &IAPItem::iapType)
+      .Field("txtPrice", &IAPItem::txtPrice)
+      .Field("txtCoins", &IAPItem::txtCoins)
+      .Field("txtGems", &IAPItem::txtGems)
+      .Method("ButtonClick", &IAPItem::ButtonClick);
   R::Register<IAPInfo>("IAPInfo")
       .Field("numReward", &IAPInfo::numReward)
       .Field("arrayCurrencyText", &IAPInfo::arrayCurrencyText)

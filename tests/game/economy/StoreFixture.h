@@ -45,23 +45,32 @@ inline void ResetStoreState() {
   Time::timeScale = 1;
 }
 
-class StoreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
+// The store account in a temporary folder of its own for the life of a test; it outlives
+// the harnesses (and data folders) the test boots.
+struct TempStoreAccount {
+  TempStoreAccount() {
     namespace fs = std::filesystem;
     std::string tmpl = (fs::temp_directory_path() / "zestrel-store-XXXXXX").string();
-    accountDir = mkdtemp(tmpl.data()) ? tmpl : tmpl;
-    LocalStore::SetAccountDir(accountDir);
+    dir = mkdtemp(tmpl.data()) ? tmpl : tmpl;
+    LocalStore::SetAccountDir(dir);
     ResetStoreState();
   }
-  void TearDown() override {
-    h.reset();
+  ~TempStoreAccount() {
     ResetStoreState();
     LocalStore::SetInitializationFailure("");
     LocalStore::SetPaymentsDeferred(false);
     LocalStore::SetAccountDir("");
     std::error_code ec;
-    std::filesystem::remove_all(accountDir, ec);
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::string dir;
+};
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    h.reset();
+    std::error_code ec;
     if (!catalogueRoot.empty()) std::filesystem::remove_all(catalogueRoot, ec);
   }
   // A fresh harness with a canvas and the store controller, connected.
@@ -132,7 +141,8 @@ class StoreTest : public ::testing::Test {
   std::unique_ptr<Harness> h;
   GameObject* canvas = nullptr;
   IAPControler* iap = nullptr;
-  std::string accountDir, catalogueRoot;
+  TempStoreAccount account;
+  std::string catalogueRoot;
 };
 
 }  // namespace ze::test
