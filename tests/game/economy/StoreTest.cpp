@@ -3,7 +3,11 @@
 // customer class.
 #include <algorithm>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/IAPPackAfter.h"
+#include "game/economy/ShopManager.h"
 #include "game/core/PrefKeys.h"
 #include "tests/game/economy/StoreFixture.h"
 
@@ -236,6 +240,63 @@ TEST_F(StoreTest, CustomerClassFollowsTheMoneyPaid) {
   }
   const std::vector<std::string> ev = Events();
   EXPECT_EQ(std::count(ev.begin(), ev.end(), std::string("Resahcrup=1")), 1);
+}
+
+}  // namespace
+}  // namespace ze::test
+
+namespace ze::test {
+namespace {
+
+using Choice = LocalStore::Choice;
+
+TEST_F(StoreTest, ThePackAfterPopupOffersTheLastPressedProductThreeWays) {
+  Boot(true);
+  ASSERT_TRUE(GameSetting::ShopShow());
+  h->RunSeconds(0.5f);
+  ShopManager* shop = ShopManager::intance.get();
+  ASSERT_TRUE(shop);
+  shop->Tap_btn_click(1);
+  auto* gem2 = GameObject::Find("Canvas/IAPScreen(Clone)/Panel/Pages/Gems/Gem2/Buy")->GetComponent<IAPItem>();
+  gem2->ButtonClick();
+  h->Step(2);
+  EXPECT_TRUE(Sent("Click_to_buy_gem_pack_2=1"));
+  LocalStore::AnswerDialog(Choice::Cancel);
+  h->Step(2);
+
+  shop->ShowPackAfter();
+  h->RunSeconds(0.5f);
+  IAPPackAfter* popup = IAPPackAfter::intance.get();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->iapItem[0]->iapType, IapProductKind::IAP_45_GEMS);
+  EXPECT_EQ(popup->iapItem[1]->iapType, IapProductKind::IAP_GEM_PACK2_X3);
+  EXPECT_EQ(popup->iapItem[2]->iapType, IapProductKind::IAP_GEM_PACK2_X5);
+  EXPECT_EQ(popup->arrayPriceText[0]->text, "$2.99");
+  EXPECT_EQ(popup->arrayPriceText[1]->text, "—") << "no product behind the triple offer";
+  EXPECT_EQ(popup->rewardGem[0]->text, "45");
+  EXPECT_EQ(popup->rewardGem[1]->text, "135");
+  EXPECT_EQ(popup->rewardGem[2]->text, "225");
+  EXPECT_FALSE(popup->iapItem[1]->GetComponent<Button>()->interactable);
+  EXPECT_TRUE(popup->imagePack[0]->gameObject()->activeSelf()) << "English keeps the pictures";
+  // While it is open the "_basic" events go out.
+  LogEventController::ClearSent();
+  popup->iapItem[0]->ButtonClick();
+  h->Step(2);
+  EXPECT_TRUE(Sent("Click_gem_pack2_basic=1"));
+  IAPStoreDialog* d = GameObject::FindObjectOfType<IAPStoreDialog>();
+  ASSERT_TRUE(d);
+  d->ClickBuy();
+  h->Step(2);
+  EXPECT_TRUE(Sent("Click_to_buy_gem_pack2_basic_completed=1"));
+
+  // A second one goes before it registers.
+  shop->ShowPackAfter();
+  h->Step(2);
+  EXPECT_EQ(IAPPackAfter::intance.get(), popup);
+  EXPECT_EQ(GameObject::FindObjectsOfType<IAPPackAfter>().size(), 1u);
+  popup->ClosedPopup();
+  h->RunSeconds(0.6f);
+  EXPECT_FALSE(IAPPackAfter::intance);
 }
 
 }  // namespace
