@@ -1,5 +1,7 @@
 #include "game/flow/MapController.h"
 
+#include "game/economy/BuyBoostIap.h"
+
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
@@ -16,6 +18,7 @@
 #include "game/core/PlayerGameData.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/PrefsReader.h"
+#include "game/economy/BuyBoostIap.h"
 #include "game/core/SceneLoading.h"
 #include "game/economy/IAPControler.h"
 #include "game/economy/RatingPopup.h"
@@ -133,9 +136,12 @@ void MapController::Start() {
 }
 
 void MapController::Update() {
-  // The desktop's back key closes the level popup.
-  if (Input::GetKeyDown(Key::Escape))
-    if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy()) screen->Closed();
+  // The desktop's back key closes a booster's buy popup, else the level popup.
+  if (Input::GetKeyDown(Key::Escape)) {
+    if (BuyBoostIap* buy = BuyBoostIap::Open()) buy->ClosedInfo();
+    else if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy())
+      screen->Closed();
+  }
   if (isCountTime) timecount += Time::deltaTime;
   if (PlayerPrefs::HasKey("TutorialMap1") && isCountTime && !FlowNeighbours::isTutorialMap &&
       PlayerPrefs::HasKey("SpineWhell_Open")) {
