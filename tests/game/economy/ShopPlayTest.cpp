@@ -120,6 +120,13 @@ TEST_F(ShopPlay, GemsBoughtFlyToTheTopBarCancelAndDeclineTellThePlayer) {
   ASSERT_TRUE(h->Tap(std::string(kShop) + "/Panel/BtnClose"));
   h->RunSeconds(0.5f);
   EXPECT_FALSE(h->Find(kShop));
+  // Nothing bought in that visit: the starter pack drops in; Esc sends it back up.
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Find("Canvas/StarterPack"));
+  EXPECT_NEAR(h->Find("Canvas/StarterPack")->transform()->localPosition().y, 0, 0.5f);
+  Esc();
+  h->RunSeconds(0.7f);
+  EXPECT_FALSE(h->Find("Canvas/StarterPack"));
 }
 
 TEST_F(ShopPlay, TheShopsStarterPackIsBoughtOnceAndNeverOfferedAgain) {
