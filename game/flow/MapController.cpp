@@ -244,6 +244,10 @@ void MapController::SendRate() {
   GameSetting::RatingShow();
 }
 
+void MapController::ShowSetting() {
+  if (GameObject* s = settingPanel.get()) s->SetActive(true);
+}
+
 void MapController::CoinsIAPShow() {
   GameData::shopOpensOnGems = false;
   GameData::shopOpensOnTab3 = false;

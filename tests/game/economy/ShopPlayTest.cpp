@@ -185,5 +185,42 @@ TEST_F(ShopPlay, ThePackSeriesMovesOnEachCloseAndStartsAgain) {
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 0}));
 }
 
+TEST_F(ShopPlay, RestoreOnAWipedDataFolderOwnsTheStarterPackAgainCreditedOnce) {
+  ToTheMap();
+  OpenShop("Canvas/TopBarMap/CoinBox/Plus");
+  ASSERT_TRUE(h->Tap(std::string(kShop) + "/Panel/Pages/Coins/StarterPackBtn"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/StarterPack(Clone)/Panel/BtnBuy"));
+  h->RunSeconds(0.3f);
+  ASSERT_TRUE(h->Tap(std::string(kDialog) + "/Box/BtnBuy"));
+  h->RunSeconds(0.3f);
+  ASSERT_EQ(GameData::GetCoins(), 10000);
+
+  // Same store account, empty data folder.
+  ToTheMap();
+  ASSERT_EQ(GameData::GetCoins(), 0);
+  ASSERT_FALSE(PlayerPrefs::HasKey(PrefKeys::IsBuyStarterPack));
+  ASSERT_TRUE(h->Tap("Canvas/TopBarMap/BtnSetting"));
+  h->RunSeconds(0.6f);
+  ASSERT_TRUE(h->Find("Canvas/Setting/Panel/BtnRestore"));
+  Shot("settings-restore");
+  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/BtnRestore"));
+  h->RunSeconds(0.3f);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::IsBuyStarterPack), 1) << "owned again";
+  EXPECT_EQ(GameData::GetCoins(), 10000);
+  EXPECT_EQ(GameData::GetGems(), 3 + 25);
+  EXPECT_FALSE(h->Find("Canvas/Setting/Panel/BtnRestore"));
+  EXPECT_EQ(h->TextOf("Canvas/StoreNotice(Clone)/Box/Label"), "Purchases restored.");
+  // Asking again credits nothing: this install has credited that transaction.
+  IAPControler::instance->RestorePurchases();
+  h->RunSeconds(0.3f);
+  EXPECT_EQ(GameData::GetCoins(), 10000);
+  h->RunSeconds(14);
+  EXPECT_EQ(h->TextOf("Canvas/TopBarMap/CoinBox/txtCoins"), "10000");
+  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/BtnClose"));
+  h->RunSeconds(0.5f);
+  EXPECT_FALSE(h->Find("Canvas/Setting"));
+}
+
 }  // namespace
 }  // namespace ze::test
