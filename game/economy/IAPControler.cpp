@@ -20,6 +20,7 @@
 #include "game/economy/IAPStoreDialog.h"
 #include "game/economy/UIStarterPack.h"
 #include "game/flow/TopBarMap.h"
+#include "game/ui/LanguageManager.h"
 #include "game/ui/SettingControler.h"
 #include "game/ui/SoundManager.h"
 #include "platform/LocalStore.h"
@@ -88,6 +89,18 @@ std::string Grouped(long long whole) {
     out += digits[size_t(i)];
   }
   return out;
+}
+
+// The product's name in the player's language; the store's own title for others.
+std::string ProductTitle(int index, const std::string& storeTitle) {
+  static const char* const packKeys[] = {"StoreJuniorChef", "StoreMasterChef", "StoreSousChef",
+                                         "StoreGemPack",    "StoreGemPack",    "StoreGemPack"};
+  int coins = 0, gems = 0;
+  if (!IAPControler::Amounts(index, coins, gems)) return storeTitle;
+  if (index < 3) return std::to_string(gems) + " " + LanguageManager::GetText("StoreGems");
+  if (index < 6) return std::to_string(coins) + " " + LanguageManager::GetText("StoreCoins");
+  if (index < IAPControler::kStarterPack) return LanguageManager::GetText(packKeys[index - 6]);
+  return LanguageManager::GetText("592");
 }
 
 std::string ShortestNumber(float v) {
@@ -296,7 +309,9 @@ void IAPControler::InitializePurchasing() {
     if (IAPControler* me = self.get()) (void)me;
     IAPStoreDialog::ShowNotice(ok ? "StoreRestored" : "StoreNotConnected");
   };
-  l.showDialog = [](const LocalStore::Product& p) { IAPStoreDialog::Show(p); };
+  l.showDialog = [](const LocalStore::Product& p) {
+    IAPStoreDialog::Show({ProductTitle(ProductIndex(p.id), p.title), IAPStoreDialog::PriceText(p.currency, p.price)});
+  };
   std::string catalogue = Resources::LoadText("Raw/LocalStore").value_or("");
   LocalStore::Initialize(std::move(l), catalogue);
 }

@@ -22,10 +22,6 @@ class IAPStoreDialog : public Component {
     std::string title, price;
   };
   static void Show(const ProductView& product);
-  template <class P>
-  static void Show(const P& p) {
-    Show(ProductView{p.title, PriceText(p.currency, p.price)});
-  }
   static std::string PriceText(const std::string& currency, double price);
   static void ShowNotice(const std::string& textId);
   // The back key of this frame, for the first of the store's popups that asks (the

@@ -242,6 +242,38 @@ TEST_F(StoreTest, CustomerClassFollowsTheMoneyPaid) {
   EXPECT_EQ(std::count(ev.begin(), ev.end(), std::string("Resahcrup=1")), 1);
 }
 
+TEST_F(StoreTest, AmountsAreLoadedBeforeACreditWhereverItHappens) {
+  Boot();
+  // As in a level or upgrade scene reached without the map: nothing loaded the amounts.
+  IAPControler::amountsLoaded = false;
+  S::iapGem1 = 0;
+  S::moneyPack1 = 0;
+  Buy("com.zestrel.game.5gems", Choice::Buy);
+  EXPECT_EQ(GameData::GetGems(), 3 + 15);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Money"), 1);
+}
+
+TEST_F(StoreTest, ASecondShopReplacesTheFirstAndTheDialogNamesTheProduct) {
+  Boot(true);
+  GameObject* first = GameSetting::ShopShow();
+  h->Step(2);
+  Ref<GameObject> firstAlive(first);
+  GameObject* second = GameSetting::ShopShow();
+  h->Step(2);
+  EXPECT_FALSE(firstAlive);
+  ASSERT_TRUE(ShopManager::intance);
+  EXPECT_EQ(ShopManager::intance->gameObject(), second);
+  iap->BuyProductID("com.zestrel.game.juniorchefpack");
+  h->Step(2);
+  IAPStoreDialog* d = GameObject::FindObjectOfType<IAPStoreDialog>();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->txtProduct->text, "Junior Chef Pack");
+  EXPECT_EQ(d->txtPrice->text, "$9.99");
+  d->ClickCancel();
+  h->Step(2);
+  EXPECT_FALSE(LocalStore::DialogOpen());
+}
+
 }  // namespace
 }  // namespace ze::test
 
