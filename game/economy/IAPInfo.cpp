@@ -25,8 +25,10 @@ void IAPInfo::SetPriceBestFit(Text* t) {
 }
 
 void IAPInfo::Start() {
-  intance = this;
-  isBuyIAP = false;
+  if (productPage) {
+    intance = this;
+    isBuyIAP = false;
+  }
   if (!IAPControler::amountsLoaded) IAPControler::LoadStoreAmounts();
   if (IAPControler* c = IAPControler::instance.get()) c->OnInitializedAgain();
   Refresh();

@@ -19,6 +19,9 @@ class IAPInfo : public Component {
   std::vector<Ref<Text>> numReward, arrayCurrencyText, arrayPriceText;
   Ref<GameObject> loadingObject, popupErorrIAP;
   Ref<Text> txtError;  // the error popup's message
+  // False on the offer panels that only borrow the bar and the error popup: opening one
+  // does not count as a new visit of the shop.
+  bool productPage = true;
 
   // Reward list of the product cards, in `numReward` order.
   static std::vector<int> RewardAmounts();

@@ -40,6 +40,7 @@ void RegisterStoreComponents() {
       .Field("loadingObject", &IAPInfo::loadingObject)
       .Field("popupErorrIAP", &IAPInfo::popupErorrIAP)
       .Field("txtError", &IAPInfo::txtError)
+      .Field("productPage", &IAPInfo::productPage)
       .Method("CloseError", &IAPInfo::CloseError);
   R::Register<ShopManager>("ShopManager")
       .Field("ScreenShop", &ShopManager::ScreenShop)

@@ -13,6 +13,7 @@
 #include "game/economy/IAPInfo.h"
 #include "game/economy/IAPItem.h"
 #include "game/economy/IAPStoreDialog.h"
+#include "game/economy/UIStarterPack.h"
 #include "game/flow/FlowDates.h"
 #include "game/flow/GameLost.h"
 #include "game/play/GameManage.h"
@@ -93,6 +94,8 @@ void StarterPackControler::OnApplicationPause(bool paused) {
 void StarterPackControler::Update() {
   if (closing_ || LocalStore::DialogOpen()) return;
   if (IAPInfo* info = GetComponentInChildren<IAPInfo>(); info && info->ErrorShown()) return;
+  // The reward playing on the panel closes it when done.
+  if (UIStarterPack* reward = GetComponentInChildren<UIStarterPack>(); reward && reward->Busy()) return;
   if (IAPStoreDialog::TakeEscape()) closeStarterPack();
 }
 

@@ -71,6 +71,14 @@ TEST_F(ShopPlay, GemsBoughtFlyToTheTopBarCancelAndDeclineTellThePlayer) {
   EXPECT_EQ(h->TextOf("Canvas/TopBarMap/GemBox/txtGems"), "18");
   EXPECT_EQ(PlayerPrefs::GetInt("buyAnyThing"), 1);
 
+  // A look at the starter pack from the shop, closed by Esc: the shop stays.
+  ASSERT_TRUE(h->Tap(gems + "/StarterPackBtn"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Find("Canvas/StarterPack(Clone)"));
+  Esc();
+  h->RunSeconds(0.7f);
+  EXPECT_FALSE(h->Find("Canvas/StarterPack(Clone)"));
+  ASSERT_TRUE(h->Find(kShop));
   // Esc closes the shop; a purchase was made, so no starter-pack offer follows.
   Esc();
   h->RunSeconds(0.5f);
