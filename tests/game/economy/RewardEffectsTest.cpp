@@ -92,7 +92,7 @@ TEST_F(RewardEffects, TheRewardLineShowsWhatWasBoughtAndRemovesItself) {
     float coinX;
   };
   for (const Case& c : {Case{1500, 0, true, false, 100}, Case{0, 20, false, true, -100}, Case{1500, 20, true, true, -100}}) {
-    GameObject* g = Spawn("Prefab/UIRewardIAP");
+    GameObject* g = Spawn("Prefab/RewardLine");
     auto* line = g->GetComponent<UIRewardIAP>();
     line->yPosition = 10;
     line->onSetData(c.coins, c.gems);

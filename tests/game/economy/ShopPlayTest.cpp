@@ -67,7 +67,9 @@ TEST_F(ShopPlay, GemsBoughtFlyToTheTopBarCancelAndDeclineTellThePlayer) {
   ASSERT_TRUE(UIIAPHandle::Instance);
   h->RunSeconds(5.2f);
   Shot("shop-flight");
-  h->RunSeconds(5);
+  h->RunSeconds(1.7f);
+  Shot("shop-reward-line");
+  h->RunSeconds(3.3f);
   EXPECT_EQ(h->TextOf("Canvas/TopBarMap/GemBox/txtGems"), "18");
   EXPECT_EQ(PlayerPrefs::GetInt("buyAnyThing"), 1);
 
