@@ -152,7 +152,8 @@ TEST_F(ShopPlay, TheShopsStarterPackIsBoughtOnceAndNeverOfferedAgain) {
   EXPECT_EQ(h->TextOf(sp + "/Panel/Sale/Percent"), "40%\nOff");
   EXPECT_EQ(h->TextOf(sp + "/Panel/Info/Coins"), "x10000");
   EXPECT_EQ(h->TextOf(sp + "/Panel/Info/Gems"), "x 25");
-  EXPECT_EQ(h->TextOf(sp + "/Panel/Sale/Time").substr(0, 4), "47h ");
+  // 48 hours, or the debug build's six minutes.
+  EXPECT_EQ(h->TextOf(sp + "/Panel/Sale/Time"), StarterPackControler::CountdownText(GameSetting::FirstTimeOffer * 3600.0 - 1));
   Shot("starter-pack");
   ASSERT_TRUE(h->Tap(sp + "/Panel/BtnBuy"));
   h->RunSeconds(0.3f);
