@@ -29,13 +29,37 @@ bool GameData::TestModeOn() {
 #endif
 }
 
+namespace {
+
+// Test mode plays on one balance, picked when it turns on and kept in memory only, so the
+// saved wallet is never touched by it.
+struct TestWallet {
+  bool on = false;
+  int coins = 0, gems = 0;
+};
+
+TestWallet* ActiveTestWallet() {
+  static TestWallet w;
+  if (!AdsController::TestOn()) {
+    w.on = false;
+    return nullptr;
+  }
+  if (!w.on) {
+    w.on = true;
+    w.coins = w.gems = Random::RangeInclusive(5000, 8999);
+  }
+  return &w;
+}
+
+}  // namespace
+
 int GameData::GetCoins() {
-  if (AdsController::TestOn()) return Random::RangeInclusive(5000, 8999);
+  if (TestWallet* t = ActiveTestWallet()) return t->coins;
   return PrefsReader::GetInt(PrefKeys::PlayerCoins, 0);
 }
 
 int GameData::GetGems() {
-  if (AdsController::TestOn()) return Random::RangeInclusive(5000, 8999);
+  if (TestWallet* t = ActiveTestWallet()) return t->gems;
   return PrefsReader::GetInt(PrefKeys::PlayerGems, 3);
 }
 
@@ -80,7 +104,8 @@ bool AddBalance(const char* key, int balance, int amount, bool quiet, bool gems)
     Log::Info(std::string("not enough ") + (gems ? "gems" : "coins") + " to pay " + std::to_string(-amount));
     return false;
   }
-  PlayerPrefs::SetInt(key, balance + amount);
+  if (TestWallet* t = ActiveTestWallet()) (gems ? t->gems : t->coins) = balance + amount;
+  else PlayerPrefs::SetInt(key, balance + amount);
   RefreshAfterChange(quiet, gems);
   return true;
 }
@@ -123,7 +148,11 @@ void GameData::GrantStarterPack(int coins, int gems) {
 
 bool GameData::SpendCoinsGems(int coins, int gems) {
   if (coins < 0 || gems < 0) return false;
-  if (!AdsController::TestOn()) {
+  if (TestWallet* t = ActiveTestWallet()) {
+    // Test spending is never refused.
+    t->coins = std::max(0, t->coins - coins);
+    t->gems = std::max(0, t->gems - gems);
+  } else {
     int haveCoins = GetCoins(), haveGems = GetGems();
     if (haveCoins < coins || haveGems < gems) {
       Log::Info("purchase refused: " + std::to_string(coins) + " coins and " + std::to_string(gems) +

@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/economy/BoostSlot.h"
-#include "game/flow/TopBarMap.h"
 #include "game/ui/SoundManager.h"
 
 namespace ze {
@@ -32,9 +31,8 @@ void BuyBoost::ClickBuyBoost() {
   } else if (const BoostSlotSpec* spec = BoostSlot::SpecOf(NumberOf(kindBoost)); spec && spec->count() == 0) {
     spec->add(3);
     GameData::AddGems(-kPriceGems);
+    // The wallet rolls the map top bar's gems to the new balance.
     if (BoostSlot* slot = BoostSlot::Of(spec->number)) slot->Refresh();
-    if (TopBarMap* bar = TopBarMap::instance.get(); bar && bar->txtGems)
-      bar->txtGems->text = std::to_string(GameData::GetGems());
   }
   gameObject()->SetActive(false);
 }

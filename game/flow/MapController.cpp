@@ -1,6 +1,5 @@
 #include "game/flow/MapController.h"
 
-#include "game/economy/BuyBoostIap.h"
 
 #include <algorithm>
 
@@ -136,12 +135,6 @@ void MapController::Start() {
 }
 
 void MapController::Update() {
-  // The desktop's back key closes a booster's buy popup, else the level popup.
-  if (Input::GetKeyDown(Key::Escape)) {
-    if (BuyBoostIap* buy = BuyBoostIap::Open()) buy->ClosedInfo();
-    else if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy())
-      screen->Closed();
-  }
   if (isCountTime) timecount += Time::deltaTime;
   if (PlayerPrefs::HasKey("TutorialMap1") && isCountTime && !FlowNeighbours::isTutorialMap &&
       PlayerPrefs::HasKey("SpineWhell_Open")) {
@@ -314,5 +307,10 @@ void MapController::UpgradeSceneRest4() { UpgradeRestaurant(4); }
 void MapController::UpgradeSceneRest5() { UpgradeRestaurant(5); }
 void MapController::UpgradeSceneRest6() { UpgradeRestaurant(6); }
 void MapController::UpgradeSceneRest7() { UpgradeRestaurant(7); }
+
+void MapController::BackToMenu() {
+  if (FlowNeighbours::isTutorialMap) return;  // a map lesson keeps the player here
+  FlowScenes::Change(this, 0, FlowScenes::kMainMenu);
+}
 
 }  // namespace ze

@@ -19,7 +19,6 @@
 #include "game/economy/DailyTaskControl.h"
 #include "game/economy/BoostDoubleCoin.h"
 #include "game/economy/BoostFastCook.h"
-#include "game/economy/BuyBoostIap.h"
 #include "game/economy/NeedBuyCus.h"
 #include "game/economy/NotFireBoost.h"
 #include "game/economy/RatingPopup.h"
@@ -38,6 +37,7 @@
 #include "game/kitchen/TimeCooking6.h"
 #include "game/kitchen/TimeCooking7.h"
 #include "game/online/AdsController.h"
+#include "game/online/LogEventController.h"
 #include "game/play/CoinsEffect.h"
 #include "game/play/LevelRules.h"
 #include "game/play/ListOrder.h"
@@ -137,6 +137,7 @@ void GameManage::OnEnable() {
 
 void GameManage::Start() {
   gameObject()->set_tag("GameController");
+  LogEventController::LogEventPlayGame();  // a level starts: the games-played milestones
   if (topBarMap) {
     topBarMap->gameObject()->SetActive(true);
     topBarMap->transform()->set_localScale({0, 0, 0});
@@ -150,7 +151,6 @@ void GameManage::Start() {
 }
 
 void GameManage::Update() {
-  if (Input::GetKeyDown(Key::Escape)) OnBackKey();
   if (S::_gameState == S::GameState::isPlaying) coutTimeCombo += Time::deltaTime;
 }
 
@@ -160,7 +160,6 @@ void GameManage::OnBackKey() {
   // An open continue offer is the topmost thing: the back key declines it.
   if (NeedBuyCus* offer = NeedBuyCus::Open()) return offer->Quit();
   if (Shown(popupPause)) {
-    if (BuyBoostIap* buy = BuyBoostIap::Open()) return buy->ClosedInfo();
     if (PauseGameControll* p = PauseGameControll::intance.get()) p->ContinusGame();
     return;
   }

@@ -204,6 +204,7 @@ def continue_offer(name, buy_cus):
         button('btnQuit', (190, -240), (320, 110), '#7f6a55', 'Quit', [
             {'name': 'Label', 'rect': {'stretch': True}, 'components': label('No, thanks', 'OfferQuit', 40, font='bold')}])]
     return {'name': name, 'rect': {'stretch': True}, 'components': [img(None, '#000000b0'),
+        {'type': 'BackAction', 'onBack': [{'target': '/', 'method': 'Quit'}]},
         {'type': 'NeedBuyCus', 'isBuyCus': buy_cus, 'txtCoins': 'Panel/Earned/Value', 'txtSpoon': 'Panel/Wallet/Value',
          'txtPriceGem': 'Panel/btnBuy/Price', 'icon': 'Panel/Earned/Icon', 'star': ['Panel/Star1', 'Panel/Star2'], 'audio': '.'},
         {'type': 'AudioSource'}],
@@ -307,6 +308,8 @@ def scene(r, players):
     if r == 1:
         comps[1].update(gen_kitchen_assets.game_manage_refs())
         kitchen['children'] = [gen_kitchen_assets.kitchen_node()]
+    # The level's back key: pause (the popups above it have their own).
+    comps.append({'type': 'BackAction', 'onBack': [{'target': 'Canvas', 'method': 'OnBackKey'}]})
     if r == 3: comps.append({'type': 'IndexUpgrade'})
     if r == 4: comps.append({'type': 'IndexUpgrade4'})
     children = [
