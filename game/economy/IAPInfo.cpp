@@ -48,10 +48,6 @@ void IAPInfo::Refresh() {
   for (IAPItem* item : GetComponentsInChildren<IAPItem>(true)) item->RefreshInteractable();
 }
 
-void IAPInfo::Update() {
-  if (ErrorShown() && IAPStoreDialog::TakeEscape()) CloseError();
-}
-
 void IAPInfo::ShowLoading() {
   if (GameObject* g = loadingObject.get()) g->SetActive(true);
 }

@@ -29,7 +29,6 @@ class IAPInfo : public Component {
   static void SetPriceBestFit(Text* t);
 
   void Start() override;
-  void Update() override;
   void Refresh();
   void ShowLoading();
   void HideLoading();

@@ -7,10 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameSetting.h"
 #include "game/economy/IAPItem.h"
-#include "game/economy/IAPStoreDialog.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/SoundManager.h"
-#include "platform/LocalStore.h"
 
 namespace ze {
 
@@ -57,7 +55,6 @@ void IAPPackAfter::SetPriceBestFit(Text* t) {
 void IAPPackAfter::Start() {
   // A second popup goes before it registers or moves.
   if (IAPPackAfter* open = intance.get(); open && open != this) {
-    duplicate_ = true;
     GameObject::Destroy(gameObject());
     return;
   }
@@ -94,11 +91,6 @@ void IAPPackAfter::FillOffer() {
     SetAt(rewardCoin, i, o->coins ? std::to_string(*o->coins * times[i]) : "");
     SetAt(rewardGem, i, o->gems ? std::to_string(*o->gems * times[i]) : "");
   }
-}
-
-void IAPPackAfter::Update() {
-  if (duplicate_ || closing_ || LocalStore::DialogOpen()) return;
-  if (IAPStoreDialog::TakeEscape()) ClosedPopup();
 }
 
 void IAPPackAfter::ClosedPopup() {

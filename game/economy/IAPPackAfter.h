@@ -23,14 +23,13 @@ class IAPPackAfter : public Component {
   Ref<GameObject> bgBlue;
 
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
   void FillOffer();
   static void SetPriceBestFit(Text* t);
   void ClosedPopup();
 
  private:
-  bool duplicate_ = false, closing_ = false;
+  bool closing_ = false;
 };
 
 }  // namespace ze

@@ -2,9 +2,7 @@
 #include "game/economy/IAPStoreDialog.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/economy/IAPControler.h"
 #include "game/ui/LanguageManager.h"
@@ -46,16 +44,6 @@ void IAPStoreDialog::ShowNotice(const std::string& textId) {
 void IAPStoreDialog::Start() {
   if (!isNotice) return;
   Invoke("Close", kNoticeTime, [this] { Close(); }, true);
-}
-
-bool IAPStoreDialog::TakeEscape() {
-  if (!Input::GetKeyDown(Key::Escape) || escTakenFrame == Time::frameCount) return false;
-  escTakenFrame = Time::frameCount;
-  return true;
-}
-
-void IAPStoreDialog::Update() {
-  if (!isNotice && TakeEscape()) ClickCancel();
 }
 
 void IAPStoreDialog::ClickBuy() {

@@ -24,17 +24,12 @@ class IAPStoreDialog : public Component {
   static void Show(const ProductView& product);
   static std::string PriceText(const std::string& currency, double price);
   static void ShowNotice(const std::string& textId);
-  // The back key of this frame, for the first of the store's popups that asks (the
-  // topmost checks first); false once taken or when it was not pressed.
-  static bool TakeEscape();
-  static inline long escTakenFrame = -1;
 
   void ClickBuy();
   void ClickCancel();
   void ClickDecline();
   void Close();
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 };
 

@@ -5,11 +5,9 @@
 #include "engine/anim/Tweens.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sys/Log.h"
-#include "game/economy/IAPStoreDialog.h"
 #include "game/flow/GameLost.h"
 #include "game/play/GameManage.h"
 #include "game/ui/SoundManager.h"
-#include "platform/LocalStore.h"
 
 namespace ze {
 
@@ -30,11 +28,6 @@ void PackIapController::Start() {
     p->SetActive(true);
     break;
   }
-}
-
-void PackIapController::Update() {
-  if (closing_ || LocalStore::DialogOpen()) return;
-  if (IAPStoreDialog::TakeEscape()) closeIapPack();
 }
 
 void PackIapController::closeIapPack() {

@@ -12,7 +12,6 @@ class PackIapController : public Component {
  public:
   std::vector<Ref<GameObject>> PackIap;
   void Start() override;
-  void Update() override;
   void closeIapPack();
   void MarkShownPack();
   void ResetPackKeys();

@@ -75,6 +75,7 @@ void RegisterStoreComponents() {
       .Field("objSale", &StarterPackControler::objSale)
       .Field("objInfor", &StarterPackControler::objInfor)
       .Method("ClickBuy", &StarterPackControler::ClickBuy)
+      .Method("OnBack", &StarterPackControler::OnBack)
       .Method("closeStarterPack", &StarterPackControler::closeStarterPack)
       .Method("CheckCloseStaterPack", &StarterPackControler::CheckCloseStaterPack);
   R::Register<UIIAPHandle>("UIIAPHandle")

@@ -5,13 +5,10 @@
 #include "game/core/GameData.h"
 #include "game/core/GameSetting.h"
 #include "game/economy/IAPInfo.h"
-#include "game/economy/IAPStoreDialog.h"
-#include "game/economy/StarterPackControler.h"
 #include "game/flow/MapController.h"
 #include "game/play/GameManage.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UICameraHandle.h"
-#include "platform/LocalStore.h"
 
 namespace ze {
 
@@ -53,15 +50,6 @@ void ShopManager::ShowTab(int tab) {
     if (i < Tap_btn_onable.size())
       if (GameObject* h = Tap_btn_onable[i].get()) h->SetActive(int(i) == tab);
   }
-}
-
-// The back key closes the shop once nothing of the store sits above it.
-void ShopManager::Update() {
-  if (closing_ || LocalStore::DialogOpen()) return;
-  if (IAPInfo* info = GetComponentInChildren<IAPInfo>(); info && info->ErrorShown()) return;
-  if (StarterPackControler* sp = StarterPackControler::intance.get(); sp && sp->gameObject()->activeInHierarchy())
-    return;
-  if (IAPStoreDialog::TakeEscape()) ClosedPopup();
 }
 
 void ShopManager::ClosedPopup() {

@@ -18,7 +18,6 @@ class ShopManager : public Component {
 
   void Start() override;
   void OnEnable() override;
-  void Update() override;
   void Check_anable();
   void Tap_btn_click(int tab);
   void ClosedPopup();

@@ -12,14 +12,12 @@
 #include "game/economy/IAPControler.h"
 #include "game/economy/IAPInfo.h"
 #include "game/economy/IAPItem.h"
-#include "game/economy/IAPStoreDialog.h"
 #include "game/economy/UIStarterPack.h"
 #include "game/flow/FlowDates.h"
 #include "game/flow/GameLost.h"
 #include "game/play/GameManage.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/SoundManager.h"
-#include "platform/LocalStore.h"
 
 namespace ze {
 
@@ -91,12 +89,9 @@ void StarterPackControler::OnApplicationPause(bool paused) {
   if (!paused) updateState();
 }
 
-void StarterPackControler::Update() {
-  if (closing_ || LocalStore::DialogOpen()) return;
-  if (IAPInfo* info = GetComponentInChildren<IAPInfo>(); info && info->ErrorShown()) return;
-  // The reward playing on the panel closes it when done.
+void StarterPackControler::OnBack() {
   if (UIStarterPack* reward = GetComponentInChildren<UIStarterPack>(); reward && reward->Busy()) return;
-  if (IAPStoreDialog::TakeEscape()) closeStarterPack();
+  closeStarterPack();
 }
 
 void StarterPackControler::ShowPrice(int entry) {

@@ -26,10 +26,11 @@ class StarterPackControler : public Component {
 
   void OnEnable() override;
   void Start() override;
-  void Update() override;
   void OnApplicationPause(bool paused) override;
 
   void ClickBuy();
+  // The back key: closes the panel, except while its reward plays (that closes it itself).
+  void OnBack();
   void closeStarterPack();
   void CheckCloseStaterPack() { closeStarterPack(); }
   void updateState();

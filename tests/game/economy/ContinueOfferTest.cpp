@@ -81,6 +81,13 @@ TEST(ContinueOffer, TheGemPlusOpensTheGemPageAndEscDeclines) {
   ASSERT_TRUE(h.Tap("Canvas/CusBuyTime/Panel/Wallet/btnGem"));
   EXPECT_TRUE(GameData::shopOpensOnGems);
   EXPECT_FALSE(GameData::shopOpensOnTab3);
+  // The shop sits on top: the back key closes it first, then declines the offer.
+  h.Step();
+  ASSERT_TRUE(h.Find("Canvas/IAPScreen(Clone)"));
+  Input::PressKey(Key::Escape);
+  h.Step(2);
+  EXPECT_FALSE(h.Find("Canvas/IAPScreen(Clone)"));
+  EXPECT_TRUE(f.gm()._CusBuyTime->activeSelf());
   Input::PressKey(Key::Escape);
   h.Step();
   EXPECT_FALSE(f.gm()._CusBuyTime->activeSelf());

@@ -29,6 +29,7 @@ class ShopPlay : public FlowTest {
     h->RunSeconds(0.5f);
   }
   void OpenShop(const char* plus) {
+    Shot("before-shop");
     ASSERT_TRUE(h->Tap(plus));
     h->RunSeconds(0.6f);
     ASSERT_TRUE(h->Find(kShop));
