@@ -20,7 +20,6 @@ class MapController : public Component {
   static inline bool isClickIconUpgrade = false;
 
   Ref<AudioSource> audioMap;
-  Ref<GameObject> settingPanel;
   Ref<GameObject> levelScreen;
   Ref<GameObject> Whellspine, wheelButton;
   Ref<Button> _upgrade1, upgrade2, upgrade3, upgrade4, upgrade5, upgrade6, upgrade7;
@@ -60,8 +59,6 @@ class MapController : public Component {
   void callComingSoon();
   void SendRate();
   void CoinsIAPShow();
-  // The settings button: shows the map's settings panel.
-  void ShowSetting();
   void GemsIAPScreen();
   void showTryOutNewGame();
   void CheckAppRequests();

@@ -49,8 +49,6 @@ void RegisterFlowComponents() {
       .Field("upgrade6", &MapController::upgrade6)
       .Field("upgrade7", &MapController::upgrade7)
       .Field("avatar", &MapController::avatar)
-      .Field("settingPanel", &MapController::settingPanel)
-      .Method("ShowSetting", &MapController::ShowSetting)
       .Field("barProcessBundle", &MapController::barProcessBundle)
       .Field("processDownloadAsset", &MapController::processDownloadAsset)
       .Method("UpgradeSceneRest1", &MapController::UpgradeSceneRest1)

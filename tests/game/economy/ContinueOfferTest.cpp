@@ -67,6 +67,10 @@ TEST(ContinueOffer, AMissedGoalOffersMoreCustomersAndBuyBringsThreeForTwoGems) {
   EXPECT_TRUE(GameData::shopOpensOnGems);
   EXPECT_EQ(GameData::GetGems(), 1) << "nothing spent";
   EXPECT_TRUE(f.gm()._CusBuy->activeSelf()) << "the offer stays open over the shop";
+  // The shop closed, the offer is back.
+  h.RunSeconds(0.5f);
+  ASSERT_TRUE(h.Tap("Canvas/IAPScreen(Clone)/Panel/BtnClose"));
+  h.RunSeconds(0.5f);
   // Quit leads to the lost screen.
   ASSERT_TRUE(h.Tap("Canvas/CusBuy/Panel/btnQuit"));
   EXPECT_FALSE(f.gm()._CusBuy->activeSelf());

@@ -212,7 +212,7 @@ TEST_F(ShopPlay, RestoreOnAWipedDataFolderOwnsTheStarterPackAgainCreditedOnce) {
   ToTheMap();
   ASSERT_EQ(GameData::GetCoins(), 0);
   ASSERT_FALSE(PlayerPrefs::HasKey(PrefKeys::IsBuyStarterPack));
-  ASSERT_TRUE(h->Tap("Canvas/TopBarMap/BtnSetting"));
+  ASSERT_TRUE(h->Tap("Canvas/BtnSetting"));
   h->RunSeconds(0.6f);
   ASSERT_TRUE(h->Find("Canvas/Setting/Panel/BtnRestore"));
   Shot("settings-restore");
