@@ -305,9 +305,8 @@ void IAPControler::InitializePurchasing() {
       me->FailToPanel("StorePending", true);
     }
   };
-  l.restoreFinished = [self](bool ok, int) {
-    if (IAPControler* me = self.get()) (void)me;
-    IAPStoreDialog::ShowNotice(ok ? "StoreRestored" : "StoreNotConnected");
+  l.restoreFinished = [](bool ok, int delivered) {
+    IAPStoreDialog::ShowNotice(!ok ? "StoreNotConnected" : delivered > 0 ? "StoreRestored" : "StoreNothingToRestore");
   };
   l.showDialog = [](const LocalStore::Product& p) {
     IAPStoreDialog::Show({ProductTitle(ProductIndex(p.id), p.title), IAPStoreDialog::PriceText(p.currency, p.price)});

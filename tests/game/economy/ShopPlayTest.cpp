@@ -199,6 +199,14 @@ TEST_F(ShopPlay, ThePackSeriesMovesOnEachCloseAndStartsAgain) {
 
 TEST_F(ShopPlay, RestoreOnAWipedDataFolderOwnsTheStarterPackAgainCreditedOnce) {
   ToTheMap();
+  // A new account has nothing to restore.
+  ASSERT_TRUE(h->Tap("Canvas/BtnSetting"));
+  h->RunSeconds(0.6f);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/BtnRestore"));
+  h->RunSeconds(0.3f);
+  EXPECT_EQ(h->TextOf("Canvas/StoreNotice(Clone)/Box/Label"), "There is nothing to restore.");
+  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/BtnClose"));
+  h->RunSeconds(3);
   OpenShop("Canvas/TopBarMap/CoinBox/Plus");
   ASSERT_TRUE(h->Tap(std::string(kShop) + "/Panel/Pages/Coins/StarterPackBtn"));
   h->RunSeconds(1);
