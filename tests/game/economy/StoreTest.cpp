@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/IAPPackAfter.h"
 #include "game/economy/ShopManager.h"
+#include "game/ui/LanguageManager.h"
 #include "game/core/PrefKeys.h"
 #include "tests/game/economy/StoreFixture.h"
 
@@ -329,6 +330,16 @@ TEST_F(StoreTest, ThePackAfterPopupOffersTheLastPressedProductThreeWays) {
   popup->ClosedPopup();
   h->RunSeconds(0.6f);
   EXPECT_FALSE(IAPPackAfter::intance);
+
+  // In another language the English lettering of the pictures gives way to titles.
+  ASSERT_TRUE(LanguageManager::SetLanguage("DE"));
+  shop->ShowPackAfter();
+  h->RunSeconds(0.5f);
+  popup = IAPPackAfter::intance.get();
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(popup->imagePack[1]->gameObject()->activeSelf());
+  EXPECT_TRUE(popup->txtPack[1]->activeSelf());
+  LanguageManager::Reset();
 }
 
 }  // namespace
