@@ -507,8 +507,148 @@ def game_manage_refs3():
         'Item1': k + 'ConeCooker',
     }
 
+# ---- the sushi, soup and tea kitchen (levels 111-160)
+R4 = 'Restaurant4/'
+R4UP = 'Restaurant4/Up1/'
+(S_DISH, S_PAN_SUSHI, S_PAN_SOUP, S_RICE, S_RICE_SUSHI, S_SEAWEED, S_AVOCADO, S_TUNA, S_SALMON, S_TABLE, S_KNIFE,
+ S_ONION, S_GINGER, S_WASABI, S_TEA) = range(15)
+SUSHI_PLATE_X = [-60, 60, 180, 300]
+
+def station4(name, pos, size, kind, sprite, color, active=True, extra=None, children=()):
+    return station(name, pos, size, kind, sprite, color, active, extra, children, 'DragButton4')
+
+def lock4(name, pos, active=False):
+    return node(name, pos, (56, 56), [img('Icon/lock', '#263238d0', raycastTarget=False)], active=active)
+
+def machine4(name, pos, kind, sprite, color, clip, finisher, option, extra=None):
+    """A machine station with its three animation objects (levels 1..3) and its clock."""
+    anims = [node('Anim%d' % (i + 1), (0, 10), (150, 120), [
+        img(None, '#ffffff00', raycastTarget=False),
+        {'type': 'SkeletonAnimation', 'skeletonPath': R4 + clip, 'startingAnimation': '', 'startingLoop': True},
+        {'type': finisher, 'skeleton': '.'}], active=False) for i in range(3)]
+    fields = {'animationSkeleton': ['%s/Anim%d' % (name, i + 1) for i in range(3)], 'skeletonAnim': name + '/Anim1'}
+    if extra: fields.update(extra)
+    return station4(name, pos, (170, 140), kind, sprite, color, extra=fields, children=anims + [
+        dict(clock(name, option, name, 'TimeCooking4'), rect=rect((0, 90), (60, 60)))])
+
+def sushi_plates():
+    out = []
+    for i, x in enumerate(SUSHI_PLATE_X):
+        name = 'SushiPlate%d' % i
+        out.append(node(name, (x, TOP), (120, 90), [img(None, '#00000000'),
+            {'type': 'DragOderFood4', '_listFoodOrder': 0, 'PanMeatID': i, 'dish': name + '/Dish', 'sushi': name + '/Sushi',
+             'wasabi': name + '/Wasabi', 'ginger': name + '/Ginger'}], [
+            node('Dish', (0, 0), (120, 90), [img(R4 + 'Up2/dish-sushi', '#eceff1', raycastTarget=False)], active=False),
+            node('Sushi', (0, 8), (90, 60), [img(R4UP + 'sushi-1', '#ef9a9a', raycastTarget=False)], active=False),
+            node('Wasabi', (-38, -22), (34, 26), [img(R4UP + 'wasabi', '#8bc34a', raycastTarget=False)], active=False),
+            node('Ginger', (38, -22), (34, 26), [img(R4UP + 'ginger', '#f8bbd0', raycastTarget=False)], active=False),
+            node('Badge', (40, 34), (36, 36), [img('Icon/double-coin', '#ffd700')], active=False)], active=False))
+    return out
+
+def bowls():
+    return [node('Bowl%d' % i, (440 + 80 * i, BOTTOM), (72, 60), [img(R4UP + 'soup-1', '#ffcc80'),
+                 {'type': 'DragOderFood4', '_listFoodOrder': 2}, {'type': 'Fried', 'index': i},
+                 {'type': 'SoupControl', 'imageSoup': '.'}], active=False) for i in range(3)]
+
+def tea_cups():
+    out = []
+    for i, x in enumerate([-60, 0, 60]):
+        name = 'Cup%d' % i
+        path = 'TeaMachine/' + name
+        brew = node('Brew', (0, 40), (50, 40), [img(None, '#ffffff00', raycastTarget=False),
+            {'type': 'SkeletonAnimation', 'skeletonPath': R4 + 'tea', 'startingAnimation': '', 'startingLoop': True},
+            {'type': 'CookTea', 'imageTea': path + '/Glass/Tea', 'imageCup': path + '/Glass', 'dragOrder': path,
+             'skeleton': '.', 'teaLed': path + '/Led', 'audio': path + '/Brew'}, {'type': 'AudioSource', 'clip': 'Sound/cooking'}])
+        out.append(node(name, (x, -40), (54, 70), [img(None, '#ffffff00'),
+            {'type': 'DragOderFood4', '_listFoodOrder': 1, 'skeletonTea': path + '/Brew'}], [
+            node('Glass', (0, 0), (50, 64), [img(R4UP + 'tea-empty', '#d7ccc8', raycastTarget=False)], [
+                node('Tea', (0, 6), (40, 40), [img(R4UP + 'tea-in', '#a5d6a7', raycastTarget=False)], active=False),
+                dict(clock(path + '/Glass', 2, path + '/Glass', 'TimeCooking4', {'cookTeaControl': path + '/Brew'}),
+                     rect=rect((0, 56), (48, 48)))]),
+            brew,
+            node('Led', (20, -30), (14, 14), [img(R4 + 'tea-led', '#ff5252', raycastTarget=False)], active=False)],
+            active=i == 0))
+    return out
+
+def mat():
+    n = node('Mat', (-395, 20), (250, 170), [img(R4 + 'mat', '#c8b273'),
+        {'type': 'ItemFood', 'image': '.', 'animate': '.', 'controllerAnim': 'Anim/sushi-roll.anim',
+         'riceCook': ['Rice/Portion%d' % i for i in range(3)]},
+        {'type': 'Animator'}, {'type': 'DragButton4', 'FoodID': S_TABLE}])
+    n['components'][2]['enabled'] = False
+    return n
+
+def kitchen4():
+    children = [
+        node('Shelf', (0, 0), (1920, 360), [img(R4 + 'kitchen', '#4e6e84', raycastTarget=False)]),
+        station4('PlateStack', (-860, TOP), (120, 90), S_DISH, R4 + 'Up2/plate', '#eceff1'),
+        machine4('RiceCooker', (-700, 40), S_PAN_SUSHI, R4UP + 'panSushi', '#90a4ae', 'rise', 'CookRice', 0, {'PanMeatID': 0}),
+        node('Rice', (-415, 52), (10, 10), [], [
+            station4('Portion%d' % i, (-185, -172), (54, 44), S_RICE, R4UP + 'rice', '#fafafa', False) for i in range(3)]),
+        mat(),
+        revealed(station4('Seaweed', (-220, TOP), (80, 70), S_SEAWEED, R4UP + 'seaweed', '#1b5e20', False), 'AnimationNewMaterial4'),
+        node('SeaweedBox', (-220, TOP - 40), (100, 30), [img(R4UP + 'seaweed-box', '#33691e', raycastTarget=False)], active=False),
+        lock4('LockSeaweed', (-220, TOP), True),
+        station4('Tuna', (-220, BOTTOM), (80, 70), S_TUNA, R4UP + 'tuna-item', '#e53935'),
+        revealed(station4('Salmon', (-130, BOTTOM), (80, 70), S_SALMON, R4UP + 'salmon-item', '#ff8a65', False), 'AnimationNewMaterial4'),
+        lock4('LockSalmon', (-130, BOTTOM)),
+        revealed(station4('Avocado', (-40, BOTTOM), (80, 70), S_AVOCADO, R4UP + 'avocado-item', '#9ccc65', False), 'AnimationNewMaterial4'),
+        lock4('LockAvocado', (-40, BOTTOM)),
+        station4('Wasabi', (60, BOTTOM), (80, 70), S_WASABI, R4UP + 'wasabi-item', '#7cb342', False),
+        lock4('LockWasabi', (60, BOTTOM)),
+        revealed(station4('Ginger', (150, BOTTOM), (80, 70), S_GINGER, R4UP + 'ginger-item', '#f48fb1', False), 'AnimationNewMaterial4'),
+        lock4('LockGinger', (150, BOTTOM)),
+    ]
+    children += sushi_plates()
+    children += [lock4('LockPlate%d' % i, (SUSHI_PLATE_X[i + 1], TOP), True) for i in range(3)]
+    children += [
+        revealed(machine4('SoupMachine', (520, TOP), S_PAN_SOUP, R4UP + 'panSoup', '#8d6e63', 'supe', 'CookSoup', 1), 'AnimationNewMaterial4'),
+        lock4('LockSoup', (520, TOP)),
+    ]
+    children += bowls()
+    children += [
+        revealed(station4('Onion', (330, BOTTOM), (80, 70), S_ONION, R4UP + 'onion-item', '#aed581', False), 'AnimationNewMaterial4'),
+        lock4('LockOnion', (330, BOTTOM)),
+        station4('TeaMachine', (760, 20), (200, 220), S_TEA, R4UP + 'tea-machine', '#5d4037', children=tea_cups()),
+        node('RecycleBin', (905, -120), (100, 120), [img(R4 + 'bin', '#27ae60'), {'type': 'Animator', 'defaultState': 'Idle'}]),
+    ]
+    root = {'name': 'Restaurant4', 'rect': {'stretch': True}, 'components': [
+        {'type': 'FoodManage4', 'tuna': 'Tuna', 'salmon': 'Salmon', 'avocado': 'Avocado', 'wasabi': 'Wasabi',
+         'ginger': 'Ginger', 'onion': 'Onion', 'seaweed': 'Seaweed', 'boxSeaweed': 'SeaweedBox', 'plate': 'PlateStack',
+         'MachineSushi': 'RiceCooker', 'MachineSoup': 'SoupMachine', 'lockSalmon': 'LockSalmon',
+         'lockAvocado': 'LockAvocado', 'lockWasabi': 'LockWasabi', 'lockGinger': 'LockGinger', 'lockOnion': 'LockOnion',
+         'lockSoup': 'LockSoup', 'lockSeaweed': 'LockSeaweed'},
+        {'type': 'ItemLockDish', 'itemLockBurrito': ['LockPlate%d' % i for i in range(3)], 'itemLockTaco': []}],
+        'children': children}
+    write('Prefab/Kitchen/Restaurant4', root)
+
+def sushi_roll_set():
+    """The mat's roll: one trigger per sushi, each a short run of frames ending rolled."""
+    states = [{'name': 'Idle', 'frames': []}]
+    triggers = {}
+    for n in range(1, 9):
+        states.append({'name': 'Roll%d' % n, 'fps': 4, 'loop': False,
+                       'frames': ['Restaurant4/roll/sushi%d-%d' % (n, f) for f in (1, 2, 3, 4)]})
+        triggers['sushi%d' % n] = 'Roll%d' % n
+    write_text('Anim/sushi-roll.anim', {'defaultState': 'Idle', 'triggers': triggers, 'states': states})
+
+def game_manage_refs4():
+    k = 'Canvas/Kitchen/Restaurant4/'
+    c = k + 'TeaMachine/'
+    cup_clocks = [c + 'Cup%d/Glass/Clock' % i for i in range(3)]
+    return {
+        'Round_Pan': [k + 'RiceCooker'], 'Clock_Round': [k + 'RiceCooker/Clock'],
+        'ListDish_Bugger': [k + 'SushiPlate%d' % i for i in range(4)],
+        'Bugger': [k + 'SushiPlate%d/Dish' % i for i in range(4)],
+        'Fried': [k + 'Bowl%d' % i for i in range(3)],
+        'RecycleBin': k + 'RecycleBin', 'ClockMachine': k + 'SoupMachine/Clock',
+        'Soda': c + 'Cup0', 'ClockCoke': cup_clocks[0], 'ClockCokeUp1': cup_clocks[:2], 'ClockCokeUp2': cup_clocks,
+        'AllClockCook': [k + 'RiceCooker/Clock', k + 'SoupMachine/Clock'] + cup_clocks,
+    }
+
 KITCHENS = {1: (game_manage_refs, 'Restaurant1'), 2: (game_manage_refs2, 'Restaurant2'),
             3: (game_manage_refs3, 'Restaurant3')}
+KITCHENS[4] = (game_manage_refs4, 'Restaurant4')
 
 def kitchen_refs(r):
     return KITCHENS[r][0]() if r in KITCHENS else None
@@ -664,6 +804,8 @@ def write_all():
     kitchen3()
     animation_sets()
     tutorial_res3()
+    kitchen4()
+    sushi_roll_set()
     tutorial_panels()
     effects()
 
