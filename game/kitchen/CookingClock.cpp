@@ -300,6 +300,7 @@ void CookingClock::EndMachine() {
   if (img && *t.machineIdlePicture) img->sprite = {k::Picture(t.folder, t.machineLevel, t.machineIdlePicture)};
   isDone = true;
   if (AudioSource* a = audio.get()) a->Pause();
+  if (const ClockKind* c = kind(); c && c->finish) c->finish(*this);
 }
 
 void CookingClock::UsedBoostFastCook() {
@@ -318,6 +319,7 @@ void CookingClock::UsedBoostFastCook() {
 void CookingClock::ShowBurnTutorial() {
   GameManage* gm = GetGameManage();
   if ((gm && gm->_gameWin && gm->_gameWin->activeSelf()) || PlayerPrefs::HasKey("TutorialBurn")) return;
+  if (!table().burnLessonInTutorial && TutorialRuns()) return;
   S::_gameState = S::GameState::isPause;
   TutorialBurn::isTutorial = true;
   if (Transform* p = transform()->parent()) {

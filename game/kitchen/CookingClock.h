@@ -78,6 +78,7 @@ struct ClockTable {
   bool machineClamps = true;             // a machine level outside 1..3 counts as the nearest
   bool soundDuringNoel = false;          // the clock's sound goes on under the Christmas lesson
   bool burnErrorPlay = false;            // a burn that loses marks the restriction as broken
+  bool burnLessonInTutorial = true;      // the burnt-item lesson may open over the step tutorial
 };
 
 class CookingClock : public Component {

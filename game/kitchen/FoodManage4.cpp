@@ -67,7 +67,7 @@ void FoodManage4::OnEnable() {
 }
 
 void FoodManage4::Start() {
-  if (!StepTutorial::HasTutorial("TutorialSeaweed") || !StepTutorial::HasTutorial("TutorialOnion")) {
+  if (StepTutorial::HasTutorial("TutorialSeaweed") || StepTutorial::HasTutorial("TutorialOnion")) {
     const Template* tpl = Resources::LoadTemplate("Prefab/Tutorial/TutorialRes4");
     if (!tpl) return;
     if (GameObject* panel = GameObject::Instantiate(tpl, transform())) {

@@ -10,6 +10,8 @@
 #include "game/kitchen/DragButton2.h"
 #include "game/kitchen/AnimationCookDonutController.h"
 #include "game/kitchen/DragButton4.h"
+#include "game/kitchen/DragButton5.h"
+#include "game/kitchen/FoodManager5.h"
 #include "game/kitchen/DragButton6.h"
 #include "game/kitchen/FoodManage4.h"
 #include "game/kitchen/ItemFood.h"
@@ -125,6 +127,12 @@ void RegisterKitchenComponents() {
       .Field("lockAvocado", &FoodManage4::lockAvocado).Field("lockWasabi", &FoodManage4::lockWasabi)
       .Field("lockGinger", &FoodManage4::lockGinger).Field("lockOnion", &FoodManage4::lockOnion)
       .Field("lockSoup", &FoodManage4::lockSoup).Field("lockSeaweed", &FoodManage4::lockSeaweed);
+  RegisterStation<DragButton5>("DragButton5");
+  R::Register<FoodManager5>("FoodManager5")
+      .Field("shrimp", &FoodManager5::shrimp).Field("salad", &FoodManager5::salad)
+      .Field("lemond", &FoodManager5::lemond).Field("mazine", &FoodManager5::mazine)
+      .Field("lettuce", &FoodManager5::lettuce).Field("tray_mazine", &FoodManager5::tray_mazine)
+      .Field("tray_lettuce", &FoodManager5::tray_lettuce).Field("machine", &FoodManager5::machine);
   R::Register<ItemLockDish>("ItemLockDish")
       .Field("itemLockBurrito", &ItemLockDish::itemLockBurrito).Field("itemLockTaco", &ItemLockDish::itemLockTaco);
   R::Register<FoodManager6>("FoodManager6").Field("chickenPlates", &FoodManager6::chickenPlates);
@@ -144,7 +152,7 @@ void RegisterKitchenComponents() {
       .Field("sound_burrito_cheese", &TimeCooking1::sound_burrito_cheese);
   RegisterClock<TimeCooking2>("TimeCooking2").Field("fastCook", &TimeCooking2::fastCook);
   RegisterClock<TimeCooking4>("TimeCooking4").Field("cookTeaControl", &TimeCooking4::cookTeaControl);
-  RegisterClock<TimeCooking5>("TimeCooking5");
+  RegisterClock<TimeCooking5>("TimeCooking5").Field("fastCook", &TimeCooking5::fastCook);
   RegisterClock<TimeCooking6>("TimeCooking6");
   RegisterClock<TimeCooking7>("TimeCooking7");
   RegisterTutorialComponents();

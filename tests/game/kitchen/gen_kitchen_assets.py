@@ -648,7 +648,105 @@ def game_manage_refs4():
 
 KITCHENS = {1: (game_manage_refs, 'Restaurant1'), 2: (game_manage_refs2, 'Restaurant2'),
             3: (game_manage_refs3, 'Restaurant3')}
+# ---- the fish and shrimp kitchen (levels 161-220)
+R5 = 'restaurant5/'
+R5UP = 'restaurant5/Up1/'
+(F_FISH, F_SHRIMP, F_SOUP, F_LEMON, F_SALAD, F_MAZINE, F_MACHINE, F_COKE, F_PAN_SHRIMP, F_PAN_FISH, F_ORDER,
+ F_LETTUCE, F_DISH) = range(13)
+
+def station5(name, pos, size, kind, sprite, color, active=True, extra=None, children=()):
+    return station(name, pos, size, kind, sprite, color, active, extra, children, 'DragButton5')
+
+def pans5(prefix, kind, field, child, option, sprite_item, color_item, y):
+    out = []
+    for i, x in enumerate(ROUND_X):
+        name = '%s%d' % (prefix, i)
+        fast = name + '/Clock/Fast'
+        c = clock(name, option, name + '/' + child, 'TimeCooking5', {'fastCook': fast})
+        c['children'].append(node('Fast', (24, 24), (24, 24), [img('Icon/fast-cook', '#ffeb3b', raycastTarget=False)]))
+        out.append(station5(name, (x, y), (130, 100), kind, R5UP + 'pan', '#455a64', False, {field: i}, [
+            not_fire(),
+            node(child, (0, 0), (90, 60), [img(R5UP + sprite_item, color_item, raycastTarget=False)], active=False), c]))
+    return out
+
+def dishes5(prefix, kind, field, child, color, y):
+    return [node('%s%d' % (prefix, i), (x, y), (120, 90),
+                 [img(None, '#00000000'), {'type': 'DragOrderFood5', '_listFoodOrder': kind, field: i}],
+                 [node('Badge', (40, 34), (36, 36), [img('Icon/double-coin', '#ffd700')], active=False),
+                  node(child, (0, 0), (110, 80), [img(None, color, raycastTarget=False)], active=False)],
+                 active=False) for i, x in enumerate(PLATE_X)]
+
+def soda5():
+    out = []
+    for i, x in enumerate([-60, 0, 60]):
+        name = 'Glass%d' % i
+        path = 'SodaMachine/' + name
+        out.append(node(name, (x, -40), (54, 80), [img(None, '#ffffff00'), {'type': 'DragOrderFood5', '_listFoodOrder': 2}], [
+            node('Glass', (0, 0), (50, 74), [img(R5UP + 'glass0', '#b3e5fc', raycastTarget=False)], [
+                dict(clock(path + '/Glass', 2, path + '/Glass', 'TimeCooking5'), rect=rect((0, 60), (48, 48)))])],
+            active=i == 0))
+    return out
+
+def kitchen5():
+    children = [
+        node('Shelf', (0, 0), (1920, 360), [img(R5 + 'kitchen', '#35707f', raycastTarget=False)]),
+        station5('DishStack', (-870, BOTTOM), (110, 80), F_DISH, R5 + 'plate', '#eceff1'),
+        station5('FishTray', (-740, TOP), (120, 90), F_FISH, R5UP + 'fish-tray', '#4fc3f7'),
+        station5('ShrimpTray', (-740, BOTTOM), (120, 90), F_SHRIMP, R5UP + 'shrimp-tray', '#ff8a65', False),
+    ]
+    children += pans5('FishPan', F_PAN_FISH, 'PanMeatID', 'Fish', 0, 'cooking-fish', '#90caf9', TOP)
+    children += pans5('ShrimpPan', F_PAN_SHRIMP, 'PanSucsageID', 'Shrimp', 1, 'cooking-shrimp', '#ffab91', BOTTOM)
+    children += dishes5('FishDish', 0, 'PanMeatID', 'Fish', '#b3e5fc', TOP)
+    children += dishes5('ShrimpDish', 1, 'PanSucsageID', 'Shrimp', '#ffccbc', BOTTOM)
+    children += [
+        node('TrayMazine', (250, TOP - 40), (100, 24), [img(R5 + 'tray', '#795548', raycastTarget=False)], active=False),
+        node('TrayLettuce', (360, TOP - 40), (100, 24), [img(R5 + 'tray', '#795548', raycastTarget=False)], active=False),
+        station5('Mazine', (250, TOP), (90, 80), F_MAZINE, R5UP + 'mazine', '#fff59d', False),
+        station5('Lettuce', (360, TOP), (90, 80), F_LETTUCE, R5UP + 'lettuce', '#81c784', False),
+        station5('Salad', (250, BOTTOM), (90, 80), F_SALAD, R5UP + 'salad', '#aed581', False),
+        station5('Lemon', (360, BOTTOM), (90, 80), F_LEMON, R5UP + 'lemon', '#fff176', False),
+        station5('SoupMachine', (520, -60), (150, 140), F_MACHINE, R5 + 'SoupOrder/Machine11', '#6d4c41', False, children=[
+            station5('Pot', (0, -50), (80, 50), F_SOUP, R5UP + 'soup-pot', '#bcaaa4'),
+            node('Machine', (0, 0), (10, 10), [], [
+                node('cookingSmoke', (0, 60), (120, 60), [img('Effect/smoke', '#ffffff60', raycastTarget=False)], active=False)]),
+            dict(clock('SoupMachine', 3, 'SoupMachine', 'TimeCooking5'), rect=rect((0, 90), (60, 60)))]),
+    ]
+    children += [node('Bowl%d' % i, (470 + 75 * i, 80), (64, 64),
+                      [img(R5UP + 'soup', '#ffcc80'), {'type': 'DragOrderFood5', '_listFoodOrder': 3},
+                       {'type': 'Fried', 'index': i}], active=False) for i in range(3)]
+    children += [
+        station5('SodaMachine', (760, 10), (200, 220), F_COKE, R5UP + 'soda-machine', '#263238', children=soda5()),
+        node('RecycleBin', (905, -120), (100, 120), [img(R5 + 'bin', '#27ae60'), {'type': 'Animator', 'defaultState': 'Idle'}]),
+    ]
+    root = {'name': 'Restaurant5', 'rect': {'stretch': True}, 'components': [
+        {'type': 'FoodManager5', 'shrimp': 'ShrimpTray', 'salad': 'Salad', 'lemond': 'Lemon', 'mazine': 'Mazine',
+         'lettuce': 'Lettuce', 'tray_mazine': 'TrayMazine', 'tray_lettuce': 'TrayLettuce', 'machine': 'SoupMachine'}],
+        'children': children}
+    write('Prefab/Kitchen/Restaurant5', root)
+
+def game_manage_refs5():
+    k = 'Canvas/Kitchen/Restaurant5/'
+    c = k + 'SodaMachine/'
+    glass_clocks = [c + 'Glass%d/Glass/Clock' % i for i in range(3)]
+    clocks_round = [k + 'FishPan%d/Clock' % i for i in range(3)]
+    clocks_square = [k + 'ShrimpPan%d/Clock' % i for i in range(3)]
+    return {
+        'Round_Pan': [k + 'FishPan%d' % i for i in range(3)], 'Clock_Round': clocks_round,
+        'Square_Pan': [k + 'ShrimpPan%d' % i for i in range(3)], 'Clock_Square': clocks_square,
+        'ListDish_Bugger': [k + 'FishDish%d' % i for i in range(3)],
+        'ListDish_Hotdog': [k + 'ShrimpDish%d' % i for i in range(3)],
+        'Fried': [k + 'Bowl%d' % i for i in range(3)],
+        'Meat': [k + 'FishPan%d/Fish' % i for i in range(3)],
+        'Sausage': [k + 'ShrimpPan%d/Shrimp' % i for i in range(3)],
+        'Bugger': [k + 'FishDish%d/Fish' % i for i in range(3)],
+        'Hotdog': [k + 'ShrimpDish%d/Shrimp' % i for i in range(3)],
+        'RecycleBin': k + 'RecycleBin', 'ClockMachine': k + 'SoupMachine/Clock', 'Item7': k + 'SoupMachine',
+        'Soda': c + 'Glass0', 'ClockCoke': glass_clocks[0], 'ClockCokeUp1': glass_clocks[:2], 'ClockCokeUp2': glass_clocks,
+        'AllClockCook': clocks_round + clocks_square + [k + 'SoupMachine/Clock'] + glass_clocks,
+    }
+
 KITCHENS[4] = (game_manage_refs4, 'Restaurant4')
+KITCHENS[5] = (game_manage_refs5, 'Restaurant5')
 
 def kitchen_refs(r):
     return KITCHENS[r][0]() if r in KITCHENS else None
@@ -806,6 +904,7 @@ def write_all():
     tutorial_res3()
     kitchen4()
     sushi_roll_set()
+    kitchen5()
     tutorial_panels()
     effects()
 
