@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/res/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
 #include "game/flow/TutorialStep.h"
@@ -67,16 +66,9 @@ void FoodManage4::OnEnable() {
 }
 
 void FoodManage4::Start() {
-  if (StepTutorial::HasTutorial("TutorialSeaweed") || StepTutorial::HasTutorial("TutorialOnion")) {
-    const Template* tpl = Resources::LoadTemplate("Prefab/Tutorial/TutorialRes4");
-    if (!tpl) return;
-    if (GameObject* panel = GameObject::Instantiate(tpl, transform())) {
-      panel->set_name("TutorialRes4");
-      panel->transform()->set_localScale({1, 1, 1});
-      if (auto* rt = dynamic_cast<RectTransform*>(panel->transform())) rt->StretchOverParent();
-      panel->SetActive(true);
-    }
-  }
+  // Over the whole canvas, as every kitchen's lesson, so its panels line up with the stations.
+  if (StepTutorial::HasTutorial("TutorialSeaweed") || StepTutorial::HasTutorial("TutorialOnion"))
+    kitchen::ShowTutorialPanel("Prefab/Tutorial/TutorialRes4", "TutorialRes4");
 }
 
 void ItemLockDish::Start() {

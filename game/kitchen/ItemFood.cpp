@@ -133,7 +133,8 @@ bool ItemFood::PlateSushi() {
         }
         slot->idFood = n + 8 * k;
       }
-      const bool lesson = state == 5 && k == 0;
+      // The lesson goes on once a sushi lies on an empty plate, whichever press plated it.
+      const bool lesson = k == 0;
       ResetTableSushi();
       kitchen::Play(Sfx::TapFood);
       if (Image* pic = kitchen::SlotPicture(*gm, L::DishA, i)) kitchen::Pop(pic->gameObject());

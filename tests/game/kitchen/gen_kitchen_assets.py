@@ -884,6 +884,112 @@ def tutorial_res3():
     write('Prefab/Tutorial/TutorialRes3', {'name': 'TutorialRes3', 'rect': {'stretch': True}, 'components': [
         {'type': 'TutorialRes3', 'Tutorial': ['Step%d' % i for i in range(18)]}], 'children': p})
 
+RES4_TEXTS = {
+    'TutRes4_0': 'Welcome to the sushi bar! Tap the plates to put one out.',
+    'TutRes4_1': 'Tap the rice cooker to cook rice.',
+    '766': 'Now tap the rice to start a sushi roll.',
+    'TutRes4_3': 'Tap the rice to lay it on the mat.',
+    'TutRes4_4': 'Lay the fish on the rice.',
+    'TutRes4_5': 'Tap the tuna to put it on the rice.',
+    'TutRes4_6': 'Tap the mat to roll the sushi.',
+    'TutRes4_7': 'Tap the sushi to put it on the plate.',
+    'TutRes4_8': 'Tap the sushi to serve it.',
+    'TutRes4_9': 'Made the wrong sushi? Tap the mat twice quickly to throw it away. Try it!',
+    'TutRes4_10': 'Well done! The menu board shows every sushi you can make.',
+    'TutRes4_11': 'Tap the menu board to look at it.',
+    'TutRes4_12': 'New: salmon! Put it on the rice instead of tuna.',
+    'TutRes4_13': 'New: ginger! Add it to a plate of sushi.',
+    'TutRes4_14': 'New: avocado! It goes on the rice, alone or with fish.',
+    'TutRes4_15': 'New: seaweed! Lay it on the mat with the rice.',
+    'TutRes4_16': 'New: soup! Tap the soup machine, then serve the bowls.',
+    'TutRes4_17': 'New: onion! Put it on a bowl of soup.',
+}
+RES5_TEXTS = {
+    'TutRes5_0': 'Welcome to the seafood grill! Tap the fish to put it in a pan.',
+    'TutRes5_2': 'Wait until the fish is fried.',
+    'TutRes5_3': 'Tap the pan to put the fish on a dish.',
+    'TutRes5_4': 'Tap the fish to serve it.',
+    'TutRes5_7': 'This customer wants a soda. Tap the glass to serve it.',
+    'TutRes5_8': 'The soda machine fills the glass again by itself.',
+    'TutRes5_9': 'Well done! Keep your customers happy.',
+    'TutRes5_20': 'New: shrimp! Cook it in the shrimp pans.',
+    'TutRes5_21': 'New: sauce! Put it on a fried fish.',
+    'TutRes5_22': 'New: lettuce! Put it on a fried fish.',
+    'TutRes5_23': 'New: soup! Tap the pot to start the soup machine.',
+    'TutRes5_24': 'New: salad! Put it on the shrimp.',
+    'TutRes5_25': 'New: lemon! Put it on the shrimp.',
+}
+TEXTS.update(RES4_TEXTS)
+TEXTS.update(RES5_TEXTS)
+
+def tutorial_res4():
+    ok = lambda key: [ok_button('FinishTutorial', [key])]
+    def copy4(name, x, y, kind, sprite, color, size=(110, 90)):
+        return [station4(name, at(x, y), size, kind, sprite, color), hand(at(x + 30, y - 40))]
+    clear_mat = lambda: copy4('Mat', -395, 20, S_TABLE, None, '#ffffff01', (250, 170))
+    cooker = node('RiceCooker', at(-700, 40), (170, 140), [img(R4UP + 'panSushi', '#90a4ae'),
+        {'type': 'Button', 'onClick': [{'target': '/', 'method': 'ClickPanSushi', 'args': []}]}])
+    plate = node('btnDish1', at(SUSHI_PLATE_X[0], TOP), (120, 90), [img(None, '#00000000'),
+        {'type': 'DragOderFood4', '_listFoodOrder': 0, 'PanMeatID': 0, 'idFood': 1, 'dish': 'Step8/btnDish1/Dish',
+         'sushi': 'Step8/btnDish1/Sushi'}], [
+        node('Dish', (0, 0), (120, 90), [img(R4 + 'Up2/dish-sushi', '#eceff1', raycastTarget=False)]),
+        node('Sushi', (0, 8), (90, 60), [img(R4UP + 'sushi-1', '#ef9a9a', raycastTarget=False)])])
+    p = [
+        panel_keyed(0, ['TutRes4_0'], copy4('PlateStack', -860, TOP, S_DISH, R4 + 'Up2/plate', '#eceff1')),
+        panel_keyed(1, ['TutRes4_1'], [cooker, hand(at(-670, 0))]),
+        panel_keyed(2, ['766'], blocking=False),
+        panel_keyed(3, ['TutRes4_3'], copy4('Portion0', -600, -120, S_RICE, R4UP + 'rice', '#fafafa', (54, 44))),
+        panel_keyed(4, ['TutRes4_4'], blocking=False),
+        panel_keyed(5, ['TutRes4_5'], copy4('Tuna', -220, BOTTOM, S_TUNA, R4UP + 'tuna-item', '#e53935', (80, 70))),
+        panel_keyed(6, ['TutRes4_6'], clear_mat()),
+        panel_keyed(7, ['TutRes4_7'], clear_mat()),
+        panel_keyed(8, ['TutRes4_8'], [plate, hand(at(SUSHI_PLATE_X[0] + 30, TOP - 40))]),
+        panel_keyed(9, ['TutRes4_9'], [hand(at(-365, -20))], blocking=False),
+        panel_keyed(10, ['TutRes4_10'], [ok_button('GoToStep', [11])]),
+        panel_keyed(11, ['TutRes4_11'], [dict(hand((-790, -100)), rect=rect((-790, -100), (80, 90)))], blocking=False),
+    ]
+    for i, key in zip(range(12, 18), ['TutorialSalmon', 'TutorialGinger', 'TutorialAvocado', 'TutorialSeaweed',
+                                      'TutorialSoup', 'TutorialOnion']):
+        p.append(panel_keyed(i, ['TutRes4_%d' % i], ok(key)))
+    write('Prefab/Tutorial/TutorialRes4', {'name': 'TutorialRes4', 'rect': {'stretch': True}, 'components': [
+        {'type': 'TutorialRes4', 'Tutorial': ['Step%d' % i for i in range(18)], 'textB2': 'Step1/ImgChar/bubble/Text'}],
+        'children': p})
+
+def tutorial_res5():
+    ok = lambda key: [ok_button('FinishTutorial', [key])]
+    def serve5(name, x, y, kind, child, picture, size=(120, 90)):
+        return [node(name, at(x, y), size, [img(None, '#00000000'),
+                     {'type': 'DragOrderFood5', '_listFoodOrder': kind, 'PanMeatID': 0}],
+                     [node(child, (0, 0), (size[0] - 10, size[1] - 10), [img(picture, '#b3e5fc', raycastTarget=False)])]),
+                hand(at(x + 30, y - 40))]
+    filler = lambda i: panel_keyed(i, ['TutRes5_9'], blocking=False)
+    p = [
+        panel_keyed(0, ['TutRes5_0'], [station5('FishTray', at(-740, TOP), (120, 90), F_FISH, R5UP + 'fish-tray', '#4fc3f7'),
+                                       hand(at(-710, TOP - 40))]),
+        panel_keyed(1, ['TutRes5_0'], blocking=False),
+        panel_keyed(2, ['TutRes5_2', 'TutRes5_3'], [hand(at(ROUND_X[0] + 30, TOP - 40))], blocking=False),
+        panel_keyed(3, ['TutRes5_3'], blocking=False),
+        panel_keyed(4, ['TutRes5_4'], serve5('btnDish1', PLATE_X[0], TOP, 0, 'Fish', R5UP + 'fish1')),
+        panel_keyed(5, ['TutRes5_4'], blocking=False),
+        filler(6),
+        panel_keyed(7, ['TutRes5_7'], serve5('Coke', 700, -30, 2, 'Glass', R5UP + 'soda', (54, 80))),
+        panel_keyed(8, ['TutRes5_8'], blocking=False),
+        panel_keyed(9, ['TutRes5_9'], blocking=False),
+        filler(10),
+        panel_keyed(11, ['TutRes5_9'], [station5('btnPanT1', at(ROUND_X[0], TOP), (130, 100), F_PAN_FISH, R5UP + 'pan',
+                                                 '#455a64', extra={'PanMeatID': 0}), hand(at(ROUND_X[0] + 30, TOP - 40))]),
+        panel_keyed(12, ['TutRes5_4'], serve5('btnDish1', PLATE_X[0], TOP, 0, 'Fish', R5UP + 'fish1')),
+    ]
+    p += [filler(i) for i in range(13, 20)]
+    for i, key in zip(range(20, 26), ['TutorialShrimp', 'TutorialMazine', 'TutorialLettuce', 'TutorialSoup',
+                                      'TutorialSalad', 'TutorialLemon']):
+        p.append(panel_keyed(i, ['TutRes5_%d' % i], ok(key)))
+    p.append(filler(26))
+    p.append(panel_keyed(27, ['TutRes5_3'], [
+        hand(at(ROUND_X[0] + 30, TOP - 40), [{'type': 'TutorialHand', 'roundPan': 0}], active=False)]))
+    write('Prefab/Tutorial/TutorialRes5', {'name': 'TutorialRes5', 'rect': {'stretch': True}, 'components': [
+        {'type': 'TutorialRestaurant1', 'Tutorial': ['Step%d' % i for i in range(28)]}], 'children': p})
+
 def cupcake_button():
     """The cupcake button every gameplay scene shows, with the stock on it."""
     return node('CupCake', (880, 150), (110, 110), [img('UI/cupcake', '#f06292'),
@@ -905,6 +1011,8 @@ def write_all():
     kitchen4()
     sushi_roll_set()
     kitchen5()
+    tutorial_res4()
+    tutorial_res5()
     tutorial_panels()
     effects()
 
