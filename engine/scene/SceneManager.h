@@ -21,6 +21,8 @@ class AsyncOperation {
  public:
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
+  // Done without a new scene: its file is missing or malformed (the reason is logged).
+  bool failed() const { return failed_; }
   bool allowSceneActivation = true;
   const std::string& sceneName() const { return name_; }
 

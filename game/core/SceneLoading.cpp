@@ -5,7 +5,10 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sys/Log.h"
+#include "engine/ui/Text.h"
 #include "game/flow/LoadingAnimation.h"
+#include "game/ui/LanguageManager.h"
+#include "game/ui/TranslateUtilities.h"
 
 namespace ze {
 
@@ -21,6 +24,21 @@ GameObject* ShowUnderCanvas(std::string_view path, Vector3 position, const Vecto
   g->transform()->set_localPosition(position);
   if (scale) g->transform()->set_localScale(*scale);
   if (name) g->set_name(name);
+  return g;
+}
+
+GameObject* ShowNotice(std::string_view key, std::string_view text) {
+  const Vector3 one{1, 1, 1};
+  GameObject* g = ShowUnderCanvas("Prefab/CommingSoon", {0, 0, 0}, &one, "Notice");
+  if (!g) return nullptr;
+  if (Transform* t = g->transform()->Find("Panel/Text"))
+    if (auto* label = t->gameObject()->GetComponent<TranslateUtilities>()) {
+      label->keyTranslate = text.empty() ? std::string(key) : std::string();
+      label->SetFont();
+      if (!text.empty())
+        if (Text* shown = label->label()) shown->text = std::string(text);
+    }
+  g->SetActive(true);
   return g;
 }
 
@@ -68,6 +86,11 @@ Routine LoadSceneWithOverlay(int delay, int buildIndex) {
       anim->async = op;
     }
   co_await op;
+  if (op->failed()) {
+    // The old screen is still there: take the overlay off it and say why nothing changed.
+    if (GameObject* o = overlayRef.get()) GameObject::Destroy(o);
+    ShowNotice("SceneLoadFailed");
+  }
 }
 
 }  // namespace ze

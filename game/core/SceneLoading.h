@@ -14,11 +14,16 @@ namespace ze {
 GameObject* ShowUnderCanvas(std::string_view path, Vector3 position, const Vector3* scale = nullptr,
                             const char* name = nullptr);
 
+// A one-line message in the small popup with an OK button: the text of `key`, or `text`
+// as it stands when given. nullptr when the scene has no "Canvas".
+GameObject* ShowNotice(std::string_view key, std::string_view text = {});
+
 // Shows "Prefab/loading" under "Canvas" (as a root when the scene has none), waits `delay`
 // seconds (at least one frame), loads the scene and hands the load to the overlay's
 // LoadingAnimation, which lets it activate; without an overlay the scene activates as soon
-// as it is loaded. Run it on a component of the old scene. A request made while another
-// change runs is ignored.
+// as it is loaded. A scene that cannot be built leaves the old one in place with a notice.
+// Run it on a component of the old scene. A request made while another change runs is
+// ignored.
 Routine LoadSceneWithOverlay(int delay, int buildIndex);
 // Whether a change started by LoadSceneWithOverlay is still running.
 bool SceneChangeRunning();
