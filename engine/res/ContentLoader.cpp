@@ -142,14 +142,14 @@ class TreeBuilder {
   bool Text(const json& node, const char* key, std::string& out, const std::string& path) {
     auto it = node.find(key);
     if (it == node.end()) return true;
-    if (!it->is_string()) return !Fail(path, std::string("\"") + key + "\" expects a text, not " + TypeName(*it));
+    if (!it->is_string()) return Bad(path, std::string("\"") + key + "\" expects a text, not " + TypeName(*it));
     out = it->get<std::string>();
     return true;
   }
   bool Flag(const json& node, const char* key, bool& out, const std::string& path) {
     auto it = node.find(key);
     if (it == node.end()) return true;
-    if (!it->is_boolean()) return !Fail(path, std::string("\"") + key + "\" expects true or false, not " + TypeName(*it));
+    if (!it->is_boolean()) return Bad(path, std::string("\"") + key + "\" expects true or false, not " + TypeName(*it));
     out = it->get<bool>();
     return true;
   }
@@ -163,16 +163,16 @@ class TreeBuilder {
     if (node.contains("name")) g->set_name(name);
     g->activeSelf_ = active;
     if (auto it = node.find("layer"); it != node.end()) {
-      if (!it->is_number_integer()) return !Fail(path, std::string("\"layer\" expects a whole number, not ") + TypeName(*it));
+      if (!it->is_number_integer()) return Bad(path, std::string("\"layer\" expects a whole number, not ") + TypeName(*it));
       g->layer = it->get<int>();
     }
     std::string err;
     if (auto it = node.find("transform"); it != node.end()) {
-      if (!ReadTransform(*it, g, err)) return !Fail(path, "transform: " + err);
+      if (!ReadTransform(*it, g, err)) return Bad(path, "transform: " + err);
     }
     if (auto it = node.find("rect"); it != node.end()) {
-      if (!g->rectTransform()) return !Fail(path, "\"rect\" on an object built without one");
-      if (!ReadRect(*it, g, err)) return !Fail(path, "rect: " + err);
+      if (!g->rectTransform()) return Bad(path, "\"rect\" on an object built without one");
+      if (!ReadRect(*it, g, err)) return Bad(path, "rect: " + err);
     }
     return true;
   }
@@ -251,7 +251,7 @@ class TreeBuilder {
   bool Children(const json& node, GameObject* g, const std::string& path) {
     auto it = node.find("children");
     if (it == node.end()) return true;
-    if (!it->is_array()) return !Fail(path, "\"children\" must be a list");
+    if (!it->is_array()) return Bad(path, "\"children\" must be a list");
     for (const json& ch : *it)
       if (!Node(ch, g, path)) return false;
     return true;
@@ -290,6 +290,10 @@ class TreeBuilder {
   GameObject* Fail(const std::string& path, const std::string& what) {
     if (error_.empty()) error_ = ctx_.file + ": " + (path.empty() ? "<root>" : path) + ": " + what;
     return nullptr;
+  }
+  bool Bad(const std::string& path, const std::string& what) {
+    Fail(path, what);
+    return false;
   }
 
   const Template& file_;
