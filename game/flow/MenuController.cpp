@@ -68,7 +68,7 @@ void MenuController::Start() {
   ComingSoon_Click = ParseCounter("ClickComingSoons", 3);
   const int today = FlowDates::Today();
   if (PlayerPrefs::HasKey("AchievementStar")) {
-    if (PlayerPrefs::GetInt("AchievementStar") != today) AchievementControl::SetScoreAchiment(AchievementType(7), 0);
+    if (PlayerPrefs::GetInt("AchievementStar") < today) AchievementControl::SetScoreAchiment(AchievementType(7), 0);
   } else {
     PlayerPrefs::SetInt("AchievementStar", today);
   }

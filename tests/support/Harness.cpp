@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/flow/FlowDates.h"
 #include "game/register.h"
 
 #ifndef ZESTREL_TEST_ASSETS_DIR
@@ -43,6 +44,7 @@ Harness::Harness(Options o) {
   Paths::SetDataDir(dataDir_);
   Random::Seed(o.seed);
   WallClock::SetFixed(o.clock);
+  FlowDates::ResetSession();  // a harness is a program start
   RegisterAllComponents();
   World::Get().Reset();
   SceneManager::Reset();
