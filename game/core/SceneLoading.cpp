@@ -1,9 +1,12 @@
 #include "game/core/SceneLoading.h"
 
+#include <cstdio>
 #include <string>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sys/DateTime.h"
 #include "engine/sys/Log.h"
 #include "engine/ui/Text.h"
 #include "game/flow/LoadingAnimation.h"
@@ -40,6 +43,17 @@ GameObject* ShowNotice(std::string_view key, std::string_view text) {
     }
   g->SetActive(true);
   return g;
+}
+
+void ShowRestoreNotice() {
+  auto taken = PlayerPrefs::RestoredFromBackup();
+  if (!taken) return;
+  const DateTime d = DateTime::FromTimePoint(*taken);
+  char when[32];
+  std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d", d.year, d.month, d.day, d.hour, d.minute);
+  std::string text = LanguageManager::GetText("ProgressRestored");
+  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, when);
+  if (ShowNotice("ProgressRestored", text)) PlayerPrefs::ForgetRestore();
 }
 
 namespace {

@@ -17,6 +17,8 @@ GameObject* ShowUnderCanvas(std::string_view path, Vector3 position, const Vecto
 // A one-line message in the small popup with an OK button: the text of `key`, or `text`
 // as it stands when given. nullptr when the scene has no "Canvas".
 GameObject* ShowNotice(std::string_view key, std::string_view text = {});
+// Tells the player, once, that their progress came back from the last-good copy.
+void ShowRestoreNotice();
 
 // Shows "Prefab/loading" under "Canvas" (as a root when the scene has none), waits `delay`
 // seconds (at least one frame), loads the scene and hands the load to the overlay's

@@ -57,6 +57,7 @@ void MenuController::Start() {
   GameSetting::showSpinedaily = true;
   GameSetting::RegisterForNotification();
   if (Text* t = version.get()) t->text = "Version " + DeviceInfo::Version();
+  ShowRestoreNotice();
   if (!PlayerPrefs::HasKey("NumberOpenGame"))
     PlayerPrefs::SetInt("NumberOpenGame", 1);
   else

@@ -7,10 +7,13 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/ContentLoader.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Template.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/sys/DateTime.h"
+#include "engine/sys/Paths.h"
 #include "game/online/PlistParser.h"
 #include "game/ui/LanguageManager.h"
 #include "support/Harness.h"
@@ -202,6 +205,46 @@ TEST(BadFiles, AScreenThatCannotBeBuiltKeepsThePlayerOnTheOldOne) {
   h.RunSeconds(0.5f);
   EXPECT_EQ(h.Find("Canvas/Notice"), nullptr);
   ASSERT_TRUE(h.Tap("Canvas/PlayButton")) << "the menu still answers";
+}
+
+}  // namespace
+}  // namespace ze::test
+
+namespace ze::test {
+namespace {
+
+// A damaged preference store on the next start: the progress of the last-good copy is back,
+// and the main menu says so in one line.
+TEST(BadFiles, ADamagedPreferenceStoreIsRestoredAndThePlayerIsTold) {
+  Harness h;
+  const std::string file = Paths::Join(h.dataDir(), "PlayerPrefs.sqlite");
+  PlayerPrefs::SetInt("Levels", 7);
+  PlayerPrefs::SetInt("PlayerCoins", 500);
+  PlayerPrefs::Close();  // a clean exit leaves the last-good copy
+  ASSERT_TRUE(PlayerPrefs::Open(file));
+  PlayerPrefs::SetInt("PlayerCoins", 650);
+  PlayerPrefs::Save();
+  ASSERT_TRUE(PlayerPrefs::Open(Paths::Join(h.dataDir(), "other.sqlite")));  // gone without a clean exit
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.write(std::string(4096, '\x5a').data(), 4096);  // the header page
+  }
+
+  ASSERT_TRUE(PlayerPrefs::Open(file));
+  SceneManager::LoadImmediately("MainMenu");
+  h.Step();
+  ASSERT_NE(h.Find("Canvas/Notice"), nullptr);
+  EXPECT_EQ(h.TextOf("Canvas/Notice/Panel/Text"), "Your progress was restored from the copy of 2026-03-02 10:00.");
+  if (const char* dir = std::getenv("ZESTREL_SHOTS")) h.Screenshot(std::string(dir) + "/prefs-restored-notice.png");
+  ASSERT_TRUE(h.Tap("Canvas/Notice/Panel/BtnOk"));
+  h.RunSeconds(0.5f);
+  EXPECT_EQ(h.Find("Canvas/Notice"), nullptr);
+  EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 7);
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoins"), 500);
+
+  SceneManager::LoadImmediately("MainMenu");  // told once
+  h.Step();
+  EXPECT_EQ(h.Find("Canvas/Notice"), nullptr);
 }
 
 }  // namespace
