@@ -41,8 +41,17 @@ std::optional<FlowDates::TimePoint> FlowDates::ParseMomentText(std::string_view 
   if (utc) text.remove_suffix(1);
   auto d = DateTime::ParseRoundTripText(text);
   if (!d) return std::nullopt;
-  if (!utc) return d->ToTimePoint();  // an older save, written in local time
-  return TimePoint(std::chrono::duration_cast<TimePoint::duration>(Ms(d->TotalMilliseconds() - UnixEpochMs())));
+  // A time point counts nanoseconds: years past its range (about 1678..2261) stop at its ends.
+  const int64_t lo = std::chrono::floor<Ms>(TimePoint::min().time_since_epoch()).count() + 86400000;
+  const int64_t hi = std::chrono::floor<Ms>(TimePoint::max().time_since_epoch()).count() - 86400000;
+  const auto point = [](int64_t ms) { return TimePoint(std::chrono::duration_cast<TimePoint::duration>(Ms(ms))); };
+  if (!utc) {
+    // An older save, written in local time.
+    if (d->year <= 1678) return point(lo);
+    if (d->year >= 2261) return point(hi);
+    return d->ToTimePoint();
+  }
+  return point(std::clamp(d->TotalMilliseconds() - UnixEpochMs(), lo, hi));
 }
 
 FlowDates::TimePoint FlowDates::NowPoint() {
