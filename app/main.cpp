@@ -2,15 +2,18 @@
 //   zestrel                      desktop window
 //   zestrel --headless --frames N [--screenshot out.png]
 //   --assets DIR  content folder   --data DIR  save folder   --scene NAME  first scene
+//   --ads ok|nofill|skip|fail  what the local advertisement host does with a show (ok)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/backend/App.h"
 #include "game/register.h"
+#include "platform/LocalAdHost.h"
 
 int main(int argc, char** argv) {
   ze::AppOptions o;
+  ze::LocalAdHost::Outcome ads = ze::LocalAdHost::Outcome::Ok;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&](const char* what) -> std::string {
@@ -26,8 +29,17 @@ int main(int argc, char** argv) {
     else if (a == "--assets") o.assetsDir = next("--assets");
     else if (a == "--data") o.dataDir = next("--data");
     else if (a == "--scene") o.scene = next("--scene");
+    else if (a == "--ads") {
+      const std::string word = next("--ads");
+      auto outcome = ze::LocalAdHost::ParseOutcome(word);
+      if (!outcome) {
+        std::fprintf(stderr, "zestrel: --ads takes ok, nofill, skip or fail, not %s\n", word.c_str());
+        return 2;
+      }
+      ads = *outcome;
+    }
     else if (a == "--help" || a == "-h") {
-      std::puts("usage: zestrel [--headless --frames N [--screenshot out.png]] [--assets DIR] [--data DIR] [--scene NAME]");
+      std::puts("usage: zestrel [--headless --frames N [--screenshot out.png]] [--assets DIR] [--data DIR] [--scene NAME] [--ads ok|nofill|skip|fail]");
       return 0;
     } else {
       std::fprintf(stderr, "zestrel: unknown option %s\n", a.c_str());
@@ -41,5 +53,8 @@ int main(int argc, char** argv) {
   o.generatedAssetsDir = ZESTREL_GEN_ASSETS_DIR;
 #endif
   o.registerComponents = ze::RegisterAllComponents;
-  return ze::RunApp(o);
+  ze::LocalAdHost::Install(ads);
+  const int code = ze::RunApp(o);
+  ze::LocalAdHost::Uninstall();  // its thread ends and the last events are written
+  return code;
 }

@@ -15,6 +15,7 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/sys/Application.h"
 #include "engine/sys/Log.h"
 #include "engine/sys/Paths.h"
 #include "engine/time/Time.h"
@@ -55,7 +56,7 @@ void Shutdown() {
 int RunHeadless(const AppOptions& o) {
   if (!Boot(o)) return 1;
   const int frames = o.frames < 0 ? 120 : o.frames;
-  for (int i = 0; i < frames; ++i) World::Get().Step(Time::fixedStep);
+  for (int i = 0; i < frames && !Application::QuitRequested(); ++i) World::Get().Step(Time::fixedStep);
   if (!o.screenshot.empty() && !Backend::SaveScreenshot(o.screenshot)) {
     Log::Error("screenshot not written: " + o.screenshot);
     Shutdown();

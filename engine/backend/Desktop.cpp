@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/sys/Application.h"
 #include "engine/sys/Log.h"
 #include "platform/DeviceInfo.h"
 
@@ -56,7 +57,7 @@ int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, 
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = double(SDL_GetPerformanceFrequency());
   int frame = 0;
-  while (running && (o.frames < 0 || frame++ < o.frames)) {
+  while (running && !Application::QuitRequested() && (o.frames < 0 || frame++ < o.frames)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {

@@ -49,9 +49,9 @@ void World::Step(float realDt) {
       Delayed d = delayed_[i];
       if (Time::time >= d.due) {
         delayed_.erase(delayed_.begin() + long(i));
-        if (d.target->IsAlive() && d.target->InstanceId() == d.id) {
-          if (d.isObject) MarkDestroyed(static_cast<GameObject*>(d.target));
-          else MarkDestroyed(static_cast<Component*>(d.target));
+        if (Object* t = d.target.get()) {
+          if (d.isObject) MarkDestroyed(static_cast<GameObject*>(t));
+          else MarkDestroyed(static_cast<Component*>(t));
         }
       } else {
         ++i;
@@ -198,11 +198,11 @@ void World::MarkDestroyed(Component* c) {
 }
 
 void World::DestroyLater(GameObject* obj, float delay) {
-  delayed_.push_back({obj->InstanceId(), obj, true, Time::time + delay});
+  delayed_.push_back({Ref<Object>(obj), true, Time::time + delay});
 }
 
 void World::DestroyLater(Component* c, float delay) {
-  delayed_.push_back({c->InstanceId(), c, false, Time::time + delay});
+  delayed_.push_back({Ref<Object>(c), false, Time::time + delay});
 }
 
 void World::RunDestroyHooks(GameObject* g) {

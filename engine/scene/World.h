@@ -103,7 +103,8 @@ class World {
   Scene persistent_;
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
-  struct Delayed { uint64_t id; Object* target; bool isObject; double due; };
+  // A handle, not a pointer: the target may be freed first (a scene change).
+  struct Delayed { Ref<Object> target; bool isObject; double due; };
   std::vector<Delayed> delayed_;
   Scheduler scheduler_;
   struct RoutineEntry {

@@ -30,13 +30,37 @@ bool GameData::TestModeOn() {
 #endif
 }
 
+namespace {
+
+// Test mode plays on one balance, picked when it turns on and kept in memory only, so the
+// saved wallet is never touched by it.
+struct TestWallet {
+  bool on = false;
+  int coins = 0, gems = 0;
+};
+
+TestWallet* ActiveTestWallet() {
+  static TestWallet w;
+  if (!AdsController::TestOn()) {
+    w.on = false;
+    return nullptr;
+  }
+  if (!w.on) {
+    w.on = true;
+    w.coins = w.gems = Random::RangeInclusive(5000, 8999);
+  }
+  return &w;
+}
+
+}  // namespace
+
 int GameData::GetCoins() {
-  if (AdsController::TestOn()) return Random::RangeInclusive(5000, 8999);
+  if (TestWallet* t = ActiveTestWallet()) return t->coins;
   return PrefsReader::GetInt(PrefKeys::PlayerCoins, 0);
 }
 
 int GameData::GetGems() {
-  if (AdsController::TestOn()) return Random::RangeInclusive(5000, 8999);
+  if (TestWallet* t = ActiveTestWallet()) return t->gems;
   return PrefsReader::GetInt(PrefKeys::PlayerGems, 3);
 }
 
@@ -83,7 +107,9 @@ bool AddBalance(const char* key, int balance, int amount, bool quiet, bool gems)
     return false;
   }
   // A balance stops at the largest int rather than wrapping to a debt.
-  PlayerPrefs::SetInt(key, int(std::min<long long>(sum, INT_MAX)));
+  const int value = int(std::min<long long>(sum, INT_MAX));
+  if (TestWallet* t = ActiveTestWallet()) (gems ? t->gems : t->coins) = value;
+  else PlayerPrefs::SetInt(key, value);
   RefreshAfterChange(quiet, gems);
   return true;
 }
@@ -126,7 +152,11 @@ void GameData::GrantStarterPack(int coins, int gems) {
 
 bool GameData::SpendCoinsGems(int coins, int gems) {
   if (coins < 0 || gems < 0) return false;
-  if (!AdsController::TestOn()) {
+  if (TestWallet* t = ActiveTestWallet()) {
+    // Test spending is never refused.
+    t->coins = std::max(0, t->coins - coins);
+    t->gems = std::max(0, t->gems - gems);
+  } else {
     int haveCoins = GetCoins(), haveGems = GetGems();
     if (haveCoins < coins || haveGems < gems) {
       Log::Info("purchase refused: " + std::to_string(coins) + " coins and " + std::to_string(gems) +

@@ -24,6 +24,7 @@
 #include "game/flow/TutorialRestaurant1.h"
 #include "game/online/LogEventController.h"
 #include "game/online/PlistParser.h"
+#include "game/ui/TranslateUtilities.h"
 #include "platform/Reachability.h"
 
 namespace ze {
@@ -80,6 +81,20 @@ void GameSetting::BuyBoost() {
 }
 
 void GameSetting::ShowPopupNoRewardAds1() { showPopupEarn(); }
+
+namespace {
+void ShowNotice(const char* textKey) {
+  GameObject* g = ShowUnderCanvas("Prefab/Ads/Notice", {0, 0, 0}, &kOne);
+  if (!g) return;
+  if (auto* label = g->GetComponentInChildren<TranslateUtilities>()) {
+    label->keyTranslate = textKey;
+    label->SetFont();
+  }
+}
+}  // namespace
+
+void GameSetting::showNoVideo() { ShowNotice("AdsNoVideo"); }
+void GameSetting::showNoInternetPopup() { ShowNotice("AdsNoInternet"); }
 void GameSetting::ShowBoostShop() { Log::Error("Show Boost Shop"); }
 
 void GameSetting::LogEvent(const std::string& name, float value) {

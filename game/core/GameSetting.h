@@ -198,9 +198,12 @@ struct GameSetting {
   // "" (and nothing written) when the list lacks it.
   static std::string getValueFromKeyInPlist(const std::string& key);
 
+  // The notice "Prefab/Ads/Notice" under "Canvas", for a video caller that found no video
+  // (or no internet); nothing when the scene has no canvas.
+  static void showNoInternetPopup();
+  static void showNoVideo();
+
   // Empty operations: callers call them and nothing happens.
-  static void showNoInternetPopup() {}
-  static void showNoVideo() {}
   static void NotEnoughCoin() {}
   static void NotEnoughGem() {}
   static void PopupNotEnoughCoin() {}

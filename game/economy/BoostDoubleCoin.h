@@ -1,16 +1,12 @@
 #pragma once
-// A level-start booster slot. So far what the pause menu reads: whether the booster was
-// switched on while paused, so resuming applies it (and leaving withdraws it).
-#include "engine/object/Component.h"
-#include "engine/object/Object.h"
+// The level-start slot of the double-coin booster: served orders pay double.
+#include "game/economy/BoostSlot.h"
 
 namespace ze {
 
-class BoostDoubleCoin : public Component {
+class BoostDoubleCoin : public BoostSlotOf<BoostDoubleCoin> {
  public:
-  static inline Ref<BoostDoubleCoin> instance;
-  static inline bool isUsedFromPause = false;
-  void Awake() override { instance = this; }
+  static const BoostSlotSpec kSpec;
 };
 
 }  // namespace ze

@@ -1,16 +1,12 @@
 #pragma once
-// A level-start booster slot. So far what the pause menu reads: whether the booster was
-// switched on while paused, so resuming applies it (and leaving withdraws it).
-#include "engine/object/Component.h"
-#include "engine/object/Object.h"
+// The level-start slot of the no-fire booster: pans do not burn.
+#include "game/economy/BoostSlot.h"
 
 namespace ze {
 
-class NotFireBoost : public Component {
+class NotFireBoost : public BoostSlotOf<NotFireBoost> {
  public:
-  static inline Ref<NotFireBoost> instance;
-  static inline bool isUsedFromPause = false;
-  void Awake() override { instance = this; }
+  static const BoostSlotSpec kSpec;
 };
 
 }  // namespace ze

@@ -80,23 +80,27 @@ void DragSelectLevel::SetCookTimeDefaults() {
   }
 }
 
-void DragSelectLevel::OpenLevel() {
-  GameSetting::Num_Levels = idLevel;
-  if (idLevel == 6) PlayerPrefs::SetInt("startBoost1", 1);
-  if (idLevel == 10) PlayerPrefs::SetInt("startBoost2", 1);
-  if (idLevel == 15) PlayerPrefs::SetInt("startBoost3", 1);
-  LevelScreen::numberStar = numberStar;
+void DragSelectLevel::StartLevel(int level, bool bonus) {
+  GameSetting::Num_Levels = level;
+  if (level == 6) PlayerPrefs::SetInt("startBoost1", 1);
+  if (level == 10) PlayerPrefs::SetInt("startBoost2", 1);
+  if (level == 15) PlayerPrefs::SetInt("startBoost3", 1);
   // A bonus node reads its bonus row, so the reward and goal are the bonus level's.
-  if (isBonuLv)
-    LoadData::LoadInfoGameplayBonus(idLevel, GameSetting::currentBonusLv);
+  if (bonus)
+    LoadData::LoadInfoGameplayBonus(level, GameSetting::currentBonusLv);
   else
-    LoadData::LoadInfoGameplay(idLevel);
-  LoadData::LoadTimeCharacterRandom(GameSetting::Num_Levels);
-  LoadData::LoadFood(idLevel);
-  GameSetting::isBonusLevel = isBonuLv;
+    LoadData::LoadInfoGameplay(level);
+  LoadData::LoadTimeCharacterRandom(level);
+  LoadData::LoadFood(level);
+  GameSetting::isBonusLevel = bonus;
+  SetCookTimeDefaults();
+}
+
+void DragSelectLevel::OpenLevel() {
+  LevelScreen::numberStar = numberStar;
+  StartLevel(idLevel, isBonuLv);
   if (MapController* map = MapController::instance.get())
     if (GameObject* screen = map->levelScreen.get()) screen->SetActive(true);
-  SetCookTimeDefaults();
 }
 
 void DragSelectLevel::ClickButton() {

@@ -34,6 +34,9 @@ class DragSelectLevel : public Component {
   static int LevelFromName(const std::string& name);
   // The first restaurant's cook-time defaults when their keys are missing or 0.
   static void SetCookTimeDefaults();
+  // The level start shared by a node tap and the hearts popup: the level, its rows, the
+  // cook-time defaults and the booster unlocks at levels 6, 10 and 15.
+  static void StartLevel(int level, bool bonus);
 
  private:
   // Steps shared by the tap and the automatic opening, from setting the level on.

@@ -6,6 +6,7 @@
 namespace ze {
 
 struct FlowScenes {
+  static constexpr int kMainMenu = 1;
   static constexpr int kMap = 2;
   // Gameplay scene 3, 5, .., 15 and upgrade scene 4, 6, .., 16 of a level's restaurant;
   // a level of 0 or below falls in the first band.

@@ -58,6 +58,10 @@ class GameWin : public Component {
 
   // Whether the presentation reached its continue button.
   bool finished() const { return finished_; }
+  // The back key: Continue, once the screen has finished showing the result.
+  void BackKey() {
+    if (finished_) Continue();
+  }
 
  private:
   void Rate();

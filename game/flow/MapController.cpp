@@ -1,5 +1,6 @@
 #include "game/flow/MapController.h"
 
+
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
@@ -16,6 +17,7 @@
 #include "game/core/PlayerGameData.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/PrefsReader.h"
+#include "game/economy/BuyBoostIap.h"
 #include "game/core/SceneLoading.h"
 #include "game/economy/RatingPopup.h"
 #include "game/economy/WheelScene.h"
@@ -131,9 +133,6 @@ void MapController::Start() {
 }
 
 void MapController::Update() {
-  // The desktop's back key closes the level popup.
-  if (Input::GetKeyDown(Key::Escape))
-    if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy()) screen->Closed();
   if (isCountTime) timecount += Time::deltaTime;
   if (PlayerPrefs::HasKey("TutorialMap1") && isCountTime && !FlowNeighbours::isTutorialMap &&
       PlayerPrefs::HasKey("SpineWhell_Open")) {
@@ -304,5 +303,10 @@ void MapController::UpgradeSceneRest4() { UpgradeRestaurant(4); }
 void MapController::UpgradeSceneRest5() { UpgradeRestaurant(5); }
 void MapController::UpgradeSceneRest6() { UpgradeRestaurant(6); }
 void MapController::UpgradeSceneRest7() { UpgradeRestaurant(7); }
+
+void MapController::BackToMenu() {
+  if (FlowNeighbours::isTutorialMap) return;  // a map lesson keeps the player here
+  FlowScenes::Change(this, 0, FlowScenes::kMainMenu);
+}
 
 }  // namespace ze

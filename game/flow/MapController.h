@@ -38,6 +38,8 @@ class MapController : public Component {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  // The map's way back (Menu button, back key): the main menu.
+  void BackToMenu();
 
   // Writes the keys a player who reached `levels` without the tutorials must have.
   static void CatchUpTutorialKeys();

@@ -6,6 +6,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/media/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/sys/Application.h"
 #include "engine/sys/Paths.h"
 #include "engine/ui/Text.h"
 #include "game/core/CloudSaveManager.h"
@@ -139,6 +140,21 @@ void TryButtonAnimation::Launch() {
   Tweens::Rotate(t, {0, 0, 0}, T / 2).SetDelay(T).SetEase(Ease::Linear);
   Tweens::LocalMove(t, home, T).SetDelay(T).SetEase(Ease::OutQuart);
   Tweens::Scale(t, 1.0f, 2 * T).SetDelay(T).SetEase(Ease::OutElastic);
+}
+
+void MenuController::ShowQuit() {
+  if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+  if (GameObject* p = quitPopup.get()) p->SetActive(true);
+}
+
+void MenuController::HideQuit() {
+  if (SoundManager* s = SoundManager::instance()) s->SoundButtonClosed();
+  if (GameObject* p = quitPopup.get()) p->SetActive(false);
+}
+
+void MenuController::QuitGame() {
+  PlayerPrefs::Save();
+  Application::Quit();
 }
 
 }  // namespace ze

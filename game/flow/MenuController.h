@@ -26,6 +26,7 @@ class MenuController : public Component {
   Ref<Text> version;
   Ref<Text> log;
   std::vector<Ref<GameObject>> debugControls;
+  Ref<GameObject> quitPopup;  // "close the game?" with Quit and Stay
 
   // An integer text of a preference, or `def` when it is missing or not a whole number.
   static int ParseCounter(const std::string& key, int def);
@@ -42,6 +43,10 @@ class MenuController : public Component {
   void Load();
   void Save();
   void ShowUI();
+  // The menu's way out (Quit button, back key): asks first; QuitGame saves and exits.
+  void ShowQuit();
+  void HideQuit();
+  void QuitGame();
 
  private:
   void LoadDownloadedMenuMusic();

@@ -36,6 +36,7 @@ void RegisterFlowComponents() {
       .Field("loadingTxt", &LoadingAnimation::loadingTxt)
       .Field("emptyProgressBar", &LoadingAnimation::emptyProgressBar);
   ComponentRegistry::Register<MapController>("MapController")
+      .Method("BackToMenu", &MapController::BackToMenu)
       .Field("audioMap", &MapController::audioMap)
       .Field("levelScreen", &MapController::levelScreen)
       .Field("Whellspine", &MapController::Whellspine)
@@ -143,6 +144,7 @@ void RegisterFlowComponents() {
       .Field("audio", &GameWin::audio)
       .Field("luckyBoxMinLevel", &GameWin::luckyBoxMinLevel)
       .Method("Continue", &GameWin::Continue)
+      .Method("BackKey", &GameWin::BackKey)
       .Method("FixPositionButton", &GameWin::FixPositionButton)
       .Method("PostScore", &GameWin::PostScore);
   ComponentRegistry::Register<GameLost>("GameLost")
@@ -196,8 +198,12 @@ void RegisterFlowComponents() {
       .Field("version", &MenuController::version)
       .Field("log", &MenuController::log)
       .Field("debugControls", &MenuController::debugControls)
+      .Field("quitPopup", &MenuController::quitPopup)
       .Method("ClickUnlock", &MenuController::ClickUnlock)
       .Method("ShowRate", &MenuController::ShowRate)
+      .Method("ShowQuit", &MenuController::ShowQuit)
+      .Method("HideQuit", &MenuController::HideQuit)
+      .Method("QuitGame", &MenuController::QuitGame)
       .Method("openNewVersionFromAppStore", &MenuController::openNewVersionFromAppStore)
       .Method("SPPopupShow", &MenuController::SPPopupShow)
       .Method("cancelButton", &MenuController::cancelButton)
@@ -209,7 +215,18 @@ void RegisterFlowComponents() {
       .Field("Background", &TryButtonAnimation::Background)
       .Field("duration", &TryButtonAnimation::duration);
   // The hearts popup of the economy folder, placed by the map scene.
-  ComponentRegistry::Register<BuyHeart>("BuyHeart").Method("Closed", &BuyHeart::Closed);
+  ComponentRegistry::Register<BuyHeart>("BuyHeart")
+      .Field("content", &BuyHeart::content)
+      .Field("watchVideoForHeart", &BuyHeart::watchVideoForHeart)
+      .Field("TimeWatchAdsForHeart", &BuyHeart::TimeWatchAdsForHeart)
+      .Field("timePopup", &BuyHeart::timePopup)
+      .Field("loadAdBlue", &BuyHeart::loadAdBlue)
+      .Field("RewardHeartPopUp", &BuyHeart::RewardHeartPopUp)
+      .Field("_levelScreenOpen", &BuyHeart::_levelScreenOpen)
+      .Field("gemPopup", &BuyHeart::gemPopup)
+      .Method("Buy1Heart", &BuyHeart::Buy1Heart)
+      .Method("watchAndPlay", &BuyHeart::watchAndPlay)
+      .Method("ClosedPopup", &BuyHeart::ClosedPopup);
 }
 
 }  // namespace ze

@@ -17,7 +17,10 @@
 #include "game/core/SceneLoading.h"
 #include "game/economy/AchievementControl.h"
 #include "game/economy/DailyTaskControl.h"
+#include "game/economy/BoostDoubleCoin.h"
+#include "game/economy/BoostFastCook.h"
 #include "game/economy/NeedBuyCus.h"
+#include "game/economy/NotFireBoost.h"
 #include "game/economy/RatingPopup.h"
 #include "game/flow/GameWin.h"
 #include "game/flow/MenuController.h"
@@ -34,6 +37,7 @@
 #include "game/kitchen/TimeCooking6.h"
 #include "game/kitchen/TimeCooking7.h"
 #include "game/online/AdsController.h"
+#include "game/online/LogEventController.h"
 #include "game/play/CoinsEffect.h"
 #include "game/play/LevelRules.h"
 #include "game/play/ListOrder.h"
@@ -133,6 +137,7 @@ void GameManage::OnEnable() {
 
 void GameManage::Start() {
   gameObject()->set_tag("GameController");
+  LogEventController::LogEventPlayGame();  // a level starts: the games-played milestones
   if (topBarMap) {
     topBarMap->gameObject()->SetActive(true);
     topBarMap->transform()->set_localScale({0, 0, 0});
@@ -146,12 +151,14 @@ void GameManage::Start() {
 }
 
 void GameManage::Update() {
-  if (Input::GetKeyDown(Key::Escape)) OnBackKey();
   if (S::_gameState == S::GameState::isPlaying) coutTimeCombo += Time::deltaTime;
 }
 
-// The desktop's back key: pauses a running level, or continues from the pause menu.
+// The desktop's back key: declines an open offer, pauses a running level, or continues
+// from the pause menu.
 void GameManage::OnBackKey() {
+  // An open continue offer is the topmost thing: the back key declines it.
+  if (NeedBuyCus* offer = NeedBuyCus::Open()) return offer->Quit();
   if (Shown(popupPause)) {
     if (PauseGameControll* p = PauseGameControll::intance.get()) p->ContinusGame();
     return;
@@ -237,7 +244,7 @@ void GameManage::AddCustomer() {
 }
 
 bool GameManage::IsSpawnPaused() const {
-  if (NeedBuyCus* offer = NeedBuyCus::intance.get(); offer && offer->gameObject()->activeInHierarchy()) return true;
+  if (NeedBuyCus::Open()) return true;
   if (LevelRules::TutorialHoldsSpawn(CountCus)) return true;
   if (PlayNeighbours::endlessTutorial) return true;
   if (Shown(goldPopup)) return true;
@@ -446,16 +453,22 @@ void BoosterUseTask() {
   static const int kinds[3] = {1, 7, 13};
   AddFirstRunningTask(keys, kinds);
 }
-// Pays one booster chosen for this level (free during its introduction), once.
-void PayBooster(bool& chosen, bool& intro, void (*spend)(int)) {
-  if (!chosen) return;
+// Pays one booster chosen for this level (free during its introduction), once. The stock
+// is read again here: with none left the booster is not applied (false).
+bool PayBooster(const BoostSlotSpec& spec, bool& intro) {
+  if (!*spec.chargeRequest) return true;
+  *spec.chargeRequest = false;
   if (intro) {
     intro = false;
     BoosterUseTask();
-  } else {
-    spend(-1);
+    return true;
   }
-  chosen = false;
+  if (spec.count() < 1) {
+    *spec.onFlag = false;
+    return false;
+  }
+  spec.add(-1);
+  return true;
 }
 void ShowFirstChild(const Ref<GameObject>& g, bool on) {
   if (g && g->activeSelf())
@@ -479,38 +492,29 @@ void GameManage::ShowBadges() {
 }
 
 void GameManage::UseBoost() {
-  if (GameData::notFireActive) {
-    PayBooster(S::useBoost1, PlayNeighbours::notFireIntro, &GameData::AddNotFire);
-    ShowCoatings(true, false);
-  }
-  if (GameData::doubleCoinActive) {
-    PayBooster(S::useBoost2, PlayNeighbours::doubleCoinIntro, &GameData::AddDoubleCoin);
-    ShowBadges();
-  }
-  if (GameData::fastCookActive) PayBooster(S::useBoost3, PlayNeighbours::fastCookIntro, &GameData::AddFastCook);
+  if (GameData::notFireActive && PayBooster(NotFireBoost::kSpec, NotFireBoost::isTutorial)) ShowCoatings(true, false);
+  if (GameData::doubleCoinActive && PayBooster(BoostDoubleCoin::kSpec, BoostDoubleCoin::isTutorial)) ShowBadges();
+  if (GameData::fastCookActive) PayBooster(BoostFastCook::kSpec, BoostFastCook::isTutorial);
 }
 
 void GameManage::UseBoostNotFire() {
-  if (!GameData::notFireActive) return;
   bool noIntro = false;
-  PayBooster(S::useBoost1, noIntro, &GameData::AddNotFire);
+  if (!GameData::notFireActive || !PayBooster(NotFireBoost::kSpec, noIntro)) return;
   const int level = S::Num_Levels;
   ShowCoatings(!(level >= 221 && level <= 280), level >= 71 && level <= 110);
 }
 
 void GameManage::UseBoostDoubleCoin() {
-  if (!GameData::doubleCoinActive) return;
   bool noIntro = false;
-  PayBooster(S::useBoost2, noIntro, &GameData::AddDoubleCoin);
+  if (!GameData::doubleCoinActive || !PayBooster(BoostDoubleCoin::kSpec, noIntro)) return;
   ShowBadges();
   if (FoodManager6* f = FoodManager6::instance.get()) f->ActiveDoubleCoin();
 }
 
 void GameManage::UseBoostFastCook() {
-  if (!GameData::fastCookActive) return;
   // Charged only when chosen for this level and not charged yet.
   bool noIntro = false;
-  PayBooster(S::useBoost3, noIntro, &GameData::AddFastCook);
+  if (!GameData::fastCookActive || !PayBooster(BoostFastCook::kSpec, noIntro)) return;
   const int r = S::RestaurantOfLevel(S::Num_Levels);
   for (auto& clock : AllClockCook) {
     if (!clock || !clock->activeInHierarchy()) continue;

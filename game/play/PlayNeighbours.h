@@ -1,6 +1,6 @@
 #pragma once
 // What level play needs of neighbouring screens whose classes do not offer it yet (the
-// booster slots' introductions, the rating prompt's form, the endless tutorial), in one
+// rating prompt's form, the endless tutorial), in one
 // place so each becomes a direct call once its class does. Hooks left unset do nothing.
 // The tutorial steps go straight to the step tutorials.
 #include <functional>
@@ -13,8 +13,6 @@ namespace ze {
 class GameObject;
 
 struct PlayNeighbours {
-  // Booster slots chosen before the level: their introduction is running (use is free).
-  static inline bool notFireIntro = false, doubleCoinIntro = false, fastCookIntro = false;
   // Rating prompt form (RatingManager's).
   static inline bool showRateStand = false;
   // The endless-mode tutorial runs.

@@ -91,7 +91,7 @@ void RegisterPlayComponents() {
       .Field("popupPause", &G::popupPause).Field("backgroundMusic", &G::backgroundMusic)
       .Field("topBar", &G::topBar)
       .Method("PauseGame", &G::PauseGame).Method("ResumeGame", &G::ResumeGame).Method("Great", &G::Great)
-      .Method("backToMap", &G::backToMap).Method("NeedCusbuy", &G::NeedCusbuy).Method("NeedTimeBuy", &G::NeedTimeBuy)
+      .Method("backToMap", &G::backToMap).Method("OnBackKey", &G::OnBackKey).Method("NeedCusbuy", &G::NeedCusbuy).Method("NeedTimeBuy", &G::NeedTimeBuy)
       .Method("ShowRate", &G::ShowRate).Method("ShowRatePopUp", &G::ShowRatePopUp)
       .Method("coinsPopupShow", &G::coinsPopupShow).Method("gemPopupShow", &G::gemPopupShow)
       .Method("toggleMusic", &G::toggleMusic);

@@ -11,6 +11,7 @@
 #include "game/ui/AnimationNewMaterial2.h"
 #include "game/ui/AnimationNewMaterial4.h"
 #include "game/ui/AnimationTest.h"
+#include "game/ui/BackAction.h"
 #include "game/ui/AnimationWin.h"
 #include "game/ui/AutoTranslate.h"
 #include "game/ui/AutoTranslateAchievement.h"
@@ -331,6 +332,7 @@ void RegisterEffects() {
 
 void RegisterUiComponents() {
   InstallCoreHooks();
+  ComponentRegistry::Register<BackAction>("BackAction").Field("onBack", &BackAction::onBack);
   RegisterTexts();
   RegisterSound();
   RegisterSettings();

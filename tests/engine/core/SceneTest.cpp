@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "engine/object/GameObject.h"
@@ -23,7 +24,8 @@ class Scenes : public ::testing::Test {
  protected:
   static std::string Root() {
     static std::string root = [] {
-      auto dir = std::filesystem::temp_directory_path() / "zestrel-scenes-test";
+      // One folder per process: test binaries run side by side would rewrite each other's files.
+      auto dir = std::filesystem::temp_directory_path() / ("zestrel-scenes-test-" + std::to_string(::getpid()));
       std::filesystem::create_directories(dir / "scenes");
       std::ofstream(dir / "scenes" / "First.json")
           << R"({"name":"First","roots":[{"name":"One","components":[{"type":"TestCounter"}]}]})";
@@ -78,6 +80,17 @@ TEST_F(Scenes, PersistentObjectsSurviveLoads) {
   EXPECT_EQ(h.ActiveSceneName(), "Second");
   EXPECT_TRUE(ref);
   EXPECT_EQ(GameObject::Find("Keeper"), keep);
+}
+
+TEST_F(Scenes, ADelayedDestroyOfAnObjectGoneWithItsSceneIsDropped) {
+  SceneManager::LoadScene("First");
+  GameObject* doomed = GameObject::Find("One");
+  ASSERT_TRUE(doomed);
+  GameObject::Destroy(doomed, 1.0f);
+  SceneManager::LoadScene("Second");  // frees the object before its delayed destroy is due
+  h.RunSeconds(2);
+  EXPECT_EQ(h.ActiveSceneName(), "Second");
+  EXPECT_TRUE(GameObject::Find("Two")) << "the pending destroy touched nothing else";
 }
 
 TEST_F(Scenes, LoadInsideAFrameWaitsForTheActivationStep) {

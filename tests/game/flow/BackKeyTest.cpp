@@ -1,12 +1,16 @@
-// The desktop's back key: a running level pauses and continues; the map's level popup closes.
+// The desktop's back key: a running level pauses and continues; the map's level popup closes;
+// every screen leads back to the main menu, whose back key asks before quitting.
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/sys/Application.h"
 #include "engine/time/Time.h"
 #include "game/core/GameSetting.h"
 #include "game/core/LoadData.h"
+#include "game/flow/GameWin.h"
 #include "game/flow/LevelScreen.h"
 #include "game/play/GameManage.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/game/kitchen/BurgerPlayer.h"
 
 namespace ze::test {
 namespace {
@@ -55,6 +59,76 @@ TEST_F(FlowTest, BackKeyClosesTheMapsLevelPopup) {
   h->RunSeconds(1);
   EXPECT_FALSE(h->Find("Canvas/LevelScreen"));
   EXPECT_EQ(h->ActiveSceneName(), "Map");
+}
+
+TEST_F(FlowTest, ThePauseMenuOpensAndTakesTapsAboveTheLessonOfTheFirstLevel) {
+  Boot("Loading");
+  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));
+  h->Step();
+  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
+  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Restaurant1"; }, 10));
+  ASSERT_TRUE(h->RunUntil([&] { return h->Find("Canvas/Tutorial/Step0"); }, 20)) << "the first lesson is up";
+  Input::PressKey(Key::Escape);
+  h->RunSeconds(0.3f);
+  GameManage* gm = GameManage::instance.get();
+  ASSERT_TRUE(gm->popupPause->activeInHierarchy());
+  Shot("pause-over-lesson");
+  ASSERT_TRUE(h->Tap("Canvas/PausePopup/Panel/Map")) << "the pause menu is above the lesson's dim";
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Tap("Canvas/LostHeart(Clone)/Panel/Leave"));
+  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
+}
+
+// A won level left by the back key alone: won screen, map, main menu, then Quit.
+TEST_F(FlowTest, BackKeyLeadsFromTheWonScreenToTheMenuAndQuitSavesAndExits) {
+  Boot("Loading");
+  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));
+  auto back = [&](float seconds = 1) {
+    Input::PressKey(Key::Escape);
+    h->RunSeconds(seconds);
+  };
+  h->Step();
+  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
+  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Restaurant1"; }, 10));
+  BurgerPlayer bot{h};
+  bot.PlayFirstDay();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(bot.PlayToTheEnd(200));
+  GameManage* gm = GameManage::instance.get();
+  ASSERT_TRUE(gm->_gameWin->activeSelf());
+  back(0.1f);
+  EXPECT_EQ(h->ActiveSceneName(), "Restaurant1") << "the won screen waits until it has shown the result";
+  GameWin* win = gm->_gameWin->GetComponent<GameWin>();
+  ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
+  back();
+  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
+  h->RunSeconds(1.5f);
+  if (h->Find("Canvas/LevelScreen")) back();  // the next level's popup opened by itself
+  EXPECT_FALSE(h->Find("Canvas/LevelScreen"));
+  back();
+  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));
+  h->RunSeconds(0.5f);
+  back(0.2f);
+  ASSERT_TRUE(h->Find("Canvas/QuitPopup"));
+  back(0.2f);
+  EXPECT_FALSE(h->Find("Canvas/QuitPopup")) << "the back key on the question stays";
+  EXPECT_FALSE(Application::QuitRequested());
+  ASSERT_TRUE(h->Tap("Canvas/QuitButton"));
+  ASSERT_TRUE(h->Find("Canvas/QuitPopup"));
+  ASSERT_TRUE(h->Tap("Canvas/QuitPopup/Panel/Quit"));
+  EXPECT_TRUE(Application::QuitRequested());
+  Application::ClearQuit();
+  EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 2) << "the win is kept";
 }
 
 }  // namespace

@@ -48,6 +48,10 @@ void ResetFlowState() {
   FlowNeighbours::setMapStep = nullptr;
   TutorialUpgrade::isTutorial = false;
   NotFireBoost::isUsedFromPause = BoostDoubleCoin::isUsedFromPause = BoostFastCook::isUsedFromPause = false;
+  NotFireBoost::isUsed = BoostDoubleCoin::isUsed = BoostFastCook::isUsed = false;
+  NotFireBoost::isTutorial = BoostDoubleCoin::isTutorial = BoostFastCook::isTutorial = false;
+  S::useBoost1 = S::useBoost2 = S::useBoost3 = false;
+  S::chooseBoost = 0;
   NotificationSceneFlags::showCoinsIAPScreen = NotificationSceneFlags::showGemsIAPScreen = false;
   GameData::notFireActive = GameData::doubleCoinActive = GameData::fastCookActive = false;
   GameData::reopenLevelAfterHeart = false;

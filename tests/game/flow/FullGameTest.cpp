@@ -77,7 +77,7 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   EXPECT_EQ(S::Num_Levels, 2);
   Shot("full-map-level2");
 
-  // Level 2 is lost: the customers' patience runs out and the continue offer is declined.
+  // Level 2 is lost: the customers' patience runs out; one continue is bought, then declined.
   h->RunSeconds(1);
   ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
   ASSERT_TRUE(RunUntilScene("Restaurant1"));
@@ -85,7 +85,12 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   ASSERT_TRUE(gm);
   ASSERT_TRUE(h->RunUntil([&] { return gm->_CusBuy && gm->_CusBuy->activeSelf(); }, 900))
       << "every customer left without being served";
-  gm->GameOver();
+  Shot("full-offer");
+  // Three more customers for 2 of the 3 gems; they are let go too, then the offer is declined.
+  ASSERT_TRUE(h->Tap("Canvas/CusBuy/Panel/btnBuy"));
+  EXPECT_EQ(GameData::GetGems(), 1);
+  ASSERT_TRUE(h->RunUntil([&] { return gm->CountCus == 3 && gm->_CusBuy->activeSelf(); }, 900));
+  ASSERT_TRUE(h->Tap("Canvas/CusBuy/Panel/btnQuit"));
   h->Step();
   EXPECT_EQ(GameData::GetHearts(), 4);
   Shot("full-lost");

@@ -169,10 +169,62 @@ def popups():
     write('StarPartical', {'name': 'StarPartical', 'rect': rect((0, 0), (10, 10)), 'components': [
         {'type': 'ParticleSystem', 'duration': 0.6, 'loop': False, 'playOnAwake': True, 'burst': 12, 'sprite': 'UI/star-spark'}]})
     write('Prefab/gamePlay/TextCoin', {'name': 'TextCoin', 'rect': rect((0, 0), (160, 60)), 'components': [text('+0', 40, '#ffe066')]})
-    for name, label in (('NeedBuyCus1', '+3 customers for 2 gems'), ('NeedBuyTime1', '+30 s for 2 gems')):
-        write('Prefab/gamePlay/' + name, {'name': name, 'rect': rect((0, 0), (760, 420)), 'components': [img('UI/popup', '#4a3322')],
-            'children': [{'name': 'Title', 'rect': rect((0, 120), (700, 80)), 'components': [text('Three stars?', 52, '#ffd27a')]},
-                         {'name': 'Offer', 'rect': rect((0, 0), (700, 80)), 'components': [text(label, 40)]}]})
+    for name, buy_cus in (('NeedBuyCus', True), ('NeedBuyTime', False), ('NeedBuyCus1', True), ('NeedBuyTime1', False)):
+        write('Prefab/gamePlay/' + name, continue_offer(name, buy_cus))
+
+def label(t, key, size=40, color='#ffffff', **kw):
+    return [text(t, size, color, bestFit=True, minSize=14, maxSize=size, **kw), {'type': 'TranslateUtilities', 'keyTranslate': key}]
+
+def button(name, pos, size, color, method, kids):
+    return {'name': name, 'rect': rect(pos, size), 'components': [img(None, color),
+            {'type': 'Button', 'onClick': [{'target': '/', 'method': method}]}, {'type': 'ButtonHandle'}], 'children': kids}
+
+def continue_offer(name, buy_cus):
+    """One layout for every continue offer: the stars so far, what the level earned, the offer,
+    the gem balance with its "+", Buy for 2 gems and Quit."""
+    title, offer = (('OfferCustomersTitle', 'More customers?'), ('OfferCustomers', '+3 customers')) if buy_cus else \
+                   (('OfferTimeTitle', 'More time?'), ('OfferTime', '+30 seconds'))
+    panel_kids = [
+        {'name': 'Title', 'rect': rect((0, 250), (820, 90)), 'components': label(title[1], title[0], 60, '#ffd27a', outline=True)},
+        {'name': 'Star1', 'rect': rect((-70, 160), (110, 110)), 'components': [img('StarOff')]},
+        {'name': 'Star2', 'rect': rect((70, 160), (110, 110)), 'components': [img('StarOff')]},
+        {'name': 'Earned', 'rect': rect((0, 60), (600, 80)), 'children': [
+            {'name': 'Icon', 'rect': rect((-120, 0), (80, 80)), 'components': [img('Icon/coin')]},
+            {'name': 'Value', 'rect': rect((60, 0), (260, 70)), 'components': [text('0', 48)]}]},
+        {'name': 'Offer', 'rect': rect((0, -30), (820, 80)), 'components': label(offer[1], offer[0], 50)},
+        {'name': 'Wallet', 'rect': rect((0, -120), (420, 80)), 'components': [img('UI/wallet-bg', '#00000050')], 'children': [
+            {'name': 'Icon', 'rect': rect((-150, 0), (70, 70)), 'components': [img('Icon/gem')]},
+            {'name': 'Value', 'rect': rect((0, 0), (200, 64)), 'components': [text('0', 44)]},
+            button('btnGem', (170, 0), (70, 70), '#3c9a4a', 'BuyGem',
+                   [{'name': 'Label', 'rect': {'stretch': True}, 'components': [text('+', 56)]}])]},
+        button('btnBuy', (-190, -240), (320, 110), '#3c9a4a', 'BuyNeedMoreCus' if buy_cus else 'BuyNeedMoreTime', [
+            {'name': 'Label', 'rect': rect((-50, 0), (200, 90)), 'components': label('Buy', 'OfferBuy', 46, font='bold')},
+            {'name': 'Gem', 'rect': rect((80, 0), (60, 60)), 'components': [img('Icon/gem')]},
+            {'name': 'Price', 'rect': rect((130, 0), (60, 70)), 'components': [text('2', 44)]}]),
+        button('btnQuit', (190, -240), (320, 110), '#7f6a55', 'Quit', [
+            {'name': 'Label', 'rect': {'stretch': True}, 'components': label('No, thanks', 'OfferQuit', 40, font='bold')}])]
+    return {'name': name, 'rect': {'stretch': True}, 'components': [img(None, '#000000b0'),
+        {'type': 'BackAction', 'onBack': [{'target': '/', 'method': 'Quit'}]},
+        {'type': 'NeedBuyCus', 'isBuyCus': buy_cus, 'txtCoins': 'Panel/Earned/Value', 'txtSpoon': 'Panel/Wallet/Value',
+         'txtPriceGem': 'Panel/btnBuy/Price', 'icon': 'Panel/Earned/Icon', 'star': ['Panel/Star1', 'Panel/Star2'], 'audio': '.'},
+        {'type': 'AudioSource'}],
+        'children': [{'name': 'Panel', 'rect': rect((0, 0), (960, 680)), 'components': [img('UI/popup', '#4a3322')],
+                      'children': panel_kids}]}
+
+def level_boosters():
+    """The two boosters used during a level: stop time and serve fast, each with its stock."""
+    def booster(name, pos, icon, comp, method, extra=()):
+        return {'name': name, 'rect': rect(pos, (120, 120)), 'components': [img(icon, '#ffffff'), comp,
+                    {'type': 'Button', 'onClick': [{'target': '.', 'method': method}]}, {'type': 'ButtonHandle'}],
+                'children': [{'name': 'Count', 'rect': rect((45, -45), (60, 50)), 'components': [img(None, '#c0392b')],
+                              'children': [{'name': 'Value', 'rect': {'stretch': True}, 'components': [text('5', 34)]}]}] + list(extra)}
+    stop = booster('StopTime', (-880, 330), 'BoostShop/stoptime',
+                   {'type': 'BoostTimeCharacter', 'txtNumber': 'Canvas/LevelBoosters/StopTime/Count/Value',
+                    'txtTimer': 'Canvas/LevelBoosters/StopTime/Timer'}, 'StopTimeCharacter',
+                   [{'name': 'Timer', 'active': False, 'rect': rect((140, 0), (160, 50)), 'components': [text('00:15', 34, '#8fd3ff', outline=True)]}])
+    fast = booster('ServeFast', (-880, 180), 'BoostShop/servefast',
+                   {'type': 'BoostFastFood', 'textNumber': 'Canvas/LevelBoosters/ServeFast/Count/Value'}, 'ServeFast')
+    return {'name': 'LevelBoosters', 'rect': rect((0, 0), (1920, 1080)), 'components': [], 'children': [stop, fast]}
 
 def panel(name, label, color='#000000c0'):
     return {'name': name, 'active': False, 'rect': {'stretch': True}, 'components': [img(None, color)],
@@ -188,7 +240,7 @@ def top_bar():
                             'bg_iconFinish': 'Canvas/TopBar/Finish', 'imgStar1': 'Canvas/TopBar/Progress/Star1',
                             'imgStar2': 'Canvas/TopBar/Progress/Star2', 'imgStar3': 'Canvas/TopBar/Progress/Star3',
                             'IconTimer': 'Canvas/TopBar/IconTimer', 'IconCus': 'Canvas/TopBar/IconCus',
-                            'pasueButton': 'Canvas/TopBar/Pause', 'combo1': 'Canvas/TopBar/Combo1', 'combo2': 'Canvas/TopBar/Combo2',
+                            'pasueButton': 'Canvas/TopBar/Pause', 'goldPopup': 'Canvas/GoldPopup', 'combo1': 'Canvas/TopBar/Combo1', 'combo2': 'Canvas/TopBar/Combo2',
                             'combo3': 'Canvas/TopBar/Combo3', 'combo4': 'Canvas/TopBar/Combo4', 'combo5': 'Canvas/TopBar/Combo5',
                             'imgTimeCombo': 'Canvas/TopBar/ComboBar'}],
             'children': [
@@ -256,6 +308,8 @@ def scene(r, players):
     if r == 1:
         comps[1].update(gen_kitchen_assets.game_manage_refs())
         kitchen['children'] = [gen_kitchen_assets.kitchen_node()]
+    # The level's back key: pause (the popups above it have their own).
+    comps.append({'type': 'BackAction', 'onBack': [{'target': 'Canvas', 'method': 'OnBackKey'}]})
     if r == 3: comps.append({'type': 'IndexUpgrade'})
     if r == 4: comps.append({'type': 'IndexUpgrade4'})
     children = [
@@ -269,16 +323,19 @@ def scene(r, players):
         {'name': 'Closed', 'active': False, 'rect': rect((760, 300), (240, 110)), 'components': [img('UI/closed', '#c0392b'), {'type': 'AudioSource', 'clip': 'Sound/closed', 'playOnAwake': True}],
          'children': [{'name': 'Label', 'rect': {'stretch': True}, 'components': [text('CLOSED', 44)]}]},
         top_bar(),
+        level_boosters(),
     ]
     if r == 4:
         board, menu = menu_board()
         children.append(board)
     children.append(goal_popup())
     if r == 4: children.append(menu)
+    def offer_instance(name, tpl):  # the continue offers, hidden until the level opens one
+        return {'template': 'Prefab/gamePlay/' + tpl, 'name': name, 'active': False}
     def screen(name):  # the level flow's screens, hidden until the level opens them
         return {'template': 'Prefab/gamePlay/' + name, 'name': name, 'active': False}
-    children += [panel('GoldPopup', 'Shop', '#000000a0'), screen('PausePopup'), panel('CusBuy', 'More customers?'),
-                 panel('CusBuyTime', 'More time?'), screen('GameWin'), screen('GameLose')]
+    children += [panel('GoldPopup', 'Shop', '#000000a0'), screen('PausePopup'), offer_instance('CusBuy', 'NeedBuyCus'),
+                 offer_instance('CusBuyTime', 'NeedBuyTime'), screen('GameWin'), screen('GameLose')]
     write('scenes/Restaurant%d' % r, {'name': 'Restaurant%d' % r, 'roots': [
         {'name': 'Canvas', 'rect': {'stretch': True}, 'components': comps, 'children': children}]})
 
