@@ -103,7 +103,7 @@ void RefreshAfterChange(bool quiet, bool gems) {
 bool AddBalance(const char* key, int balance, int amount, bool quiet, bool gems) {
   const long long sum = static_cast<long long>(balance) + amount;
   if (amount < 0 && sum < 0) {
-    Log::Info(std::string("not enough ") + (gems ? "gems" : "coins") + " to pay " + std::to_string(-amount));
+    Log::Info(std::string("not enough ") + (gems ? "gems" : "coins") + " to pay " + std::to_string(-static_cast<long long>(amount)));
     return false;
   }
   // A balance stops at the largest int rather than wrapping to a debt.
