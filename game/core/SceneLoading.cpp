@@ -59,6 +59,7 @@ void ShowRestoreNotice() {
 namespace {
 
 bool changeRunning = false;
+constexpr int kMapScene = 2;  // where a failed change falls back to
 
 // Clears the running mark however the routine ends: done, or dropped with its scene.
 struct ChangeMark {
@@ -81,9 +82,10 @@ GameObject* ShowOverlay() {
 
 bool SceneChangeRunning() { return changeRunning; }
 
-Routine LoadSceneWithOverlay(int delay, int buildIndex) {
+Routine LoadSceneWithOverlay(int delay, int buildIndex, std::function<void()> onStay) {
   if (changeRunning) {
     Log::Info("scene change to " + std::to_string(buildIndex) + " ignored: another one is running");
+    if (onStay) onStay();
     co_return;
   }
   ChangeMark mark;
@@ -100,11 +102,18 @@ Routine LoadSceneWithOverlay(int delay, int buildIndex) {
       anim->async = op;
     }
   co_await op;
-  if (op->failed()) {
-    // The old screen is still there: take the overlay off it and say why nothing changed.
-    if (GameObject* o = overlayRef.get()) GameObject::Destroy(o);
-    ShowNotice("SceneLoadFailed");
+  if (!op->failed()) co_return;
+  // Still in the old scene: nothing may keep waiting on a change that will not come.
+  if (GameObject* o = overlayRef.get()) GameObject::Destroy(o);
+  Log::Error("scene \"" + op->sceneName() + "\" (build index " + std::to_string(buildIndex) + ") failed to load");
+  if (buildIndex != kMapScene) {
+    std::shared_ptr<AsyncOperation> map = SceneManager::LoadSceneAsync(kMapScene);
+    co_await map;
+    if (!map->failed()) co_return;
+    Log::Error("the world map failed to load too; staying on the current screen");
   }
+  ShowNotice("SceneLoadFailed");
+  if (onStay) onStay();
 }
 
 }  // namespace ze

@@ -1,5 +1,7 @@
 #include "game/play/GameManage.h"
 
+#include "game/flow/FlowScenes.h"
+
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
@@ -21,13 +23,16 @@
 #include "game/economy/BoostFastCook.h"
 #include "game/economy/NeedBuyCus.h"
 #include "game/economy/NotFireBoost.h"
+#include "game/economy/RatingManager.h"
 #include "game/economy/RatingPopup.h"
+#include "game/flow/FlowScenes.h"
 #include "game/flow/GameWin.h"
 #include "game/flow/MenuController.h"
 #include "game/flow/PauseGameControll.h"
 #include "game/flow/TopBarMap.h"
 #include "game/flow/TutorialBurn.h"
 #include "game/kitchen/FoodManager6.h"
+#include "game/kitchen/KitchenSlots.h"
 #include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/TimeCooking.h"
 #include "game/kitchen/TimeCooking1.h"
@@ -72,6 +77,7 @@ void GameManage::OnEnable() {
   if (level > 280) ++pans, ++plates;
   if (instance) return;
   instance = this;
+  kitchen::ResetForLevel();
   SetItemSprites();
 
   S::hasBurn = S::hasBin = false;
@@ -426,8 +432,8 @@ void GameManage::SetDrinkMachine() {
           : level > 110 ? S::TeaMachineUp
           : level > 70  ? S::CoffeMachineUp
                         : S::CokeUp;
-  // A level outside 1-3 counts as the nearest, as the kitchen's glasses do.
-  m = std::clamp(m, 1, 3);
+  // The kitchens' glass rule: one, two, else three glasses.
+  m = kitchen::DrinkGlasses(m);
   SetShown(Coke1, m == 1);
   SetShown(Coke2, m == 2);
   SetShown(Coke3, m == 3);
@@ -620,8 +626,7 @@ void GameManage::ResumeGame() {
 // ---- After the level ----
 
 void GameManage::LeaveLevel() {
-  int scene = PlayerPrefs::HasKey("TutorialUpgrade") ? S::UpgradeSceneOfLevel(S::Num_Levels) : 2;
-  StartCoroutine(LoadSceneWithProgress(0, scene));
+  StartCoroutine(LoadSceneWithProgress(0, FlowScenes::MapOrUpgrade(S::Num_Levels)));
   if (S::Num_Levels < LoadData::TOTAL_LEVEL) LoadData::fromUgrade = true;
   if (Time::timeScale == 0) Time::timeScale = 1;
 }
@@ -673,8 +678,8 @@ void GameManage::showRateCouter(int n, int, int) {
   if (!PlayerPrefs::HasKey("isAlreadyRateGame") && PlayerPrefs::GetString("CanRate_") == "YES" &&
       RateDue(n, MenuController::RateCounter1, MenuController::RateCounter2)) {
     std::string sys = PlayerPrefs::GetString("RateSystem");
-    if (sys == "ON") PlayNeighbours::showRateStand = false;
-    if (sys == "OFF") PlayNeighbours::showRateStand = true;
+    if (sys == "ON") RatingManager::showRateStand = false;
+    if (sys == "OFF") RatingManager::showRateStand = true;
     hasRate = true;
     return;
   }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/render/SceneRenderer.h"
 #include "game/core/CoreHooks.h"
+#include "game/ui/AnimationNewMaterial1.h"
 #include "game/ui/AnimationNewMaterial2.h"
 #include "game/ui/AnimationNewMaterial4.h"
 #include "game/ui/AnimationTest.h"
@@ -204,6 +205,9 @@ void RegisterSettings() {
       .Field("txtConnect", &SettingControler::txtConnect)
       .Field("txtRestore", &SettingControler::txtRestore)
       .Field("txtSupport", &SettingControler::txtSupport)
+      .Field("txtSupportChat", &SettingControler::txtSupportChat)
+      .Field("supportConsent", &SettingControler::supportConsent)
+      .Field("supportNotice", &SettingControler::supportNotice)
       .Field("iconFlag", &SettingControler::iconFlag)
       .Field("spriteFlag", &SettingControler::spriteFlag)
       .Field("spriteFlagDeselected", &SettingControler::spriteFlagDeselected)
@@ -220,6 +224,12 @@ void RegisterSettings() {
       .Method("hideComingSoon", &SettingControler::hideComingSoon)
       .Method("ClosedPopup", &SettingControler::ClosedPopup)
       .Method("SendEmail", &SettingControler::SendEmail)
+      .Method("SupportChat", &SettingControler::SupportChat)
+      .Method("SupportConsentYes", &SettingControler::SupportConsentYes)
+      .Method("SupportConsentNo", &SettingControler::SupportConsentNo)
+      .Method("hideSupportNotice", &SettingControler::hideSupportNotice)
+      .Method("hideSupportConsent", &SettingControler::hideSupportConsent)
+      .Method("Show", &SettingControler::Show)
       .Method("RestoreButton", &SettingControler::RestoreButton)
       .Method("ResetGame", &SettingControler::ResetGame)
       .Method("loadingDay", &SettingControler::loadingDay)
@@ -323,6 +333,8 @@ void RegisterEffects() {
       .Field("gameWin", &AnimationWin::gameWin)
       .Field("effectLeft", &AnimationWin::effectLeft)
       .Field("effectRight", &AnimationWin::effectRight);
+  R::Register<AnimationNewMaterial>("AnimationNewMaterial");
+  R::Register<AnimationNewMaterial1>("AnimationNewMaterial1");
   R::Register<AnimationNewMaterial2>("AnimationNewMaterial2");
   R::Register<AnimationNewMaterial4>("AnimationNewMaterial4");
   R::Register<TextEffect>("TextEffect").Field("icon", &TextEffect::icon).Field("btnOK", &TextEffect::btnOK);
