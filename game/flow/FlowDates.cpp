@@ -78,7 +78,13 @@ void FlowDates::StartSession() { S().started = false; }
 
 void FlowDates::ResetSession() { S() = {}; }
 
-int FlowDates::Today() { return StampOf(Now()); }
+int FlowDates::Today() {
+  // The wall clock's date, never one before the latest moment seen.
+  NowPoint();  // keeps the latest moment up to date
+  TimePoint t = WallClock::Now();
+  if (auto latest = ParseMomentText(PlayerPrefs::GetString(kLatestKey)); latest && *latest > t) t = *latest;
+  return StampOf(DateTime::FromTimePoint(t));
+}
 
 double FlowDates::ClampWait(double secondsLeft, double length) {
   if (!std::isfinite(secondsLeft) || !std::isfinite(length) || length <= 0) return 0;
@@ -91,7 +97,9 @@ void FlowDates::SetOADate(std::string_view key, double oaDate) {
 
 double FlowDates::GetOADate(std::string_view key) { return DateTime::ParseOADateText(PlayerPrefs::GetString(key)); }
 
-void FlowDates::SetMoment(std::string_view key, const DateTime& moment) { SetMomentPoint(key, moment.ToTimePoint()); }
+void FlowDates::SetMoment(std::string_view key, const DateTime& moment) {
+  PlayerPrefs::SetString(key, moment.ToRoundTripText());
+}
 
 void FlowDates::SetMomentPoint(std::string_view key, TimePoint moment) { PlayerPrefs::SetString(key, UtcText(moment)); }
 

@@ -7,10 +7,12 @@
 // reads earlier counts no time and moves no saved moment back. A session begins at the
 // first reading and again when the app returns from the background.
 //
-// Moments are stored as UTC text ("YYYY-MM-DDTHH:MM:SS.mmmZ"), so a time-zone or
-// daylight-saving change moves nothing; older saves in the local form still read. OLE
-// automation dates stay in round-trip number text. Per-day state compares the whole date
-// (a yyyymmdd number): a new day starts only when today is later than the stored day.
+// Moments that time is counted from are stored as UTC text ("YYYY-MM-DDTHH:MM:SS.mmmZ"),
+// so a time-zone or daylight-saving change moves nothing; older saves in the local form
+// ("YYYY-MM-DDTHH:MM:SS.mmm") still read. Calendar stamps keep the local form, and OLE
+// automation dates round-trip number text. Per-day state compares the whole date (a
+// yyyymmdd number) of the wall clock, never a date before the latest moment seen: a new day
+// starts only when today is later than the stored day.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -32,7 +34,7 @@ struct FlowDates {
   // Forgets the session in memory, as at program start (tests).
   static void ResetSession();
 
-  // Today's whole date as yyyymmdd, on the game clock.
+  // Today's whole date as yyyymmdd (see above).
   static int Today();
   static int StampOf(const DateTime& d) { return d.year * 10000 + d.month * 100 + d.day; }
   // Whether today is a later day than the stored one (0: none stored).
@@ -43,7 +45,8 @@ struct FlowDates {
   // Round-trip number text of an OLE automation date, and back (missing or bad: 0).
   static void SetOADate(std::string_view key, double oaDate);
   static double GetOADate(std::string_view key);
-  // A moment as UTC text, and back; a key that is missing or does not parse reads as now.
+  // A calendar moment in the local form; a moment as UTC text; and back from either form. A
+  // key that is missing or does not parse reads as now.
   static void SetMoment(std::string_view key, const DateTime& moment);
   static void SetMomentPoint(std::string_view key, TimePoint moment);
   static DateTime GetMoment(std::string_view key) { return DateTime::FromTimePoint(GetMomentPoint(key)); }
