@@ -200,6 +200,10 @@ TEST(KillTest, EveryKillLeavesSoundDatabasesAndAllCommittedProgress) {
   const fs::path dir = fs::temp_directory_path() / ("zestrel-kill-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
+  struct Cleanup {
+    fs::path dir;
+    ~Cleanup() { fs::remove_all(dir); }
+  } cleanup{dir};
   const std::string prefs = (dir / "PlayerPrefs.sqlite").string();
   const std::string db = (dir / "Zestrel.db").string();
   std::mt19937 rng(20261230);
@@ -252,6 +256,9 @@ TEST(KillTest, EveryKillLeavesSoundDatabasesAndAllCommittedProgress) {
     if (fs::exists(db)) {
       EXPECT_EQ(Integrity(db), "ok");
     }
+    if (fs::exists(PlayerPrefs::BackupFile(prefs))) {
+      EXPECT_EQ(Integrity(PlayerPrefs::BackupFile(prefs)), "ok") << "the last-good copy";
+    }
     const Progress now = OnDisk(prefs);
     EXPECT_TRUE(now.AtLeast(seen)) << "committed " << seen.Text() << ", kept " << now.Text();
     EXPECT_TRUE(now.AtLeast(last)) << "before " << last.Text() << ", now " << now.Text();
@@ -271,7 +278,6 @@ TEST(KillTest, EveryKillLeavesSoundDatabasesAndAllCommittedProgress) {
   if (kWriteKills) {
     EXPECT_GE(last.wins, 1) << "the runs got as far as a won level";
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace
