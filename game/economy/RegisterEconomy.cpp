@@ -33,6 +33,8 @@
 
 namespace ze {
 
+void RegisterStoreComponents();
+
 namespace {
 // The three level-start booster slots share their fields and buttons.
 template <class Slot>
@@ -129,6 +131,7 @@ void RegisterRating() {
 }  // namespace
 
 void RegisterEconomyComponents() {
+  RegisterStoreComponents();
   ComponentRegistry::Register<RewardPromote>("RewardPromote")
       .Field("numberCoins", &RewardPromote::numberCoins)
       .Field("numberGems", &RewardPromote::numberGems)
