@@ -110,6 +110,7 @@ TEST_F(Sushi, PlatesTakeSushiAndGarnishWithTheirDishIds) {
     EXPECT_EQ(Obj("SushiPlate0/Ginger")->activeSelf(), c.dish >= 17);
     EXPECT_EQ(Mat().state, 0);
     EXPECT_EQ(Picture("Mat"), "Restaurant4/mat");
+    if (c.dish == 25) Shot("sushi-plated-garnish");
   }
 }
 
@@ -159,6 +160,9 @@ TEST_F(Sushi, ARollBlocksTapsFromAThirdOfASecondToOne) {
   auto* anim = Obj("Mat")->GetComponent<Animator>();
   EXPECT_TRUE(anim->enabled());
   EXPECT_EQ(anim->set(), "Anim/sushi-roll.anim");
+  h->RunSeconds(0.26f);
+  EXPECT_EQ(Picture("Mat"), "Restaurant4/roll/sushi1-2") << "the roll plays frame by frame";
+  Shot("sushi-mat-rolling");
   ASSERT_TRUE(Tap("Seaweed") || true);  // hidden below menu 6 or not: ingredients wait while it rolls
   EXPECT_EQ(Mat().state, 4);
   h->RunSeconds(0.4f);
@@ -269,6 +273,9 @@ TEST_F(Sushi, SoupMachineFillsTheEmptyBowlsOfItsLevel) {
   BootSushi({.food1 = 6, .food2 = 2}, 3);
   ASSERT_TRUE(Tap("SoupMachine"));
   EXPECT_EQ(Obj("SoupMachine/Anim3")->GetComponent<SkeletonAnimation>()->GetCurrent(0)->animation, "supe_3");
+  ASSERT_TRUE(Tap("RiceCooker"));
+  h->RunSeconds(1);
+  Shot("sushi-machines-running");
   h->RunSeconds(kCook + 0.1f);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Bowl(i), 1);
@@ -279,6 +286,7 @@ TEST_F(Sushi, SoupMachineFillsTheEmptyBowlsOfItsLevel) {
   EXPECT_EQ(Bowl(0), 2);
   EXPECT_EQ(Slot("Bowl0")->idFood, 34);
   EXPECT_EQ(Picture("Bowl0"), "Restaurant4/Up3/soup-2");
+  Shot("sushi-soup-bowls");
   // Bowl 1 is taken; the next batch fills it and leaves the others as they are.
   gm().List_Fried["Fried1"] = 0;
   Obj("Bowl1")->SetActive(false);

@@ -522,8 +522,8 @@ def lock4(name, pos, active=False):
 
 def machine4(name, pos, kind, sprite, color, clip, finisher, option, extra=None):
     """A machine station with its three animation objects (levels 1..3) and its clock."""
-    anims = [node('Anim%d' % (i + 1), (0, 10), (150, 120), [
-        img(None, '#ffffff00', raycastTarget=False),
+    anims = [node('Anim%d' % (i + 1), (0, -10), (110, 70), [
+        img(None, '#fff3e0', raycastTarget=False),
         {'type': 'SkeletonAnimation', 'skeletonPath': R4 + clip, 'startingAnimation': '', 'startingLoop': True},
         {'type': finisher, 'skeleton': '.'}], active=False) for i in range(3)]
     fields = {'animationSkeleton': ['%s/Anim%d' % (name, i + 1) for i in range(3)], 'skeletonAnim': name + '/Anim1'}
@@ -974,7 +974,8 @@ def tutorial_res5():
         filler(6),
         panel_keyed(7, ['TutRes5_7'], serve5('Coke', 700, -30, 2, 'Glass', R5UP + 'soda', (54, 80))),
         panel_keyed(8, ['TutRes5_8'], blocking=False),
-        panel_keyed(9, ['TutRes5_9'], blocking=False),
+        # The served fish ends the day here: the next customer waits for the lesson's end.
+        panel_keyed(9, ['TutRes5_9'], [ok_button('FinishTutorialDay1', [])]),
         filler(10),
         panel_keyed(11, ['TutRes5_9'], [station5('btnPanT1', at(ROUND_X[0], TOP), (130, 100), F_PAN_FISH, R5UP + 'pan',
                                                  '#455a64', extra={'PanMeatID': 0}), hand(at(ROUND_X[0] + 30, TOP - 40))]),
