@@ -138,7 +138,7 @@ void RegisterKitchenComponents() {
   R::Register<FoodManager6>("FoodManager6").Field("chickenPlates", &FoodManager6::chickenPlates);
   R::Register<FoodManager7>("FoodManager7");
   R::Register<Fried>("Fried").Field("index", &Fried::index);
-  R::Register<MoveOrder4>("MoveOrder4");
+  R::Register<MoveOrder4>("MoveOrder4").Field("idFood", &MoveOrder4::idFood);
   R::Register<MoveOrder6>("MoveOrder6");
   R::Register<MoveOrder7>("MoveOrder7");
   R::Register<PizzaCook>("PizzaCook").Field("toppings", &PizzaCook::toppings);

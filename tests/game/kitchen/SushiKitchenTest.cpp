@@ -15,6 +15,7 @@
 #include "game/kitchen/CookingClock.h"
 #include "game/kitchen/DragButton4.h"
 #include "game/kitchen/ItemFood.h"
+#include "game/kitchen/MoveOrder4.h"
 #include "game/play/ServingSlot.h"
 
 namespace ze {
@@ -80,6 +81,14 @@ TEST(SushiMat, EveryStateAndIngredient) {
   for (int s = 0; s < 22; ++s) EXPECT_EQ(ItemFood::SushiOf(s), s >= 4 && s <= 11 ? s - 3 : 0);
   EXPECT_EQ(ItemFood::StatePicture(0), "Restaurant4/mat");
   EXPECT_EQ(ItemFood::StatePicture(21), "Restaurant4/mat-21");
+}
+
+TEST(SushiFlight, SoupsAndTeaFlyWithTheirLevelsPictures) {
+  S::PanSoupUp = 2, S::TeaUp = 3;
+  struct Case { int id; const char* picture; };
+  for (Case c : {Case{33, "Restaurant4/Up2/soup-1"}, Case{34, "Restaurant4/Up2/soup-2"}, Case{35, "Restaurant4/Up3/tea"},
+                 Case{1, ""}, Case{32, ""}})
+    EXPECT_EQ(MoveOrder4::PictureOf(c.id), c.picture) << c.id;
 }
 
 TEST_F(Sushi, PlatesTakeSushiAndGarnishWithTheirDishIds) {
