@@ -34,10 +34,17 @@ namespace ze {
 // ---- Value and setting lookups ----
 
 int LoadData::SpinColumn(const std::string& item, int column) {
+  // A missing row reads 0, never the previous lookup's value.
+  int value = 0;
+  bool found = false;
   DbConnection c;
   if (GameDatabase::Connect(c))
-    c.Query("select * from SpinWheel where Item=?", {item}, [&](const DbRow& r) { result = r.Int(column); });
-  return result;
+    c.Query("select * from SpinWheel where Item=?", {item}, [&](const DbRow& r) {
+      value = r.Int(column);
+      found = true;
+    });
+  if (!found) Log::Warning("no SpinWheel row for " + item);
+  return result = value;
 }
 
 int LoadData::LoadWheelProb(const std::string& item) { return SpinColumn(item, 1); }
@@ -46,10 +53,16 @@ int LoadData::OnGetProbability(const std::string& item) { return SpinColumn(item
 
 int LoadData::OnGetPriceSpin(int kind) {
   std::string name = kind == 1 ? "Coins" : kind == 2 ? "Gems" : "TryAgain";
+  int value = 0;
+  bool found = false;
   DbConnection c;
   if (GameDatabase::Connect(c))
-    c.Query("SELECT PriceGem FROM SpinWheel WHERE Item=?", {name}, [](const DbRow& r) { result = r.Int(0); });
-  return result;
+    c.Query("SELECT PriceGem FROM SpinWheel WHERE Item=?", {name}, [&](const DbRow& r) {
+      value = r.Int(0);
+      found = true;
+    });
+  if (!found) Log::Warning("no SpinWheel price for " + name);
+  return result = value;
 }
 
 void LoadData::LoadDataUpgrade(int idProduct, int rank) {

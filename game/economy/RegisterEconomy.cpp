@@ -25,7 +25,11 @@
 #include "game/economy/RatingPopup.h"
 #include "game/economy/RewardPromote.h"
 #include "game/economy/RewardRateControl.h"
+#include "engine/ui/Button.h"
 #include "game/economy/RewardRating.h"
+#include "game/economy/SpinResult.h"
+#include "game/economy/SpinWheel.h"
+#include "game/economy/WheelScene.h"
 
 namespace ze {
 
@@ -124,7 +128,51 @@ void RegisterRating() {
 
 }  // namespace
 
+void RegisterWheel() {
+  using R = ComponentRegistry;
+  R::Register<WheelScene>("WheelScene")
+      .Field("panel", &WheelScene::panel)
+      .Field("wheelObjects", &WheelScene::wheelObjects)
+      .Field("wheelButton", &WheelScene::wheelButton)
+      .Field("comeBackText", &WheelScene::comeBackText)
+      .Field("loadingAds", &WheelScene::loadingAds)
+      .Field("congratsPopUp", &WheelScene::congratsPopUp)
+      .Field("spinButton", &WheelScene::spinButton)
+      .Field("closeButton", &WheelScene::closeButton)
+      .Field("spineMore", &WheelScene::spineMore)
+      .Field("wheelTexture", &WheelScene::wheelTexture)
+      .Field("txtSpinSlot", &WheelScene::txtSpinSlot)
+      .Field("txtSpinReward", &WheelScene::txtSpinReward)
+      .Field("txtJackpot", &WheelScene::txtJackpot)
+      .Method("CloseWheel", &WheelScene::CloseWheel)
+      .Method("Claim", &WheelScene::Claim)
+      .Method("SpinMore", &WheelScene::SpinMore);
+  R::Register<SpinWheel>("SpinWheel")
+      .Field("spinTime", &SpinWheel::spinTime)
+      .Field("lightsNormal", &SpinWheel::lightsNormal)
+      .Field("lightsSpin", &SpinWheel::lightsSpin)
+      .Field("lightsReward", &SpinWheel::lightsReward)
+      .Field("colliders", &SpinWheel::colliders)
+      .Field("comeBack", &SpinWheel::comeBack)
+      .Field("wheelMusic", &SpinWheel::wheelMusic)
+      .Field("spinButton", &SpinWheel::spinButton)
+      .Field("spineMore", &SpinWheel::spineMore)
+      .Field("closeButton", &SpinWheel::closeButton)
+      .Field("wheelTexture", &SpinWheel::wheelTexture)
+      .Field("result", &SpinWheel::result)
+      .Method("Spin", &SpinWheel::Spin);
+  R::Register<SpinResult>("SpinResult")
+      .Field("spinWheel", &SpinResult::spinWheel)
+      .Field("popup", &SpinResult::popup)
+      .Field("congrats", &SpinResult::congrats)
+      .Field("closeButton", &SpinResult::closeButton)
+      .Field("spinButton", &SpinResult::spinButton)
+      .Field("rewardsArray", &SpinResult::rewardsArray)
+      .Method("HidePopup", &SpinResult::HidePopup);
+}
+
 void RegisterEconomyComponents() {
+  RegisterWheel();
   ComponentRegistry::Register<RewardPromote>("RewardPromote")
       .Field("numberCoins", &RewardPromote::numberCoins)
       .Field("numberGems", &RewardPromote::numberGems)

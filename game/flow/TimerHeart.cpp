@@ -12,6 +12,7 @@
 #include "game/core/GameDatabase.h"
 #include "game/core/GameSetting.h"
 #include "game/core/PrefKeys.h"
+#include "game/economy/MapVideoAllowance.h"
 #include "game/flow/FlowDates.h"
 #include "game/flow/MapController.h"
 #include "game/flow/TopBarMap.h"
@@ -220,17 +221,7 @@ void TimerHeart::CheckOfferStarterPack() {
 
 void TimerHeart::ResetDailyCounters() {
   const int today = FlowDates::Today();
-  if (today == PlayerPrefs::GetInt("day_wacth_ads", 0)) {
-    if (PlayerPrefs::GetInt("numberWatchAdsOnMapInDay") == GameSetting::NumberWatchAds) {
-      saveAdsToday = true;
-      PlayerPrefs::SetInt("numberWatchAdsOnMapInDay", GameSetting::NumberWatchAds - 1);
-    } else {
-      PlayerPrefs::SetInt("numberWatchAdsOnMapInDay", PlayerPrefs::GetInt("numberWatchAdsOnMapInDay"));
-    }
-  } else if (today != PlayerPrefs::GetInt("dayWatchAdsOnMapInDay", 0)) {
-    PlayerPrefs::DeleteKey("numberWatchAdsOnMapInDay");
-    PlayerPrefs::SetInt("dayWatchAdsOnMapInDay", today);
-  }
+  MapVideoAllowance::Refresh();
   if (today != PlayerPrefs::GetInt("day_spine_open", 0)) {
     PlayerPrefs::DeleteKey("day_spine_open");
     PlayerPrefs::DeleteKey("SpineWhell_Open");
