@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/AchievementControl.h"
+#include "game/economy/AdGameWin.h"
+#include "game/economy/LuckyBox.h"
 #include "game/economy/AchievementData.h"
 #include "game/economy/AchievementItem.h"
 #include "game/economy/BoostDoubleCoin.h"
@@ -171,8 +173,52 @@ void RegisterWheel() {
       .Method("HidePopup", &SpinResult::HidePopup);
 }
 
+void RegisterWinRewards() {
+  using R = ComponentRegistry;
+  R::Register<LuckyBox>("LuckyBox")
+      .Field("iconLuckyBox", &LuckyBox::iconLuckyBox)
+      .Field("iconReward", &LuckyBox::iconReward)
+      .Field("numberClaim", &LuckyBox::numberClaim)
+      .Field("numberClaim2", &LuckyBox::numberClaim2)
+      .Field("imgCoin", &LuckyBox::imgCoin)
+      .Field("imgGem", &LuckyBox::imgGem)
+      .Field("imgCoinGem", &LuckyBox::imgCoinGem)
+      .Field("boostX2", &LuckyBox::boostX2)
+      .Field("boostTime", &LuckyBox::boostTime)
+      .Field("boostNoFire", &LuckyBox::boostNoFire)
+      .Field("box1", &LuckyBox::box1)
+      .Field("box2", &LuckyBox::box2)
+      .Field("box3", &LuckyBox::box3)
+      .Field("open1", &LuckyBox::open1)
+      .Field("open2", &LuckyBox::open2)
+      .Field("open3", &LuckyBox::open3)
+      .Field("flare1", &LuckyBox::flare1)
+      .Field("flare2", &LuckyBox::flare2)
+      .Field("Tutorial", &LuckyBox::Tutorial)
+      .Field("btnClaim", &LuckyBox::btnClaim)
+      .Field("boxTrigger", &LuckyBox::boxTrigger)
+      .Field("popupTrigger", &LuckyBox::popupTrigger)
+      .Field("audio", &LuckyBox::audio)
+      .Field("soundActive", &LuckyBox::soundActive)
+      .Field("soundOpen", &LuckyBox::soundOpen)
+      .Method("ShowReward", &LuckyBox::ShowReward)
+      .Method("ClosePopup", &LuckyBox::ClosePopup);
+  R::Register<AdGameWin>("AdGameWin")
+      .Field("btnCurrent", &AdGameWin::btnCurrent)
+      .Field("btnReward", &AdGameWin::btnReward)
+      .Field("timeDelay", &AdGameWin::timeDelay)
+      .Field("txtTimerAd", &AdGameWin::txtTimerAd)
+      .Field("txtCoinReward", &AdGameWin::txtCoinReward)
+      .Field("txtLevelCoins", &AdGameWin::txtLevelCoins)
+      .Field("popupReward", &AdGameWin::popupReward)
+      .Field("spriteActive", &AdGameWin::spriteActive)
+      .Field("spriteDisActive", &AdGameWin::spriteDisActive)
+      .Method("ClickWatchAds", &AdGameWin::ClickWatchAds);
+}
+
 void RegisterEconomyComponents() {
   RegisterWheel();
+  RegisterWinRewards();
   ComponentRegistry::Register<RewardPromote>("RewardPromote")
       .Field("numberCoins", &RewardPromote::numberCoins)
       .Field("numberGems", &RewardPromote::numberGems)

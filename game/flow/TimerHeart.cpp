@@ -247,9 +247,10 @@ void TimerHeart::Start() {
 #ifndef NDEBUG
     debugBuild = true;
 #endif
-    if ((PlayerPrefs::GetString("TestModeVersion") == DeviceInfo::Version() &&
-         PlayerPrefs::GetString("TestModeBuild") == kTestModeBuild) ||
-        debugBuild) {
+    const bool remoteTestBuild = PlayerPrefs::GetString("TestModeVersion") == DeviceInfo::Version() &&
+                                 PlayerPrefs::GetString("TestModeBuild") == kTestModeBuild;
+    // A remote list can only shorten the refill in a debug build, never for players.
+    if (debugBuild && (remoteTestBuild || debugBuild)) {
       indexTime = 0.1f;
       isTestMode = true;
 #ifndef NDEBUG
