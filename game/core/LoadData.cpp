@@ -22,6 +22,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/PrefsReader.h"
 #include "game/core/SceneLoading.h"
+#include "engine/sys/Paths.h"
 #include "game/economy/RewardPromote.h"
 #include "game/flow/DragSelectLevel.h"
 #include "game/flow/GameLost.h"
@@ -274,6 +275,14 @@ bool LoadData::ConnectPromotionDB(DbConnection& conn) {
   std::string path = PlayerPrefs::GetString(PrefKeys::PathDatabasePromote);
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
+  // Only a file inside the data folder: a stored path cannot point the game elsewhere.
+  const auto file = std::filesystem::weakly_canonical(path, ec);
+  const auto folder = std::filesystem::weakly_canonical(Paths::DataDir(), ec);
+  const auto rel = file.lexically_relative(folder);
+  if (ec || rel.empty() || *rel.begin() == "..") {
+    Log::Warning("promotion database outside the data folder");
+    return false;
+  }
   return conn.Open(path);
 }
 
@@ -294,7 +303,7 @@ LoadData::PromotionOutcome LoadData::CheckPromotionReward(const std::string& dev
 
 LoadData::PromotionOutcome LoadData::GrantPromotionIfNew(int coins, int gems, const std::string& key) {
   if (key.empty()) return PromotionOutcome::NoReward;
-  if (key == PlayerPrefs::GetString(PrefKeys::PromotionKey)) {
+  if (RewardPromote::IsPaid(key)) {
     Log::Info("gems and coins already added");
     return PromotionOutcome::AlreadyGranted;
   }

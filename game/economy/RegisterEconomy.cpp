@@ -5,6 +5,15 @@
 #include "engine/ui/Text.h"
 #include "game/economy/AchievementControl.h"
 #include "game/economy/AdGameWin.h"
+#include "game/economy/FreeCoinGem.h"
+#include "game/economy/PopupHeartFree.h"
+#include "game/economy/RewardGemAchi.h"
+#include "game/economy/RewardHeart.h"
+#include "game/economy/RewardPopUp.h"
+#include "game/economy/UIRewardHeart.h"
+#include "game/economy/WatchAd.h"
+#include "game/economy/reward1Gem.h"
+#include "game/economy/watchVideoForEarn.h"
 #include "game/economy/LuckyBox.h"
 #include "game/economy/AchievementData.h"
 #include "game/economy/AchievementItem.h"
@@ -222,14 +231,81 @@ void RegisterWinRewards() {
       .Method("ClickWatchAds", &AdGameWin::ClickWatchAds);
 }
 
+void RegisterVideoGifts() {
+  using R = ComponentRegistry;
+  R::Register<WatchAd>("WatchAd")
+      .Field("ReWardPopUp", &WatchAd::ReWardPopUp)
+      .Field("loadAdBlue", &WatchAd::loadAdBlue)
+      .Method("WatchVideo", &WatchAd::WatchVideo)
+      .Method("clickDisAds", &WatchAd::clickDisAds)
+      .Method("Closed", &WatchAd::Closed);
+  R::Register<watchVideoForEarn>("watchVideoForEarn")
+      .Field("iconGem", &watchVideoForEarn::iconGem)
+      .Field("iconHeart", &watchVideoForEarn::iconHeart)
+      .Field("textNumber", &watchVideoForEarn::textNumber)
+      .Method("ClosedPopup", &watchVideoForEarn::ClosedPopup);
+  R::Register<reward1Gem>("reward1Gem")
+      .Field("btnCollect", &reward1Gem::btnCollect)
+      .Field("CloseToCollect", &reward1Gem::CloseToCollect)
+      .Field("textContinues", &reward1Gem::textContinues)
+      .Field("textNumber", &reward1Gem::textNumber)
+      .Field("iconReward", &reward1Gem::iconReward)
+      .Field("loadAdBlue", &reward1Gem::loadAdBlue)
+      .Field("isRewardGem", &reward1Gem::isRewardGem)
+      .Method("ContinuesClick", &reward1Gem::ContinuesClick)
+      .Method("Click100CoinsFree", &reward1Gem::Click100CoinsFree)
+      .Method("ClosedPopup", &reward1Gem::ClosedPopup)
+      .Method("ClosedPopup1Gem", &reward1Gem::ClosedPopup1Gem)
+      .Method("ClosedPopup100Coins", &reward1Gem::ClosedPopup100Coins)
+      .Method("ClosedPopupNotDelay", &reward1Gem::ClosedPopupNotDelay)
+      .Method("ClosedPopupInfo", &reward1Gem::ClosedPopupInfo);
+  R::Register<FreeCoinGem>("FreeCoinGem")
+      .Field("BgGem", &FreeCoinGem::BgGem)
+      .Field("BgCoin", &FreeCoinGem::BgCoin)
+      .Field("panelGemFree", &FreeCoinGem::panelGemFree)
+      .Field("panelCoinFree", &FreeCoinGem::panelCoinFree)
+      .Field("watchVideoCoinButton", &FreeCoinGem::watchVideoCoinButton)
+      .Field("watchVideoGemButon", &FreeCoinGem::watchVideoGemButon)
+      .Field("TimeWatchAds", &FreeCoinGem::TimeWatchAds)
+      .Field("reward100Coins", &FreeCoinGem::reward100Coins)
+      .Field("reward1Gem", &FreeCoinGem::reward1Gem)
+      .Field("loadAdBlue", &FreeCoinGem::loadAdBlue)
+      .Method("ChooseFreeCoin", &FreeCoinGem::ChooseFreeCoin)
+      .Method("ChooseFreeGem", &FreeCoinGem::ChooseFreeGem)
+      .Method("watchVideoButton", &FreeCoinGem::watchVideoButton)
+      .Method("watchVideoButton1Gem", &FreeCoinGem::watchVideoButton1Gem)
+      .Method("ClosedPopup", &FreeCoinGem::ClosedPopup);
+  R::Register<RewardPopUp>("RewardPopUp")
+      .Field("Collect", &RewardPopUp::Collect)
+      .Field("iconCoin", &RewardPopUp::iconCoin)
+      .Field("iconGem", &RewardPopUp::iconGem)
+      .Field("textNumber", &RewardPopUp::textNumber)
+      .Method("ClosedPopup", &RewardPopUp::ClosedPopup);
+  R::Register<RewardHeart>("RewardHeart")
+      .Field("iconReward", &RewardHeart::iconReward)
+      .Method("ClosedPopUp", &RewardHeart::ClosedPopUp);
+  R::Register<PopupHeartFree>("PopupHeartFree").Method("closePopup", &PopupHeartFree::closePopup);
+  R::Register<UIRewardHeart>("UIRewardHeart")
+      .Field("btnOK", &UIRewardHeart::btnOK)
+      .Field("rewardLine", &UIRewardHeart::rewardLine)
+      .Field("parentEffect", &UIRewardHeart::parentEffect)
+      .Method("Close", &UIRewardHeart::Close);
+  R::Register<RewardGemAchi>("RewardGemAchi")
+      .Field("numReward", &RewardGemAchi::numReward)
+      .Field("txtReward", &RewardGemAchi::txtReward);
+}
+
 void RegisterEconomyComponents() {
+  RegisterVideoGifts();
   RegisterStoreComponents();
   RegisterWheel();
   RegisterWinRewards();
   ComponentRegistry::Register<RewardPromote>("RewardPromote")
       .Field("numberCoins", &RewardPromote::numberCoins)
       .Field("numberGems", &RewardPromote::numberGems)
-      .Field("keySave", &RewardPromote::keySave);
+      .Field("keySave", &RewardPromote::keySave)
+      .Field("txtCoinGem", &RewardPromote::txtCoinGem)
+      .Method("AddCoinGems", &RewardPromote::AddCoinGems);
   ComponentRegistry::Register<NeedBuyCus>("NeedBuyCus")
       .Field("isBuyCus", &NeedBuyCus::isBuyCus)
       .Field("txtCoins", &NeedBuyCus::txtCoins)

@@ -17,6 +17,8 @@
 #include "game/core/SceneLoading.h"
 #include "game/economy/BoostShopControler.h"
 #include "game/economy/DailyTaskControl.h"
+#include "game/economy/FreeCoinGem.h"
+#include "game/economy/WatchAd.h"
 #include "game/economy/MapVideoAllowance.h"
 #include "game/flow/FlowDates.h"
 #include "game/flow/TimerHeart.h"
@@ -166,6 +168,9 @@ void TopBarMap::Update() {
   showButton(btnWatchAds, !waiting);
   showButton(DisWatchAds, waiting);
 }
+
+void TopBarMap::ShowWatchAd() { WatchAd::Show(); }
+void TopBarMap::ShowFreeCoinGem() { FreeCoinGem::Show(); }
 
 void TopBarMap::ShowCoinPopup() {
   if (!Reachability::IsReachable()) return GameSetting::showNoInternetPopup();
