@@ -1,5 +1,6 @@
 #include "game/economy/RewardPromote.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
@@ -43,7 +44,7 @@ void RewardPromote::AddCoinGems() {
     PlayerPrefs::Save();
   }
   if (TopBarMap* bar = TopBarMap::instance.get()) bar->updateCoinGem();
-  gameObject()->SetActive(false);
+  GameObject::Destroy(gameObject());
 }
 
 }  // namespace ze
