@@ -23,6 +23,10 @@
 #include "game/economy/WatchAd.h"
 #include "game/economy/WheelScene.h"
 #include "game/economy/reward1Gem.h"
+#include "game/economy/RewardGemAchi.h"
+#include "game/economy/RewardHeart.h"
+#include "game/economy/UIRewardHeart.h"
+#include "engine/ui/Text.h"
 #include "game/flow/TopBarMap.h"
 #include "game/ui/LanguageManager.h"
 #include "support/RewardPopups.h"
@@ -286,6 +290,47 @@ TEST_F(MapGifts, TheFreeHeartsArePaidOnceAlsoWithoutATopBar) {
   }
   EXPECT_EQ(GameData::GetHearts(), 3);
   EXPECT_TRUE(PlayerPrefs::HasKey("addHeartFisrtTime"));
+}
+
+TEST_F(MapGifts, HeartRewardsCreditTheHeartBeforeTheWaitingLevelOpens) {
+  OpenMap();
+  PlayerPrefs::SetInt(PrefKeys::PlayerHeart, 0);
+  const Vector3 one{1, 1, 1};
+  for (const char* kind : {"RewardHeart", "UIRewardHeart"}) {
+    SCOPED_TRACE(kind);
+    PlayerPrefs::SetInt(PrefKeys::PlayerHeart, 0);
+    GameData::reopenLevelAfterHeart = true;
+    GameData::levelAwaitingHeart = 3;
+    GameObject* p = GameObject::Create(kind, GameObject::Find("Canvas")->transform(), false);
+    if (std::string(kind) == "RewardHeart") {
+      p->AddComponent<RewardHeart>();
+      p->SetActive(true);
+      h->Step();
+      EXPECT_EQ(GameData::GetHearts(), 1) << "paid as it opens";
+      p->GetComponent<RewardHeart>()->ClosedPopUp();
+    } else {
+      p->AddComponent<UIRewardHeart>();
+      p->SetActive(true);
+      h->Step();
+      EXPECT_EQ(GameData::GetHearts(), 1) << "paid as it opens";
+    }
+    h->RunSeconds(0.5f);
+    EXPECT_FALSE(GameData::reopenLevelAfterHeart);
+    EXPECT_TRUE(h->Find("Canvas/LevelScreen")) << "the waiting level opens with its heart";
+    EXPECT_EQ(GameSetting::Num_Levels, 3);
+    if (GameObject* screen = h->Find("Canvas/LevelScreen")) screen->SetActive(false);
+    GameObject::Destroy(p);
+    h->Step();
+  }
+  // The achievement's floating gem label: "x" and the amount, no space.
+  GameObject* label = GameObject::Create("Gem", GameObject::Find("Canvas")->transform(), true);
+  label->AddComponent<Text>();
+  RewardGemAchi* achi = label->AddComponent<RewardGemAchi>();
+  achi->numReward = 5;
+  achi->txtReward = label->GetComponent<Text>();
+  h->RunSeconds(1);
+  EXPECT_EQ(label->GetComponent<Text>()->text, "x5");
+  EXPECT_FALSE(label->activeSelf());
 }
 
 }  // namespace
