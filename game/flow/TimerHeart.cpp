@@ -1,6 +1,7 @@
 #include "game/flow/TimerHeart.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -44,8 +45,8 @@ void TimerHeart::FixTimeLeft() {
 void TimerHeart::SaveClock() {
   timeWait_1heart = Wait();
   if (GameData::GetHearts() < GameData::heartCap) {
-    FlowDates::SetMoment(kSaved, DateTime::Now());
-    PlayerPrefs::SetFloat(kElapsed, std::max(0.0f, timeWait_1heart - timeLeft));
+    FlowDates::SetMomentPoint(kSaved, FlowDates::NowPoint());
+    PlayerPrefs::SetFloat(kElapsed, timeWait_1heart - float(FlowDates::ClampWait(timeLeft, timeWait_1heart)));
   }
   PlayerPrefs::SetInt("AchievementStar", FlowDates::Today());
 }
@@ -58,7 +59,7 @@ void TimerHeart::Sub_1Heart() {
     // The first heart below the cap waits a full refill from now, also when it is taken
     // in a level, where no clock runs.
     timeLeft = Wait();
-    FlowDates::SetMoment(kSaved, DateTime::Now());
+    FlowDates::SetMomentPoint(kSaved, FlowDates::NowPoint());
     PlayerPrefs::SetFloat(kElapsed, 0);
   }
 }
@@ -69,12 +70,15 @@ void TimerHeart::updateState() {
   const int cap = GameData::heartCap;
   if (hearts < cap) {
     const int missing = cap - hearts;
-    if (!PlayerPrefs::HasKey(kSaved)) FlowDates::SetMoment(kSaved, DateTime::Now());
-    const DateTime saved = FlowDates::GetMoment(kSaved);
-    // A clock set back counts as no time passed: never more than one full wait.
-    double elapsed = saved.SecondsUntil(DateTime::Now()) + PlayerPrefs::GetFloat(kElapsed, 0);
-    if (!std::isfinite(elapsed) || elapsed < 0) elapsed = 0;
+    const FlowDates::TimePoint now = FlowDates::NowPoint();
+    if (!PlayerPrefs::HasKey(kSaved)) FlowDates::SetMomentPoint(kSaved, now);
     const double wait = timeWait_1heart;
+    // Moments on the game clock, so a clock set back counts no time; the part of a wait
+    // already counted is never more than the wait.
+    const double since = std::chrono::duration<double>(now - FlowDates::GetMomentPoint(kSaved)).count();
+    const double counted = FlowDates::ClampWait(PlayerPrefs::GetFloat(kElapsed, 0), wait);
+    double elapsed = std::max(0.0, since) + counted;
+    if (!std::isfinite(elapsed)) elapsed = 0;
     if (wait <= 0) {
       Log::Warning("heart wait is 0: no refill by time");
       isCoutingTimer = false;
@@ -84,11 +88,11 @@ void TimerHeart::updateState() {
       isCoutingTimer = false;
       timeLeft = 0;
     } else if (elapsed < wait) {
-      timeLeft = float(wait - elapsed);
+      timeLeft = float(FlowDates::ClampWait(wait - elapsed, wait));
       isCoutingTimer = true;
     } else {
       const int n = int(std::floor(elapsed / wait));
-      timeLeft = float(wait * (n + 1) - elapsed);
+      timeLeft = float(FlowDates::ClampWait(wait * (n + 1) - elapsed, wait));
       GameData::AddHearts(n);
       isCoutingTimer = true;
     }
@@ -116,7 +120,11 @@ void TimerHeart::Update() {
 }
 
 void TimerHeart::OnApplicationPause(bool paused) {
-  if (!paused) return updateState();
+  if (!paused) {
+    // Time in the background is counted from the wall clock, within the game clock's rules.
+    FlowDates::StartSession();
+    return updateState();
+  }
   SaveClock();
   const int missing = GameData::heartCap - GameData::GetHearts();
   for (int i = 0; i < missing; ++i)
@@ -204,7 +212,7 @@ void TimerHeart::CheckOfferStarterPack() {
 void TimerHeart::ResetDailyCounters() {
   const int today = FlowDates::Today();
   MapVideoAllowance::Refresh();
-  if (today != PlayerPrefs::GetInt("day_spine_open", 0)) {
+  if (FlowDates::IsNewDay(PlayerPrefs::GetInt("day_spine_open", 0))) {
     PlayerPrefs::DeleteKey("day_spine_open");
     PlayerPrefs::DeleteKey("SpineWhell_Open");
   }
