@@ -6,13 +6,22 @@
 
 namespace ze::test {
 
-// Closes the lucky wheel panel when it is open; true when it was.
+// Closes the lucky wheel panel when it is open, then the starter-pack offer the map makes
+// once the day's wheel was closed; true when either was open.
 inline bool CloseDailyWheel(Harness& h) {
-  if (!h.Find("Canvas/LuckyWheel/Panel")) return false;
-  h.RunSeconds(0.5f);
-  h.Tap("Canvas/LuckyWheel/Panel/Close");
-  h.RunSeconds(0.6f);
-  return true;
+  bool closed = false;
+  if (h.Find("Canvas/LuckyWheel/Panel")) {
+    h.RunSeconds(0.5f);
+    h.Tap("Canvas/LuckyWheel/Panel/Close");
+    h.RunSeconds(0.6f);
+    closed = true;
+  }
+  if (h.Find("Canvas/StarterPack/Panel/BtnClose")) {
+    h.Tap("Canvas/StarterPack/Panel/BtnClose");
+    h.RunSeconds(0.6f);
+    closed = true;
+  }
+  return closed;
 }
 
 // Opens and claims the lucky box when it shows; true when there was one.

@@ -258,7 +258,9 @@ TEST_F(MapGifts, PromotionsAAndBThenAPaysAOnceAndTheDatabaseMustBeOurs) {
     h->Step();
     if (s.outcome == O::PopupShown) {
       ASSERT_TRUE(h->Find("Canvas/PopPromote(Clone)/Panel"));
-      if (s.coins == 0) EXPECT_EQ(h->TextOf("Canvas/PopPromote(Clone)/Panel/Text"), RewardPromote::Sentence(0, 0));
+      if (s.coins == 0) {
+        EXPECT_EQ(h->TextOf("Canvas/PopPromote(Clone)/Panel/Text"), RewardPromote::Sentence(0, 0));
+      }
       ASSERT_TRUE(h->Tap("Canvas/PopPromote(Clone)/Panel/Ok"));
       h->Step();
       EXPECT_FALSE(h->Find("Canvas/PopPromote(Clone)/Panel"));
