@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kCount = "keyNumWatchAdinGameWin";
 constexpr const char* kStart = "keyTimeWatchAdinGameWin";
 
-double SecondsSince(const char* key) { return FlowDates::GetMoment(key).SecondsUntil(DateTime::Now()); }
+double SecondsSince(const char* key) { return FlowDates::GetMoment(key).SecondsUntil(FlowDates::Now()); }
 }  // namespace
 
 float AdGameWin::WindowSeconds() {
@@ -39,7 +39,7 @@ float AdGameWin::LockLeft() {
 
 bool AdGameWin::CountVideo() {
   if (!PlayerPrefs::HasKey(kStart)) {
-    FlowDates::SetMoment(kStart, DateTime::Now());
+    FlowDates::SetMoment(kStart, FlowDates::Now());
     PlayerPrefs::SetInt(kCount, 1);
     return false;
   }
@@ -49,7 +49,7 @@ bool AdGameWin::CountVideo() {
   // A clock set back counts as a window that has run its length.
   if (elapsed >= double(WindowSeconds()) || elapsed < 0) {
     PlayerPrefs::SetInt(kCount, 1);
-    FlowDates::SetMoment(kStart, DateTime::Now());
+    FlowDates::SetMoment(kStart, FlowDates::Now());
     return false;
   }
   return n >= kVideosPerWindow;
@@ -58,7 +58,7 @@ bool AdGameWin::CountVideo() {
 void AdGameWin::Start() {
   GameSetting::timeDelayAdWin = WindowSeconds();
   if (PlayerPrefs::GetInt(kCount, 0) >= kVideosPerWindow && LockLeft() > 0) {
-    if (!PlayerPrefs::HasKey(keyTimeQuitGame)) FlowDates::SetMoment(keyTimeQuitGame, DateTime::Now());
+    if (!PlayerPrefs::HasKey(keyTimeQuitGame)) FlowDates::SetMoment(keyTimeQuitGame, FlowDates::Now());
     timeLeft = LockLeft();
     isCoutingTime = true;
     SetUsable(false);
@@ -98,7 +98,7 @@ void AdGameWin::Update() {
 void AdGameWin::SaveCountdown() {
   if (!isCoutingTime) return;
   PlayerPrefs::SetFloat(keyTimeLeftCouting, timeLeft);
-  FlowDates::SetMoment(keyTimeQuitGame, DateTime::Now());
+  FlowDates::SetMoment(keyTimeQuitGame, FlowDates::Now());
 }
 
 void AdGameWin::OnDisable() { SaveCountdown(); }

@@ -63,7 +63,7 @@ double FreeCoinGem::CooldownLeft() {
   const double start = FlowDates::GetOADate(kCooldownStart), end = FlowDates::GetOADate(kCooldownEnd);
   const double length = std::max(0.0, (end - start) * 86400.0);
   // Its own end moment, apart from the hearts popup's rest; a clock set back never stretches it.
-  const double left = std::clamp((end - DateTime::Now().ToOADate()) * 86400.0, 0.0, length);
+  const double left = std::clamp((end - FlowDates::Now().ToOADate()) * 86400.0, 0.0, length);
   if (left <= 0) PlayerPrefs::DeleteKey(kCooldownOn);
   return left;
 }
@@ -234,7 +234,7 @@ void FreeCoinGem::ClosedPopup() {
 }
 
 void FreeCoinGem::saveTimeAds() {
-  const DateTime now = DateTime::Now();
+  const DateTime now = FlowDates::Now();
   PlayerPrefs::SetInt(kCooldownOn, 1);
   FlowDates::SetOADate(kCooldownStart, now.ToOADate());
   FlowDates::SetOADate(kCooldownEnd, now.AddSeconds(double(cooldownMinutes) * 60).ToOADate());

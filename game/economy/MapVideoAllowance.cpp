@@ -52,7 +52,7 @@ void MapVideoAllowance::Grant() {
 }
 
 void MapVideoAllowance::Lock(float minutes) {
-  const DateTime now = DateTime::Now();
+  const DateTime now = FlowDates::Now();
   FlowDates::SetOADate(kWaitStart, now.ToOADate());
   FlowDates::SetOADate(kWaitEnd, now.AddSeconds(double(minutes) * 60).ToOADate());
   PlayerPrefs::SetInt(kWaitOn, 1);
@@ -71,7 +71,7 @@ double MapVideoAllowance::WaitLeft() {
   if (!PlayerPrefs::HasKey(kWaitOn)) return 0;
   const double start = FlowDates::GetOADate(kWaitStart), end = FlowDates::GetOADate(kWaitEnd);
   const double length = std::max(0.0, (end - start) * 86400.0);
-  const double left = (end - DateTime::Now().ToOADate()) * 86400.0;
+  const double left = (end - FlowDates::Now().ToOADate()) * 86400.0;
   // A clock set back never stretches the wait beyond its length.
   return std::clamp(left, 0.0, length);
 }

@@ -49,7 +49,7 @@ void SpinResult::ShowResult(const std::string& name) {
 }
 
 void SpinResult::SaveNextFreeSpin() {
-  const DateTime now = DateTime::Now();
+  const DateTime now = FlowDates::Now();
 #ifndef NDEBUG
   const DateTime next = now.AddSeconds(60);
 #else

@@ -104,7 +104,7 @@ int WheelScene::PriceOf(int step) {
 }
 
 double WheelScene::onGetTimeLeft() {
-  const DateTime now = DateTime::Now();
+  const DateTime now = FlowDates::Now();
   const DateTime next = PlayerPrefs::HasKey("WheelTime") ? DateTime::FromOADate(FlowDates::GetOADate("WheelTime"))
                                                          : now.AddSeconds(86400);
   return now.SecondsUntil(next);

@@ -127,7 +127,7 @@ void TopBarMap::CheckUpgrade() {
 }
 
 void TopBarMap::StartCooldown(float minutes) {
-  const DateTime now = DateTime::Now();
+  const DateTime now = FlowDates::Now();
   SetDouble(MapVideoAllowance::kWaitStart, now.ToOADate());
   SetDouble(MapVideoAllowance::kWaitEnd, now.AddSeconds(double(minutes) * 60).ToOADate());
   PlayerPrefs::SetInt(MapVideoAllowance::kWaitOn, 1);

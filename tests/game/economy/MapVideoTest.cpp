@@ -28,8 +28,10 @@ std::chrono::system_clock::time_point Local(int y, int mo, int d, int h) {
   return std::chrono::system_clock::from_time_t(std::mktime(&t));
 }
 
+// Time spent away from the game: the next reading of the game clock takes the wall clock.
 void Move(double seconds) {
   WallClock::Advance(std::chrono::duration_cast<WallClock::Clock::duration>(std::chrono::duration<double>(seconds)));
+  FlowDates::StartSession();
 }
 
 struct DayCase {

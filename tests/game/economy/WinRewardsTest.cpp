@@ -16,6 +16,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameSetting.h"
 #include "game/economy/AdGameWin.h"
+#include "game/flow/FlowDates.h"
 #include "game/economy/LuckyBox.h"
 #include "game/flow/GameWin.h"
 #include "game/play/GameManage.h"
@@ -65,8 +66,10 @@ TEST(LuckyBoxChoice, RollEdgesPickTheTableEntries) {
   }
 }
 
+// Time spent away from the game: the next reading of the game clock takes the wall clock.
 void Move(double seconds) {
   WallClock::Advance(std::chrono::duration_cast<WallClock::Clock::duration>(std::chrono::duration<double>(seconds)));
+  FlowDates::StartSession();
 }
 
 TEST(WinVideoWindow, FivePerHourThenALockUntilTheWindowEnds) {
@@ -137,8 +140,7 @@ TEST_F(WinVideo, ALockedButtonCountsOnWhileLeftAndWhilePaused) {
   EXPECT_NEAR(AdGameWin::timeLeft, before - 240, 1);
   // Time scale 0 does not hold the countdown.
   Time::timeScale = 0;
-  Move(60);
-  h->Step();
+  h->RunSeconds(60);
   EXPECT_NEAR(AdGameWin::timeLeft, before - 300, 1);
   Time::timeScale = 1;
   Move(AdGameWin::WindowSeconds());
