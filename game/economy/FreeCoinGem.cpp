@@ -136,30 +136,18 @@ void FreeCoinGem::showVideo1Gem() {
   if (!GameData::freeVideoRewardPending) ShowVideoForGem();
 }
 
-void FreeCoinGem::ShowVideoForCoins() {
-  if (!AdsController::isHadRewarded()) {
-    SetShown(loadAdBlue, false);
-    return GameSetting::showNoVideo();
-  }
-  Ref<FreeCoinGem> self(this);
-  AdsController::ShowRewardedVideo(
-      [self] {
-        if (FreeCoinGem* f = self.get()) f->RewardCallBack();
-      },
-      [self] {
-        if (FreeCoinGem* f = self.get()) SetShown(f->loadAdBlue, false);
-      });
-}
+void FreeCoinGem::ShowVideoForCoins() { ShowVideo(false); }
+void FreeCoinGem::ShowVideoForGem() { ShowVideo(true); }
 
-void FreeCoinGem::ShowVideoForGem() {
+void FreeCoinGem::ShowVideo(bool gem) {
   if (!AdsController::isHadRewarded()) {
     SetShown(loadAdBlue, false);
     return GameSetting::showNoVideo();
   }
   Ref<FreeCoinGem> self(this);
   AdsController::ShowRewardedVideo(
-      [self] {
-        if (FreeCoinGem* f = self.get()) f->RewardCallBack1Gem();
+      [self, gem] {
+        if (FreeCoinGem* f = self.get()) f->Grant(gem);
       },
       [self] {
         if (FreeCoinGem* f = self.get()) SetShown(f->loadAdBlue, false);

@@ -61,6 +61,7 @@ class FreeCoinGem : public Component {
 
  private:
   void Video(bool gem);
+  void ShowVideo(bool gem);
   void Grant(bool gem);
 };
 

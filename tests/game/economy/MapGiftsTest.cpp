@@ -54,13 +54,7 @@ class MapGifts : public AdsTest {
   // Real-time frames while the host plays its short video.
   template <class Fn>
   bool RunRealUntil(Fn condition, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (condition()) return true;
-      h->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return condition();
+    return test::RunRealUntil(*h, condition, seconds);
   }
   void Shot(const std::string& name) {
     if (const char* dir = std::getenv("ZESTREL_SHOTS"); dir && *dir) h->Screenshot(std::string(dir) + "/" + name + ".png");
@@ -171,7 +165,10 @@ TEST_F(MapGifts, FromTheMenuTheWatchVideoGemThenFreeCoinsUntilTheDayIsUsedUp) {
   const int coins = GameData::GetCoins();
   ASSERT_TRUE(h->Tap("Canvas/TopBarMap/FreeGift"));
   h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Tap(kFree + "/TabCoin"));
+  h->Step();
   ASSERT_TRUE(h->Find(kFree + "/CoinSide"));
+  EXPECT_FALSE(h->Find(kFree + "/GemSide"));
   ASSERT_TRUE(h->Tap(kFree + "/CoinSide/Video"));
   const std::string gift = kFree + "/Gift100Coins/Box";
   ASSERT_TRUE(RunRealUntil([&] { return h->Find(gift); }, 5));

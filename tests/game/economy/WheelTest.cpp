@@ -142,13 +142,7 @@ class Wheel : public FlowTest {
   }
   template <class Fn>
   bool RunRealUntil(Fn condition, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (condition()) return true;
-      h->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return condition();
+    return test::RunRealUntil(*h, condition, seconds);
   }
   OnlineRoutes online;
 };
