@@ -11,11 +11,30 @@
 #include "game/play/GameManage.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "support/RewardPopups.h"
 
 namespace ze::test {
 namespace {
 
 using S = GameSetting;
+
+class BackKey : public FlowTest {
+ protected:
+  // From an empty data folder by taps: the menu, the map, level 1's popup, Play.
+  void LevelOneFromTheMenu() {
+    Boot("Loading");
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    h->Step();
+    ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
+    ASSERT_TRUE(RunUntilScene("Map"));
+    h->RunSeconds(0.5f);
+    CloseDailyWheel(*h);
+    ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
+    h->RunSeconds(1);
+    ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+    ASSERT_TRUE(RunUntilScene("Restaurant1"));
+  }
+};
 
 TEST_F(FlowTest, BackKeyPausesAndContinuesALevel) {
   Boot("Loading");
@@ -52,6 +71,7 @@ TEST_F(FlowTest, BackKeyClosesTheMapsLevelPopup) {
   ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(0.5f);
+  CloseDailyWheel(*h);
   ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
   h->RunSeconds(1);
   ASSERT_TRUE(h->Find("Canvas/LevelScreen"));
@@ -61,17 +81,8 @@ TEST_F(FlowTest, BackKeyClosesTheMapsLevelPopup) {
   EXPECT_EQ(h->ActiveSceneName(), "Map");
 }
 
-TEST_F(FlowTest, ThePauseMenuOpensAndTakesTapsAboveTheLessonOfTheFirstLevel) {
-  Boot("Loading");
-  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));
-  h->Step();
-  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
-  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
-  h->RunSeconds(0.5f);
-  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
-  h->RunSeconds(1);
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
-  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Restaurant1"; }, 10));
+TEST_F(BackKey, ThePauseMenuOpensAndTakesTapsAboveTheLessonOfTheFirstLevel) {
+  ASSERT_NO_FATAL_FAILURE(LevelOneFromTheMenu());
   ASSERT_TRUE(h->RunUntil([&] { return h->Find("Canvas/Tutorial/Step0"); }, 20)) << "the first lesson is up";
   Input::PressKey(Key::Escape);
   h->RunSeconds(0.3f);
@@ -85,21 +96,12 @@ TEST_F(FlowTest, ThePauseMenuOpensAndTakesTapsAboveTheLessonOfTheFirstLevel) {
 }
 
 // A won level left by the back key alone: won screen, map, main menu, then Quit.
-TEST_F(FlowTest, BackKeyLeadsFromTheWonScreenToTheMenuAndQuitSavesAndExits) {
-  Boot("Loading");
-  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));
+TEST_F(BackKey, LeadsFromTheWonScreenToTheMenuAndQuitSavesAndExits) {
   auto back = [&](float seconds = 1) {
     Input::PressKey(Key::Escape);
     h->RunSeconds(seconds);
   };
-  h->Step();
-  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
-  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
-  h->RunSeconds(0.5f);
-  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
-  h->RunSeconds(1);
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
-  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Restaurant1"; }, 10));
+  ASSERT_NO_FATAL_FAILURE(LevelOneFromTheMenu());
   BurgerPlayer bot{h};
   bot.PlayFirstDay();
   ASSERT_FALSE(HasFatalFailure());
@@ -110,9 +112,19 @@ TEST_F(FlowTest, BackKeyLeadsFromTheWonScreenToTheMenuAndQuitSavesAndExits) {
   EXPECT_EQ(h->ActiveSceneName(), "Restaurant1") << "the won screen waits until it has shown the result";
   GameWin* win = gm->_gameWin->GetComponent<GameWin>();
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
+  if (h->Find("Canvas/GameWin/Panel/LuckyBox")) {
+    // A first three-star win's lucky box takes the key first: it opens, then it closes.
+    h->RunSeconds(1.5f);
+    back(1);
+    EXPECT_TRUE(h->Find("Canvas/GameWin/Panel/LuckyBox/Reward"));
+    back(1);
+    EXPECT_FALSE(h->Find("Canvas/GameWin/Panel/LuckyBox"));
+    EXPECT_EQ(h->ActiveSceneName(), "Restaurant1");
+  }
   back();
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(1.5f);
+  CloseDailyWheel(*h);
   if (h->Find("Canvas/LevelScreen")) back();  // the next level's popup opened by itself
   EXPECT_FALSE(h->Find("Canvas/LevelScreen"));
   back();

@@ -43,6 +43,7 @@ TEST_F(BurritoPlayThrough, TheFirstDayWithItsTutorialToTheWonScreenAndOut) {
   EXPECT_GE(S::Current_Coins, S::STAR1);
   GameWin* win = gm->_gameWin->GetComponent<GameWin>();
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() != "Restaurant2"; }, 10));
   EXPECT_EQ(h->ActiveSceneName(), "Upgrade2") << "the band's upgrade shop";
@@ -89,6 +90,7 @@ TEST_F(BurritoPlayThrough, TheDonutShopsFirstDayToTheWonScreenAndOut) {
   GameWin* win = gm->_gameWin->GetComponent<GameWin>();
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
   Shot("donut-won");
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() != "Restaurant3"; }, 10));
   EXPECT_EQ(h->ActiveSceneName(), "Upgrade3") << "the band's upgrade shop";

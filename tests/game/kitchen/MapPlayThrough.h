@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/RewardPopups.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace ze::test {
@@ -40,6 +41,7 @@ class MapPlayThrough : public FlowTest {
     const std::string node =
         "Canvas/MapArea/grid/Res" + std::to_string(restaurant) + "/Level (" + std::to_string(level) + ")";
     ASSERT_TRUE(h->Find(node));
+    CloseDailyWheel(*h);
     DragMap(-200);
     DragMap(200);
     ASSERT_TRUE(h->Tap(node));
