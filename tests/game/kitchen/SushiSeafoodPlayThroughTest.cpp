@@ -25,11 +25,14 @@ class SushiSeafoodPlayThrough : public MapPlayThrough {
     GameWin* win = gm->_gameWin->GetComponent<GameWin>();
     ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
     Shot(shot);
+    ClaimLuckyBox(*h);
     ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
     const std::string scene = "Restaurant" + std::to_string(restaurant);
     ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() != scene; }, 10));
     const std::string shop = "Upgrade" + std::to_string(restaurant);
-    EXPECT_TRUE(h->ActiveSceneName() == shop || h->ActiveSceneName() == "Map") << h->ActiveSceneName();
+    EXPECT_EQ(h->ActiveSceneName(), shop) << "the band's upgrade shop";
+    h->RunSeconds(1);
+    Shot(std::string(shot) + "-out");
     EXPECT_EQ(PlayerPrefs::GetInt("Levels"), level + 1);
   }
   SushiPlayer sushi{h};
