@@ -2,6 +2,8 @@
 // the rice cooker and soup machine, the mat's ingredients and the plates' garnish.
 #include "game/kitchen/DragButton4.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "game/core/GameData.h"
 #include "game/core/GameSetting.h"
@@ -23,7 +25,8 @@ constexpr int kGarnishOnly = 100;
 }  // namespace
 
 std::string DragButton4::PlatePicture(const char* name) {
-  const int level = S::Dish_Bugger_Num == 4 ? 3 : S::Dish_Bugger_Num;
+  // Three plate pictures: four plates (or a larger stored count) draw the third.
+  const int level = std::clamp(S::Dish_Bugger_Num, 1, 3);
   return "Restaurant4/Up" + to_string(level) + "/" + name;
 }
 

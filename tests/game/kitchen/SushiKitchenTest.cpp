@@ -363,11 +363,15 @@ TEST_F(Sushi, SetUpByMenu) {
 
 TEST_F(Sushi, PlateLocksAndPicturesByPlatesBought) {
   struct Case { int plates; const char* picture; };
-  for (Case c : {Case{1, "Restaurant4/Up1/plate"}, Case{3, "Restaurant4/Up3/plate"}, Case{4, "Restaurant4/Up3/plate"}}) {
+  for (Case c : {Case{1, "Restaurant4/Up1/plate"}, Case{3, "Restaurant4/Up3/plate"}, Case{4, "Restaurant4/Up3/plate"},
+                 Case{6, "Restaurant4/Up3/plate"}}) {
     SCOPED_TRACE(c.plates);
     BootSushi({.food1 = 6, .food2 = 2, .plates = c.plates});
     EXPECT_EQ(Picture("PlateStack"), c.picture);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Obj("LockPlate" + std::to_string(i))->activeSelf(), i + 1 >= c.plates) << i;
+    ASSERT_TRUE(Tap("PlateStack"));
+    std::string dish = c.picture;
+    EXPECT_EQ(Picture("SushiPlate0/Dish"), dish.replace(dish.find("plate"), 5, "dish-sushi"));
   }
 }
 
