@@ -201,6 +201,7 @@ void CookingClock::EndPanPhase(const ClockKind& c) {
       if (auto* anim = gameObject()->GetComponentInParent<Animator>(true)) anim->SetTrigger(c.cookedTrigger);
     const char* folder = c.folder ? c.folder : t.folder;
     if (img) img->sprite = {k::Picture(folder, c.level, melting ? c.meltedPicture : c.cookedPicture)};
+    if (!melting) OnCooked(c);
     if (GameData::notFireActive) {
       phase_ = Phase::Done;
       Hide();
@@ -237,6 +238,7 @@ void CookingClock::Burn(const ClockKind& c, bool melted) {
   if (GameObject* smoke = k::SpawnEffect("burnSmoke", holder)) SoundManager::PlaySound(smoke, c.burnSound);
   const char* folder = c.folder ? c.folder : t.folder;
   if (img && *c.burntPicture) img->sprite = {k::Picture(folder, c.level, melted ? c.burntMeltedPicture : c.burntPicture)};
+  OnBurnt(c);
   S::hasBurn = true;
   if (st) {
     st->burn = true;

@@ -95,14 +95,24 @@ void RegisterKitchenComponents() {
   R::Register<Soda>("Soda").Field("_image", &Soda::_image);
   R::Register<NotFireAnimation>("NotFireAnimation").Field("audioSource", &NotFireAnimation::audioSource);
   R::Register<burnSmoke>("burnSmoke");
-  R::Register<DragButton6>("DragButton6");
-  R::Register<FoodManager6>("FoodManager6").Field("chickenPlates", &FoodManager6::chickenPlates);
+  RegisterStation<DragButton6>("DragButton6");
+  R::Register<FoodManager6>("FoodManager6")
+      .Field("Sauce", &FoodManager6::Sauce).Field("Mozarella", &FoodManager6::Mozarella)
+      .Field("Peppers", &FoodManager6::Peppers).Field("Pepperoni", &FoodManager6::Pepperoni)
+      .Field("Mushrooms", &FoodManager6::Mushrooms).Field("ChickenTray", &FoodManager6::ChickenTray)
+      .Field("Chicken", &FoodManager6::Chicken).Field("ChickenMachine", &FoodManager6::ChickenMachine)
+      .Field("List_Dish_Chicken", &FoodManager6::List_Dish_Chicken)
+      .Field("LockDishChicken", &FoodManager6::LockDishChicken).Field("LockOven", &FoodManager6::LockOven)
+      .Field("LockItemPizza", &FoodManager6::LockItemPizza);
   R::Register<FoodManager7>("FoodManager7");
   R::Register<Fried>("Fried").Field("index", &Fried::index);
   R::Register<MoveOrder4>("MoveOrder4");
   R::Register<MoveOrder6>("MoveOrder6");
   R::Register<MoveOrder7>("MoveOrder7");
-  R::Register<PizzaCook>("PizzaCook").Field("toppings", &PizzaCook::toppings);
+  R::Register<PizzaCook>("PizzaCook")
+      .Field("Pizza", &PizzaCook::Pizza).Field("Sauce", &PizzaCook::Sauce).Field("Mozarella", &PizzaCook::Mozarella)
+      .Field("Peppers", &PizzaCook::Peppers).Field("Pepperoni", &PizzaCook::Pepperoni)
+      .Field("Mushrooms", &PizzaCook::Mushrooms);
   R::Register<PizzaOrder>("PizzaOrder")
       .Field("numPizza", &PizzaOrder::numPizza).Field("Pizza", &PizzaOrder::Pizza).Field("Sauce", &PizzaOrder::Sauce)
       .Field("Peppers", &PizzaOrder::Peppers).Field("Pepperoni", &PizzaOrder::Pepperoni)
@@ -114,7 +124,11 @@ void RegisterKitchenComponents() {
   RegisterClock<TimeCooking2>("TimeCooking2").Field("fastCook", &TimeCooking2::fastCook);
   RegisterClock<TimeCooking4>("TimeCooking4");
   RegisterClock<TimeCooking5>("TimeCooking5");
-  RegisterClock<TimeCooking6>("TimeCooking6");
+  RegisterClock<TimeCooking6>("TimeCooking6")
+      .Field("fastCook", &TimeCooking6::fastCook).Field("mozarella", &TimeCooking6::mozarella)
+      .Field("peppers", &TimeCooking6::peppers).Field("mushroom", &TimeCooking6::mushroom)
+      .Field("sauce", &TimeCooking6::sauce).Field("pepperoni", &TimeCooking6::pepperoni)
+      .Field("listItemBurn", &TimeCooking6::listItemBurn);
   RegisterClock<TimeCooking7>("TimeCooking7");
   RegisterTutorialComponents();
 }

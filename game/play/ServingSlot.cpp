@@ -172,7 +172,11 @@ void ServingSlot::Awake() {
 
 void ServingSlot::Update() { timeTap += Time::deltaTime; }
 
-unsigned ServingSlot::PointerHandlers() const { return table_.restaurant == 6 ? kPointerDown : kPointerClick; }
+unsigned ServingSlot::PointerHandlers() const {
+  // An oven's press is its station's: it serves through this slot or moves the pizza on.
+  if (table_.restaurant == 6 && gameObject()->GetComponent<DragButton6>()) return 0;
+  return table_.restaurant == 6 ? kPointerDown : kPointerClick;
+}
 void ServingSlot::OnPointerClick(const PointerEvent& e) { Serve(e.position); }
 void ServingSlot::OnPointerDown(const PointerEvent& e) { Serve(e.position); }
 void ServingSlot::ClickButton() { Serve(Input::PointerPosition()); }

@@ -6,6 +6,8 @@ import json, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'kitchen'))
 import gen_kitchen_assets  # the kitchens under "Kitchen"
+import gen_kitchen67_assets  # the pizza and sandwich kitchens
+gen_kitchen_assets.KITCHENS.update(gen_kitchen67_assets.KITCHENS)
 from gen_kitchen_assets import img, write  # one writer for all generated content
 
 def rect(pos=(0, 0), size=(100, 100), **kw):
@@ -343,6 +345,7 @@ def scene(r, players):
         {'name': 'Canvas', 'rect': {'stretch': True}, 'components': comps, 'children': children}, music]})
 
 gen_kitchen_assets.write_all()
+gen_kitchen67_assets.write_all()
 players = customers()
 for r, specs in CATALOG.items():
     for n, spec in enumerate(specs, 1):
