@@ -265,6 +265,7 @@ void CookingClock::EndDrink() {
   k::Play(Sfx::DinkDone);
   if (img) img->sprite = {k::Picture(t.drinkFolder ? t.drinkFolder : t.folder, t.drinkLevel, t.drinkPicture)};
   isDone = true;
+  OnDrinkFull();
   if (TutorialRuns() && t.tutorialStep && *t.tutorialStep == t.drinkStepFrom && t.setStep) t.setStep(t.drinkStepTo);
 }
 
@@ -295,6 +296,7 @@ void CookingClock::EndMachine() {
   if (img && *t.machineIdlePicture) img->sprite = {k::Picture(t.folder, t.machineLevel, t.machineIdlePicture)};
   isDone = true;
   if (AudioSource* a = audio.get()) a->Pause();
+  OnMachineDone();
 }
 
 void CookingClock::UsedBoostFastCook() {

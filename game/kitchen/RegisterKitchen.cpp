@@ -11,6 +11,8 @@
 #include "game/kitchen/AnimationCookDonutController.h"
 #include "game/kitchen/DragButton6.h"
 #include "game/kitchen/FoodManager6.h"
+#include "game/kitchen/DragButton7.h"
+#include "game/play/ImageSW.h"
 #include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/Fried.h"
 #include "game/kitchen/FoodManage.h"
@@ -104,7 +106,21 @@ void RegisterKitchenComponents() {
       .Field("List_Dish_Chicken", &FoodManager6::List_Dish_Chicken)
       .Field("LockDishChicken", &FoodManager6::LockDishChicken).Field("LockOven", &FoodManager6::LockOven)
       .Field("LockItemPizza", &FoodManager6::LockItemPizza);
-  R::Register<FoodManager7>("FoodManager7");
+  R::Register<FoodManager7>("FoodManager7")
+      .Field("btnBun", &FoodManager7::btnBun).Field("btnMeat", &FoodManager7::btnMeat)
+      .Field("btnSalad", &FoodManager7::btnSalad).Field("btnCheese", &FoodManager7::btnCheese)
+      .Field("btnTomato", &FoodManager7::btnTomato).Field("btnDonut", &FoodManager7::btnDonut)
+      .Field("btnPanDonut", &FoodManager7::btnPanDonut).Field("btnSoup", &FoodManager7::btnSoup)
+      .Field("bg", &FoodManager7::bg).Field("table", &FoodManager7::table).Field("btnOven", &FoodManager7::btnOven)
+      .Field("barOven", &FoodManager7::barOven).Field("barOven2", &FoodManager7::barOven2)
+      .Field("btnSoupMachine", &FoodManager7::btnSoupMachine).Field("lock1", &FoodManager7::lock1)
+      .Field("lock2", &FoodManager7::lock2).Field("lock3", &FoodManager7::lock3).Field("lock4", &FoodManager7::lock4)
+      .Field("soupSpine", &FoodManager7::soupSpine).Field("timeBreadSpine", &FoodManager7::timeBreadSpine);
+  ComponentRegistry::Register<DragButton7>("DragButton7")
+      .Field("FoodID", &DragButton7::FoodID)
+      .Field("PanBunID", &DragButton7::PanMeatID)
+      .Field("PanDonutID", &DragButton7::PanSucsageID)
+      .Field("sw", &DragButton7::sw);
   R::Register<Fried>("Fried").Field("index", &Fried::index);
   R::Register<MoveOrder4>("MoveOrder4");
   R::Register<MoveOrder6>("MoveOrder6");
@@ -129,7 +145,7 @@ void RegisterKitchenComponents() {
       .Field("peppers", &TimeCooking6::peppers).Field("mushroom", &TimeCooking6::mushroom)
       .Field("sauce", &TimeCooking6::sauce).Field("pepperoni", &TimeCooking6::pepperoni)
       .Field("listItemBurn", &TimeCooking6::listItemBurn);
-  RegisterClock<TimeCooking7>("TimeCooking7");
+  RegisterClock<TimeCooking7>("TimeCooking7").Field("IDClock", &TimeCooking7::IDClock).Field("fastCook", &TimeCooking7::fastCook);
   RegisterTutorialComponents();
 }
 

@@ -3,6 +3,8 @@
 kitchen (levels 281-300): their templates, their tutorial panels and the level controller's
 references into them. Imported by gen_play_assets.py after gen_kitchen_assets.py, whose
 writer and node helpers it uses."""
+import os
+
 from gen_kitchen_assets import (node, img, text, rect, station, clock, not_fire, write, at, hand, ok_button,
                                 panel, bubble, TOP, BOTTOM)
 
@@ -159,5 +161,214 @@ def game_manage_refs6():
 
 KITCHENS = {6: (game_manage_refs6, 'Restaurant6')}
 
+# ---- the sandwich, donut and soup kitchen
+R7 = 'Restaurant7/'
+(W_SOUP, W_SOUP_MACHINE, W_BUN, W_BUN_PAN, W_SALAD, W_CHEESE, W_TOMATO, W_MEAT, W_DONUT, W_DONUT_PAN, W_SODA,
+ W_SODA_MACHINE) = range(12)
+OVEN7_X = [-700, -590, -700, -590]
+OVEN7_Y = [TOP, TOP, BOTTOM, BOTTOM]
+BOARD_X = [-420, -290, -420, -290]
+BOARD_Y = [TOP, TOP, BOTTOM, BOTTOM]
+FRYER_X = [80, 180, 280]
+SW_LAYERS = ['meat1', 'meat2', 'salad', 'cheese', 'tomato', 'topSW']
+SW_COLOR = {'meat1': '#8a4a2a', 'meat2': '#8a4a2a', 'salad': '#5fb548', 'cheese': '#f4d03f', 'tomato': '#e74c3c',
+            'topSW': '#e0b070'}
+
+def station7(name, pos, size, kind, sprite, color, active=True, extra=None, children=()):
+    return station(name, pos, size, kind, sprite, color, active, extra, children, 'DragButton7')
+
+def oven_slot(i):
+    name = 'OvenSlot%d' % i
+    c = clock(name, 0, name + '/Bun', 'TimeCooking7', {'IDClock': i})
+    c['rect'] = rect((0, 50), (48, 48))
+    n = station7(name, (OVEN7_X[i], OVEN7_Y[i]), (100, 80), W_BUN_PAN, None, '#00000000', False, {'PanBunID': i}, [
+        not_fire(), node('Bun', (0, 0), (90, 50), [img(R7 + 'bunCooking1', '#e0a85a', raycastTarget=False)],
+                         active=False), c])
+    n['components'][0]['raycastTarget'] = False  # a slot takes taps only while its bun is done
+    return n
+
+def board(i):
+    sub = 'Board%d/Subway/' % i
+    layers = [node(l, (0, -14 + 6 * k), (96, 24), [img(None, SW_COLOR[l], raycastTarget=False)],
+                   active=l == 'topSW') for k, l in enumerate(SW_LAYERS)]
+    picture = node('Subway', (0, 0), (110, 50), [img(R7 + 'bun1', '#d9a35b', raycastTarget=False),
+        dict({'type': 'ImageSW', 'subway': sub[:-1]}, **{l: sub + l for l in SW_LAYERS})], layers, active=False)
+    return node('Board%d' % i, (BOARD_X[i], BOARD_Y[i]), (120, 80),
+                [img(R7 + 'board', '#c8a27a'), {'type': 'DragOrderFood7', '_listFoodOrder': 3, 'PanBunID': i}],
+                [node('Badge', (40, 30), (32, 32), [img('Icon/double-coin', '#ffd700')], active=False), picture],
+                active=False)
+
+def fryer(i):
+    name = 'Fryer%d' % i
+    n = station7(name, (FRYER_X[i], BOTTOM), (96, 80), W_DONUT_PAN, None, '#00000000', False, {'PanDonutID': i}, [
+        not_fire(), node('DonutCook', (0, 0), (70, 56), [img(R7 + 'donutCooking1', '#e0a060', raycastTarget=False)],
+                         active=False), clock(name, 1, name + '/DonutCook', 'TimeCooking7')])
+    n['components'][0]['raycastTarget'] = False
+    return n
+
+def donut_dish(i):
+    return node('DonutDish%d' % i, (FRYER_X[i], TOP), (90, 70),
+                [img(None, '#00000000'), {'type': 'DragOrderFood7', '_listFoodOrder': 2, 'PanDonutID': i}],
+                [node('Badge', (32, 26), (30, 30), [img('Icon/double-coin', '#ffd700')], active=False),
+                 node('Donut', (0, 0), (76, 60), [img(R7 + 'donutDone1', '#f8bbd0', raycastTarget=False)], active=False)],
+                active=False)
+
+def soup_corner():
+    machine = station7('SoupMachine', (0, 40), (140, 120), W_SOUP_MACHINE, R7 + 'soupMachine1', '#7f8c8d', children=[
+        node('Machine', (0, 0), (10, 10), [], [
+            node('cookingSmoke', (0, 60), (120, 60), [img('Effect/smoke', '#ffffff60', raycastTarget=False)],
+                 active=False)]),
+        node('SoupSpine', (0, 0), (120, 100), [img(None, '#ffffff00', raycastTarget=False),
+             {'type': 'SkeletonAnimation', 'skeletonPath': R7 + 'soupSpine', 'startingAnimation': 'cook',
+              'animations': {'cook': 1.0}}], active=False),
+        dict(clock('SoupCorner/SoupMachine', 3, 'SoupCorner/SoupMachine', 'TimeCooking7'), rect=rect((0, 80), (56, 56)))])
+    bowls = [node('Fried%d' % i, (-70 + 70 * i, -70), (60, 56), [img(R7 + 'soup1', '#e67e22'),
+                  {'type': 'DragOrderFood7', '_listFoodOrder': 1}, {'type': 'Fried', 'index': i}], active=False)
+             for i in range(3)]
+    return node('SoupCorner', (560, 0), (240, 300), [img(None, '#00000000', raycastTarget=False)], [
+        station7('SoupBox', (-100, 90), (80, 70), W_SOUP, R7 + 'soupBox', '#d35400'), machine] + bowls, active=False)
+
+def glasses7(name, n, active):
+    xs = {1: [0], 2: [-32, 32], 3: [-60, 0, 60]}[n]
+    path = 'SodaMachine/' + name
+    out = []
+    for i, x in enumerate(xs):
+        g = 'Glass%d' % i
+        out.append(node(g, (x, -40), (54, 80), [img(None, '#ffffff00'), {'type': 'DragOrderFood7', '_listFoodOrder': 0}], [
+            node('Glass', (0, 0), (50, 74), [img(R7 + 'sodaEmpty1', '#bde4f4', raycastTarget=False),
+                                             {'type': 'GlassControl', 'imageGlass': '.'}], [
+                dict(clock(path + '/' + g + '/Glass', 2, path + '/' + g + '/Glass', 'TimeCooking7'),
+                     rect=rect((0, 60), (48, 48)))])]))
+    return node(name, (0, 0), (180, 160), [img(R7 + 'sodaMachine1', '#2c3e50', raycastTarget=False)], out, active)
+
+def kitchen7():
+    sw = ['Board%d/Subway' % i for i in range(4)]
+    fill = lambda name, kind, x, y, color: station7(name, (x, y), (90, 80), kind, R7 + 'btn' + name + '1', color,
+                                                     False, {'sw': sw})
+    children = [
+        node('Shelf', (0, 0), (1920, 360), [img(R7 + 'bg', '#5b6d2e', raycastTarget=False)]),
+        node('Table', (-200, -150), (1400, 60), [img(R7 + 'table', '#8d6e63', raycastTarget=False)]),
+        station7('BunBox', (-860, 0), (110, 110), W_BUN, R7 + 'btnBun1', '#e0a85a'),
+        node('BreadOven', (-645, 0), (250, 320), [img(R7 + 'bread-oven-1', '#6d4c41', raycastTarget=False)], [
+            node('Bar', (0, 150), (240, 20), [img(R7 + 'bar1', '#3e2723', raycastTarget=False)]),
+            node('Lo', (0, -150), (240, 20), [img(R7 + 'lo1', '#3e2723', raycastTarget=False)]),
+            node('BreadSpine', (0, 0), (200, 260), [img(None, '#ffffff00', raycastTarget=False),
+                 {'type': 'SkeletonAnimation', 'skeletonPath': R7 + 'breadSpine', 'startingAnimation': 'bake',
+                  'animations': {'bake': 1.0}}], active=False)]),
+    ]
+    children += [oven_slot(i) for i in range(4)]
+    children += [node('OvenLock%d' % i, (OVEN7_X[i], OVEN7_Y[i]), (60, 60),
+                      [img('Icon/lock', '#37474f', raycastTarget=False)]) for i in (2, 3)]
+    children += [board(i) for i in range(4)]
+    children += [node('BoardLock%d' % i, (BOARD_X[i], BOARD_Y[i]), (60, 60),
+                      [img('Icon/lock', '#37474f', raycastTarget=False)]) for i in (2, 3)]
+    children += [
+        fill('Meat', W_MEAT, -150, TOP, '#8a4a2a'), fill('Salad', W_SALAD, -50, TOP, '#5fb548'),
+        fill('Cheese', W_CHEESE, -150, BOTTOM, '#f4d03f'), fill('Tomato', W_TOMATO, -50, BOTTOM, '#e74c3c'),
+        station7('DonutBox', (390, TOP), (90, 80), W_DONUT, R7 + 'btnDonut1', '#e6b87a', False),
+        node('DonutFryer', (180, BOTTOM), (320, 100), [img(R7 + 'panDonut1', '#4e342e', raycastTarget=False)],
+             active=False),
+    ]
+    children += [fryer(i) for i in range(3)]
+    children += [donut_dish(i) for i in range(3)]
+    children += [
+        soup_corner(),
+        station7('SodaMachine', (780, 20), (200, 220), W_SODA, None, '#00000000',
+                 children=[glasses7('Coke1', 1, False), glasses7('Coke2', 2, False), glasses7('Coke3', 3, False)]),
+        node('RecycleBin', (905, -120), (100, 120), [img(R7 + 'bin', '#27ae60'), {'type': 'Animator', 'defaultState': 'Idle'}]),
+    ]
+    root = {'name': 'Restaurant7', 'rect': {'stretch': True}, 'components': [
+        {'type': 'FoodManager7', 'btnBun': 'BunBox', 'btnMeat': 'Meat', 'btnSalad': 'Salad', 'btnCheese': 'Cheese',
+         'btnTomato': 'Tomato', 'btnDonut': 'DonutBox', 'btnPanDonut': 'DonutFryer', 'btnSoup': 'SoupCorner/SoupMachine',
+         'bg': 'Shelf', 'table': 'Table', 'btnOven': 'BreadOven', 'barOven': 'BreadOven/Bar', 'barOven2': 'BreadOven/Lo',
+         'btnSoupMachine': 'SoupCorner', 'lock1': 'BoardLock2', 'lock2': 'BoardLock3', 'lock3': 'OvenLock2',
+         'lock4': 'OvenLock3', 'soupSpine': 'SoupCorner/SoupMachine/SoupSpine', 'timeBreadSpine': 'BreadOven/BreadSpine'}],
+        'children': children}
+    write('Prefab/Kitchen/Restaurant7', root)
+
+def game_manage_refs7():
+    k = 'Canvas/Kitchen/Restaurant7/'
+    s = k + 'SodaMachine/'
+    glass_clock = lambda g, i: s + '%s/Glass%d/Glass/Clock' % (g, i)
+    up1 = [glass_clock('Coke2', i) for i in range(2)]
+    up2 = [glass_clock('Coke3', i) for i in range(3)]
+    round_clocks = [k + 'OvenSlot%d/Clock' % i for i in range(4)]
+    square_clocks = [k + 'Fryer%d/Clock' % i for i in range(3)]
+    machine = k + 'SoupCorner/SoupMachine/Clock'
+    return {
+        'Round_Pan': [k + 'OvenSlot%d' % i for i in range(4)], 'Clock_Round': round_clocks,
+        'Meat': [k + 'OvenSlot%d/Bun' % i for i in range(4)],
+        'ListDish_Bugger': [k + 'Board%d' % i for i in range(4)], 'Bugger': [k + 'Board%d/Subway' % i for i in range(4)],
+        'Square_Pan': [k + 'Fryer%d' % i for i in range(3)], 'Clock_Square': square_clocks,
+        'Sausage': [k + 'Fryer%d/DonutCook' % i for i in range(3)],
+        'ListDish_Hotdog': [k + 'DonutDish%d' % i for i in range(3)],
+        'Hotdog': [k + 'DonutDish%d/Donut' % i for i in range(3)],
+        'Fried': [k + 'SoupCorner/Fried%d' % i for i in range(3)],
+        'RecycleBin': k + 'RecycleBin', 'ClockMachine': machine,
+        'Soda': s + 'Coke1/Glass0', 'ClockCoke': glass_clock('Coke1', 0),
+        'Coke1': s + 'Coke1', 'Coke2': s + 'Coke2', 'Coke3': s + 'Coke3',
+        'ClockCokeUp1': up1, 'ClockCokeUp2': up2,
+        'AllClockCook': round_clocks + square_clocks + [machine, glass_clock('Coke1', 0)] + up1 + up2,
+    }
+
+KITCHENS[7] = (game_manage_refs7, 'Restaurant7')
+
+# ---- the sandwich kitchen's pictures: flat shapes with a dark outline, one dot per level
+SPRITES = os.path.join(os.path.dirname(__file__), '..', '..', '..', 'assets', 'sprites')
+
+def svg(path, w, h, body):
+    full = os.path.join(SPRITES, path + '.svg')
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, 'w') as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
+                % (w, h, w, h, body))
+
+def dots(level, w, h):
+    return ''.join('<circle cx="%d" cy="%d" r="6" fill="#fff8e1" stroke="#3e2723" stroke-width="2"/>'
+                   % (w - 14 - 16 * i, 14) for i in range(level))
+
+def blob(color, w=120, h=80, shape='round', level=0):
+    edge = 'stroke="#3e2723" stroke-width="5"'
+    if shape == 'round':
+        b = '<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="%s" %s/>' % (w / 2, h / 2, w / 2 - 4, h / 2 - 4, color, edge)
+    elif shape == 'ring':
+        b = ('<circle cx="%d" cy="%d" r="%d" fill="%s" %s/><circle cx="%d" cy="%d" r="%d" fill="#00000000" %s/>'
+             % (w / 2, h / 2, min(w, h) / 2 - 4, color, edge, w / 2, h / 2, min(w, h) / 6, edge))
+    else:
+        b = '<rect x="4" y="4" width="%d" height="%d" rx="16" fill="%s" %s/>' % (w - 8, h - 8, color, edge)
+    shine = '<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#ffffff" opacity="0.35"/>' % (w * 0.35, h * 0.3, w * 0.15, h * 0.08)
+    return b + shine + (dots(level, w, h) if level else '')
+
+PICTURES7 = {  # name: (colour, width, height, shape)
+    'meat': ('#8a4a2a', 120, 40, 'rect'), 'salad': ('#5fb548', 120, 36, 'round'), 'cheese': ('#f4d03f', 120, 30, 'rect'),
+    'tomato': ('#e74c3c', 120, 30, 'round'), 'bun': ('#d9a35b', 140, 60, 'round'), 'bunCooking': ('#f0d9a8', 120, 60, 'round'),
+    'bunDone': ('#c98a3f', 120, 60, 'round'), 'bunBurn': ('#3b2a20', 120, 60, 'round'), 'top': ('#e0b070', 140, 40, 'round'),
+    'sodaEmpty': ('#d6eef8', 60, 90, 'rect'), 'soda': ('#a0522d', 60, 90, 'rect'), 'sodaMachine': ('#2c3e50', 200, 160, 'rect'),
+    'btnBun': ('#e0a85a', 120, 120, 'rect'), 'btnMeat': ('#a0522d', 100, 90, 'rect'), 'btnSalad': ('#6cc24a', 100, 90, 'rect'),
+    'btnCheese': ('#f7dc6f', 100, 90, 'rect'), 'btnTomato': ('#ec7063', 100, 90, 'rect'),
+    'donutCooking': ('#f0c080', 80, 80, 'ring'), 'donutDone': ('#d4884a', 80, 80, 'ring'), 'donutBurn': ('#3b2a20', 80, 80, 'ring'),
+    'btnDonut': ('#e6b87a', 100, 90, 'rect'), 'panDonut': ('#4e342e', 320, 100, 'rect'), 'soup': ('#e67e22', 70, 60, 'round'),
+    'soupMachine': ('#7f8c8d', 140, 120, 'rect'),
+}
+FIXED7 = {'dishSubway': ('#ffffff', 140, 70, 'round'), 'dishDonut': ('#fdebd0', 100, 70, 'round'),
+          'bg': ('#5b6d2e', 480, 90, 'rect'), 'table': ('#8d6e63', 480, 40, 'rect'), 'soupBox': ('#d35400', 90, 80, 'rect'),
+          'board': ('#c8a27a', 130, 90, 'rect'), 'bin': ('#27ae60', 100, 120, 'rect')}
+
+def pictures7():
+    for name, (color, w, h, shape) in PICTURES7.items():
+        for level in (1, 2, 3):
+            svg(R7 + name + str(level), w, h, blob(color, w, h, shape, level))
+    for name, (color, w, h, shape) in FIXED7.items():
+        svg(R7 + name, w, h, blob(color, w, h, shape))
+    for n in range(4):  # the bread oven by its slot count
+        svg(R7 + 'bread-oven-%d' % n, 250, 320, blob('#6d4c41', 250, 320, 'rect', n))
+        svg(R7 + 'bar%d' % n, 240, 20, blob('#3e2723', 240, 20, 'rect'))
+        svg(R7 + 'lo%d' % n, 240, 20, blob('#3e2723', 240, 20, 'rect'))
+    for skin in (1, 2, 3):
+        svg(R7 + 'soupSpine/%d/cook' % skin, 120, 100, blob('#f5b041', 120, 100, 'round', skin))
+    svg(R7 + 'breadSpine/bake', 200, 260, blob('#ff8c42', 200, 260, 'round'))
+
 def write_all():
     kitchen6()
+    kitchen7()
+    pictures7()
