@@ -38,8 +38,10 @@ void RegisterTutorialComponents() {
   RegisterStepTutorial<TutorialRes2>("TutorialRes2").Method("NextStep", &TutorialRes2::NextStep);
   RegisterStepTutorial<TutorialRes3>("TutorialRes3");
   RegisterStepTutorial<TutorialRes4>("TutorialRes4");
-  RegisterStepTutorial<TutorialRes6>("TutorialRes6");
-  RegisterStepTutorial<TutorialRes7>("TutorialRes7");
+  RegisterStepTutorial<TutorialRes6>("TutorialRes6").Field("handB5", &TutorialRes6::handB5);
+  RegisterStepTutorial<TutorialRes7>("TutorialRes7")
+      .Field("handB3", &TutorialRes7::handB3)
+      .Field("handB10", &TutorialRes7::handB10);
   RegisterStepTutorial<TutorialRestaurant1>("TutorialRestaurant1");
   R::Register<TutorialHand>("TutorialHand")
       .Field("roundPan", &TutorialHand::roundPan)

@@ -123,8 +123,8 @@ void RegisterKitchenComponents() {
       .Field("sw", &DragButton7::sw);
   R::Register<Fried>("Fried").Field("index", &Fried::index);
   R::Register<MoveOrder4>("MoveOrder4");
-  R::Register<MoveOrder6>("MoveOrder6");
-  R::Register<MoveOrder7>("MoveOrder7");
+  R::Register<MoveOrder6>("MoveOrder6").Field("idFood", &MoveOrder6::idFood);
+  R::Register<MoveOrder7>("MoveOrder7").Field("idFood", &MoveOrder7::idFood);
   R::Register<PizzaCook>("PizzaCook")
       .Field("Pizza", &PizzaCook::Pizza).Field("Sauce", &PizzaCook::Sauce).Field("Mozarella", &PizzaCook::Mozarella)
       .Field("Peppers", &PizzaCook::Peppers).Field("Pepperoni", &PizzaCook::Pepperoni)

@@ -378,7 +378,14 @@ void ServingSlot::KindStep(PlayerController*) {
     PayFood();
     if (k.clear) idFood = 0;
     if (r == 7 && _listFoodOrder == 3 && *table_.tutorial) {
+      // The tutorial's sandwich stood on the first board: that board is emptied throughout.
       ClearFirstPlate(gm, false);
+      if (gm && !gm->ListDish_Bugger.empty() && gm->ListDish_Bugger[0])
+        if (GameObject* picture = gm->ListDish_Bugger[0]->GetChild(1)) {
+          if (auto* sw = picture->GetComponent<ImageSW>()) sw->ResetImageSubway();
+          picture->SetActive(false);
+        }
+      SetPlate(gm, ServeTable::BuggerPlate, 0);
       PlayNeighbours::Finish("TutorialRes7", "");
     }
   }

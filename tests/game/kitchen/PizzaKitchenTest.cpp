@@ -3,7 +3,7 @@
 // prices by rank.
 #include <string>
 
-#include "KitchenFixture.h"
+#include "Kitchen67Fixture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameData.h"
 #include "game/core/GameSetting.h"
@@ -21,43 +21,21 @@ namespace {
 
 using S = GameSetting;
 constexpr int kBake = 7;
-int gOvens = 2, gDishes = 2, gMachine = 3, gUp = 1;
 
-void PizzaSettings() {
-  S::Dish_Bugger_Num = 1;
-  S::Round_Pan_Num = 0;
-  S::Square_Pan_Num = gOvens;
-  S::Dish_Hotdog_Num = gDishes;
-  for (int* u : {&S::PeppersUp, &S::ChickenUp, &S::BunPizzaUp, &S::PepperoniUp, &S::MozarellaUp, &S::SauceUp,
-                 &S::SodaPizzaUp, &S::MushroomsUp, &S::MSodaPizzaUp})
-    *u = gUp;
-  S::ChickenMachineUp = gMachine;
-  S::TimePizzaMachine = kBake;
-  S::TimeChicken = 5;
-  S::TimeSodaPizza = 5;
-}
-
-const std::vector<std::string> kPizzaKeys = {"TutorialPizzaDay1", "TutorialChicken", "TutorialMozarella",
-                                              "TutorialPeppers", "TutorialMushroom", "TutorialPepperoni"};
-
-class Pizza : public KitchenTest {
+class Pizza : public Kitchen67Test {
  protected:
   void BootPizza(KitchenSpec s = {}, int ovens = 2, int dishes = 2, int machine = 3, int up = 1) {
-    gOvens = ovens, gDishes = dishes, gMachine = machine, gUp = up;
-    s.restaurant = 6;
+    Counts67::ovens = ovens, Counts67::dishes = dishes, Counts67::machine = machine, Counts67::up = up;
     if (s.level == KitchenSpec{}.level) s.level = 260;
     if (s.food1 == KitchenSpec{}.food1) s.food1 = 5;
     if (s.food2 == KitchenSpec{}.food2) s.food2 = 1;
-    if (s.keys.empty()) s.keys = kPizzaKeys;
-    s.setUp = &PizzaSettings;
-    Boot(s);
+    Boot67(6, s);
   }
   int Table() { return State(gm().SetState_ListDish_Bugger, "Bugger0"); }
   int Oven(int i = 0) { return State(gm().SetState_Square_Pan, "Sausage" + std::to_string(i)); }
   int Hold(int i = 0) { return State(gm().SetState_ListDish_Hotdog, "Hotdog" + std::to_string(i)); }
   DragButton6* OvenStation(int i = 0) { return static_cast<DragButton6*>(Station("Oven" + std::to_string(i))); }
   PizzaCook* Cook(int i = 0) { return Obj("Oven" + std::to_string(i) + "/PizzaCook")->GetComponent<PizzaCook>(); }
-  bool Shown(const std::string& path) { return Obj(path) && Obj(path)->activeSelf(); }
   // Dough and the given trays, then a table tap and the 0.3 s the pizza takes to go in.
   void Bake(std::initializer_list<const char*> toppings, bool wait = true) {
     ASSERT_TRUE(Tap("DoughBox"));

@@ -3,7 +3,7 @@
 // donuts to dishes, soup batches, lock marks, the pictures its loader is asked for.
 #include <string>
 
-#include "KitchenFixture.h"
+#include "Kitchen67Fixture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameSetting.h"
 #include "game/flow/TutorialRes7.h"
@@ -18,39 +18,18 @@ namespace {
 
 using S = GameSetting;
 constexpr int kCook = 7;
-int gBoards = 1, gOvens = 1, gUp = 1;
 
-void SandwichSettings() {
-  S::Dish_Bugger_Num = gBoards;
-  S::Round_Pan_Num = gOvens;
-  S::Square_Pan_Num = 2;
-  S::Dish_Hotdog_Num = 2;
-  for (int* u : {&S::Donut7Up, &S::DonutMachine7Up, &S::Salad7Up, &S::Tomato7Up, &S::Meat7Up, &S::Cheese7Up,
-                 &S::Bun7Up, &S::Soup7Up, &S::MachineSoup7Up, &S::Soda7Up, &S::MachineSoda7Up})
-    *u = gUp;
-  S::TimeBun7 = S::TimeDonut7 = kCook;
-  S::TimeSoup7 = 5;
-  S::TimeSoda7 = 5;
-}
-
-const std::vector<std::string> kSubKeys = {"TutorialSubwayDay1", "TutorialSalad7", "TutorialDonut7",
-                                           "TutorialCheese7", "TutorialTomato7", "TutorialSoup7"};
-
-class Sandwich : public KitchenTest {
+class Sandwich : public Kitchen67Test {
  protected:
   void BootSub(KitchenSpec s = {}, int boards = 1, int ovens = 1, int up = 1) {
-    gBoards = boards, gOvens = ovens, gUp = up;
-    s.restaurant = 7;
+    Counts67::boards = boards, Counts67::ovens = ovens, Counts67::up = up, Counts67::fryers = Counts67::dishes = 2;
     if (s.level == KitchenSpec{}.level) s.level = 295;
     if (s.food1 == KitchenSpec{}.food1) s.food1 = 4;
     if (s.food2 == KitchenSpec{}.food2) s.food2 = 1;
-    if (s.keys.empty()) s.keys = kSubKeys;
-    s.setUp = &SandwichSettings;
-    Boot(s);
+    Boot67(7, s);
   }
   int Board(int i = 0) { return State(gm().SetState_ListDish_Bugger, "Bugger" + std::to_string(i)); }
   int OvenSlot(int i = 0) { return State(gm().SetState_Round_Pan, "Meat" + std::to_string(i)); }
-  bool Shown(const std::string& path) { return Obj(path) && Obj(path)->activeSelf(); }
   void BunOnBoard() {
     ASSERT_TRUE(Tap("BunBox"));
     h->RunSeconds(kCook + 0.1f);

@@ -368,7 +368,83 @@ def pictures7():
         svg(R7 + 'soupSpine/%d/cook' % skin, 120, 100, blob('#f5b041', 120, 100, 'round', skin))
     svg(R7 + 'breadSpine/bake', 200, 260, blob('#ff8c42', 200, 260, 'round'))
 
+# ---- the two restaurants' tutorials (localised bubbles; English as the configured text)
+import gen_kitchen_assets as base
+
+RES67_TEXTS = {
+    'TutRes6_0': 'Welcome to the pizzeria! Tap the dough to lay a base on the table.',
+    'TutRes6_1': 'Tap the sauce to spread it on the dough.',
+    'TutRes6_2': 'Tap the table to put the pizza in the oven.',
+    'TutRes6_3': 'The pizza is baking. Wait until it is done.',
+    'TutRes6_4': 'Tap the oven to serve the pizza.',
+    'TutRes6_5': 'A pizza nobody ordered waits on a dish. Tap the table twice to throw one away.',
+    'TutRes6_7': 'Great! Fried chicken is on the menu too: tap the chicken tray and serve the chicken.',
+    'TutRes6_8': 'New: mozzarella! It goes on the dough like the sauce.',
+    'TutRes6_9': 'New: peppers! Add them before the pizza goes in the oven.',
+    'TutRes6_10': 'New: mushrooms! Each topping goes on a pizza once.',
+    'TutRes6_11': 'New: pepperoni! It needs mozzarella on the pizza.',
+    'TutRes7_0': 'Welcome to the sandwich shop! Tap the buns to bake one.',
+    'TutRes7_1': 'The bun is baking. Wait until it is done.',
+    'TutRes7_2': 'Tap the baked bun to put it on a board.',
+    'TutRes7_3': 'Tap the meat to put it in the sandwich.',
+    'TutRes7_4': 'Tap the sandwich to serve it.',
+    'TutRes7_5': 'New: donuts! Fry them, then tap the fryer to put them on a dish.',
+    'TutRes7_6': 'New: cheese! It goes on a sandwich with meat.',
+    'TutRes7_7': 'New: tomato! It goes on a sandwich with meat.',
+    'TutRes7_8': 'Keep your customers happy!',
+    'TutRes7_9': 'New: soup! Tap the soup box and the machine fills the bowls.',
+    'TutRes7_10': 'Now tap the salad.',
+}
+base.TEXTS.update(RES67_TEXTS)
+
+def copy6(name, x, y, kind, sprite, color, size=(110, 90)):
+    return [station6(name, at(x, y), size, kind, sprite, color), hand(at(x + 30, y - 40))]
+
+def copy7(name, x, y, kind, sprite, color, size=(110, 90)):
+    return [station7(name, at(x, y), size, kind, sprite, color), hand(at(x + 30, y - 40))]
+
+def tutorial_res6():
+    ok = lambda method, *args: [ok_button(method, list(args))]
+    hand_b5 = hand(at(OVEN_X[0] + 40, -30), [{'type': 'DragButton6', 'FoodID': P_OVEN, 'PanSucsageID': 0}], active=False)
+    p = [
+        base.panel_keyed(0, ['TutRes6_0'], copy6('DoughBox', -860, TOP, P_DOUGH, R6UP + 'crust', '#f3d9a4')),
+        base.panel_keyed(1, ['TutRes6_1'], copy6('Sauce', -860, BOTTOM, P_SAUCE, R6UP + 'Sauce', '#c0392b', (90, 80))),
+        base.panel_keyed(2, ['TutRes6_2'], copy6('PizzaTable', -560, TOP - 10, P_TABLE, R6UP + 'table', '#a1887f', (230, 150))),
+        base.panel_keyed(3, ['TutRes6_3'], blocking=False),
+        base.panel_keyed(4, ['TutRes6_4'], [hand(at(OVEN_X[0] + 40, -30))], blocking=False),
+        base.panel_keyed(5, ['TutRes6_5'], ok('FinishTutorialDay1')),
+        base.panel_keyed(6, ['TutRes6_5'], ok('FinishTutorialDay1')),
+        base.panel_keyed(7, ['TutRes6_7'], ok('FinishTutorialDay1') + [hand_b5]),
+    ]
+    for i, key in zip(range(8, 12), ['TutorialMozarella', 'TutorialPeppers', 'TutorialMushroom', 'TutorialPepperoni']):
+        p.append(base.panel_keyed(i, ['TutRes6_%d' % i], ok('FinishTutorial', key)))
+    write('Prefab/Tutorial/TutorialRes6', {'name': 'TutorialRes6', 'rect': {'stretch': True}, 'components': [
+        {'type': 'TutorialRes6', 'Tutorial': ['Step%d' % i for i in range(12)], 'handB5': 'Step7/hand'}], 'children': p})
+
+def tutorial_res7():
+    ok = lambda method, *args: [ok_button(method, list(args))]
+    def station_hand(x, y, kind):
+        return hand(at(x, y), [{'type': 'DragButton7', 'FoodID': kind}])
+    p = [
+        base.panel_keyed(0, ['TutRes7_0'], copy7('BunBox', -860, 0, W_BUN, R7 + 'btnBun1', '#e0a85a', (110, 110))),
+        base.panel_keyed(1, ['TutRes7_1'], blocking=False),
+        base.panel_keyed(2, ['TutRes7_2'], [hand(at(OVEN7_X[0] + 30, OVEN7_Y[0] - 40))], blocking=False),
+        base.panel_keyed(3, ['TutRes7_3'], [station_hand(-150, TOP, W_MEAT)], blocking=False),
+        base.panel_keyed(4, ['TutRes7_4'], [hand(at(BOARD_X[0] + 30, BOARD_Y[0] - 40))], blocking=False),
+        base.panel_keyed(5, ['TutRes7_5'], ok('FinishTutorial', 'TutorialDonut7')),
+        base.panel_keyed(6, ['TutRes7_6'], ok('FinishTutorial', 'TutorialCheese7')),
+        base.panel_keyed(7, ['TutRes7_7'], ok('FinishTutorial', 'TutorialTomato7')),
+        base.panel_keyed(8, ['TutRes7_8'], ok('FinishTutorialDay1')),
+        base.panel_keyed(9, ['TutRes7_9'], ok('FinishTutorial', 'TutorialSoup7')),
+        base.panel_keyed(10, ['TutRes7_10'], [station_hand(-50, TOP, W_SALAD)], blocking=False),
+    ]
+    write('Prefab/Tutorial/TutorialRes7', {'name': 'TutorialRes7', 'rect': {'stretch': True}, 'components': [
+        {'type': 'TutorialRes7', 'Tutorial': ['Step%d' % i for i in range(11)], 'handB3': 'Step3/hand',
+         'handB10': 'Step10/hand'}], 'children': p})
+
 def write_all():
     kitchen6()
     kitchen7()
     pictures7()
+    tutorial_res6()
+    tutorial_res7()
