@@ -442,9 +442,40 @@ def tutorial_res7():
         {'type': 'TutorialRes7', 'Tutorial': ['Step%d' % i for i in range(11)], 'handB3': 'Step3/hand',
          'handB10': 'Step10/hand'}], 'children': p})
 
+# ---- the pizza kitchen's pictures, in the same flat style
+PIZZA_FIXED = {  # whole paths under Restaurant6/
+    'bun-pizza': ('#f3d9a4', 140, 100, 'round'), 'bun-pizza-done': ('#e8a95b', 140, 100, 'round'),
+    'bun-pizza-burn': ('#3b2a20', 140, 100, 'round'), 'sauce-pizza': ('#c0392b', 120, 86, 'round'),
+    'sauce-pizza-done': ('#a93226', 120, 86, 'round'), 'mozarella-done': ('#f9e79f', 110, 80, 'round'),
+    'mozarella-burn': ('#4a3b2a', 110, 80, 'round'), 'peppers-burn': ('#2e3b20', 110, 80, 'round'),
+    'mushroom-burn': ('#3a2f28', 110, 80, 'round'), 'sauce-burn': ('#3b1d16', 120, 86, 'round'),
+    'pepperoni-burn': ('#2a1212', 110, 80, 'round'), 'kitchen': ('#7b3f2b', 480, 90, 'rect'),
+    'bin': ('#27ae60', 100, 120, 'rect'),
+    'Up1/mozarella-pizza': ('#fff3c4', 110, 80, 'round'), 'Up1/peppers-pizza': ('#27ae60', 110, 80, 'round'),
+    'Up1/pepperoni-pizza': ('#8e1b1b', 110, 80, 'round'), 'Up1/mushroom-pizza': ('#a1887f', 110, 80, 'round'),
+}
+PIZZA_BY_LEVEL = {  # Restaurant6/Up<level>/name
+    'soda': ('#a0522d', 60, 90, 'rect'), 'glass0': ('#d6eef8', 60, 90, 'rect'), 'chicken': ('#d35400', 90, 70, 'round'),
+    'orderChicken': ('#d35400', 90, 70, 'round'), 'Machine0': ('#7f8c8d', 140, 110, 'rect'),
+    'Machine1': ('#e67e22', 140, 110, 'rect'), 'ChickenTray': ('#8d6e63', 260, 90, 'rect'),
+    'Sauce': ('#c0392b', 90, 80, 'rect'), 'Mozarella': ('#fff3c4', 90, 80, 'rect'), 'Peppers': ('#27ae60', 90, 80, 'rect'),
+    'Mushrooms': ('#a1887f', 90, 80, 'rect'), 'Pepperoni': ('#8e1b1b', 90, 80, 'rect'), 'crust': ('#f3d9a4', 110, 90, 'rect'),
+    'oven': ('#5d4037', 180, 150, 'rect'), 'dish': ('#eeeeee', 96, 80, 'round'), 'table': ('#a1887f', 230, 150, 'rect'),
+    'plate-chicken': ('#eeeeee', 76, 64, 'round'), 'chicken-raw': ('#e59866', 100, 80, 'rect'),
+    'soda-machine': ('#2c3e50', 200, 160, 'rect'),
+}
+
+def pictures6():
+    for name, (color, w, h, shape) in PIZZA_FIXED.items():
+        svg(R6 + name, w, h, blob(color, w, h, shape))
+    for name, (color, w, h, shape) in PIZZA_BY_LEVEL.items():
+        for level in (1, 2, 3):
+            svg('%sUp%d/%s' % (R6, level, name), w, h, blob(color, w, h, shape, level))
+
 def write_all():
     kitchen6()
     kitchen7()
+    pictures6()
     pictures7()
     tutorial_res6()
     tutorial_res7()
