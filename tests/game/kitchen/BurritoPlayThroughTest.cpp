@@ -20,17 +20,6 @@ using S = GameSetting;
 
 class BurritoPlayThrough : public FlowTest {
  protected:
-  // A save that reached `level`, then the start-up scene and the menu's play button.
-  void ToTheMap(int level) {
-    Boot("");
-    PlayerPrefs::SetInt("Levels", level);
-    Load("Loading");
-    ASSERT_TRUE(RunUntilScene("MainMenu"));
-    h->Step();
-    ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
-    ASSERT_TRUE(RunUntilScene("Map"));
-    h->RunSeconds(0.5f);
-  }
   // Drags the map up or down by `dy` canvas units, as a finger would.
   void DragMap(float dy) {
     const Vector2 from{0, 0};

@@ -17,17 +17,6 @@ using S = GameSetting;
 
 class PizzaSubPlayThrough : public FlowTest {
  protected:
-  void ToTheMap(int level, bool wonIt = false) {
-    Boot("");
-    PlayerPrefs::SetInt("Levels", level);
-    if (wonIt) PlayerPrefs::SetInt("numberStar" + std::to_string(level), 2);
-    Load("Loading");
-    ASSERT_TRUE(RunUntilScene("MainMenu"));
-    h->Step();
-    ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
-    ASSERT_TRUE(RunUntilScene("Map"));
-    h->RunSeconds(0.5f);
-  }
   void OpenLevel(int level, int restaurant) {
     const std::string node =
         "Canvas/MapArea/grid/Res" + std::to_string(restaurant) + "/Level (" + std::to_string(level) + ")";
@@ -97,7 +86,7 @@ TEST_F(PizzaSubPlayThrough, ANoBurnPizzaLevelIsLostByABurntPizza) {
 }
 
 TEST_F(PizzaSubPlayThrough, TheSeventhRegionsFirstDayToTheWonScreenAndOut) {
-  ToTheMap(280, true);
+  ToTheMap(280, 2);
   EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 281) << "the starred 280 opens the seventh restaurant";
   Shot("map-seventh-region");
   OpenLevel(281, 7);
