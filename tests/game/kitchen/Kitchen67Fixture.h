@@ -11,6 +11,7 @@ namespace ze {
 
 struct Counts67 {
   static inline int boards = 1, ovens = 2, fryers = 2, dishes = 2, machine = 3, up = 1;
+  static inline int orders = 0;  // orders 1..n are drawn (0: the fixture's)
 };
 
 inline void PizzaSettings() {
@@ -26,6 +27,7 @@ inline void PizzaSettings() {
   S::TimePizzaMachine = 7;
   S::TimeChicken = 5;
   S::TimeSodaPizza = 5;
+  if (Counts67::orders) S::NUM_FOOD = Counts67::orders;
 }
 
 inline void SandwichSettings() {
@@ -40,6 +42,7 @@ inline void SandwichSettings() {
   S::TimeBun7 = S::TimeDonut7 = 7;
   S::TimeSoup7 = 5;
   S::TimeSoda7 = 5;
+  if (Counts67::orders) S::NUM_FOOD = Counts67::orders;
 }
 
 inline const std::vector<std::string> kPizzaKeys = {"TutorialPizzaDay1", "TutorialChicken", "TutorialMozarella",
@@ -49,6 +52,10 @@ inline const std::vector<std::string> kSubKeys = {"TutorialSubwayDay1", "Tutoria
 
 class Kitchen67Test : public KitchenTest {
  protected:
+  void TearDown() override {
+    Counts67::orders = 0;
+    KitchenTest::TearDown();
+  }
   // Every tutorial key of the restaurant unless `keys` names others ({""}: none).
   void Boot67(int restaurant, KitchenSpec s) {
     s.restaurant = restaurant;
