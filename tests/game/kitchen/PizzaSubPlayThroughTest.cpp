@@ -9,6 +9,7 @@
 #include "game/play/GameManage.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/PizzaSubPlayer.h"
+#include "support/RewardPopups.h"
 
 namespace ze::test {
 namespace {
@@ -21,6 +22,7 @@ class PizzaSubPlayThrough : public FlowTest {
     const std::string node =
         "Canvas/MapArea/grid/Res" + std::to_string(restaurant) + "/Level (" + std::to_string(level) + ")";
     ASSERT_TRUE(h->Find(node));
+    CloseDailyWheel(*h);
     ASSERT_TRUE(h->Tap(node));
     h->RunSeconds(1);
     ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
@@ -34,6 +36,7 @@ class PizzaSubPlayThrough : public FlowTest {
     GameWin* win = gm->_gameWin->GetComponent<GameWin>();
     ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
     Shot("r" + std::to_string(restaurant) + "-won");
+    ClaimLuckyBox(*h);
     ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
     const std::string scene = "Restaurant" + std::to_string(restaurant);
     ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() != scene; }, 10));
@@ -88,6 +91,7 @@ TEST_F(PizzaSubPlayThrough, ANoBurnPizzaLevelIsLostByABurntPizza) {
 TEST_F(PizzaSubPlayThrough, TheSeventhRegionsFirstDayToTheWonScreenAndOut) {
   ToTheMap(280, 2);
   EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 281) << "the starred 280 opens the seventh restaurant";
+  CloseDailyWheel(*h);
   Shot("map-seventh-region");
   OpenLevel(281, 7);
   ASSERT_EQ(S::Num_Levels, 281);
