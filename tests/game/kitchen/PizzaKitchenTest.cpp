@@ -258,6 +258,7 @@ TEST_F(Pizza, ChickenBatchesFillTheFreePlatesOfTheMachinesLevel) {
     EXPECT_EQ(Slot("ChickenTray/ChickenPlate" + std::to_string(i) + "/Chicken")->idFood, 14) << i;
   }
   EXPECT_EQ(h->SpriteOf(K("ChickenMachine")), "Restaurant6/Up3/Machine0");
+  Shot("pizza-chicken");
   // Plate 1 served: the next batch refills only it.
   gm().List_Fried["Fried1"] = 0;
   Obj("ChickenTray/ChickenPlate1/Chicken")->SetActive(false);

@@ -170,6 +170,7 @@ TEST_F(Sandwich, SoupBatchesFillFreeBowlsAndTheMachineIgnoresTaps) {
   EXPECT_EQ(State(gm().List_Fried, "Fried1"), 1);
   EXPECT_EQ(State(gm().List_Fried, "Fried2"), 0) << "a level-2 machine fills two bowls at most";
   EXPECT_EQ(Slot("SoupCorner/Fried1")->idFood, 10);
+  Shot("sub-soup");
   EXPECT_FALSE(Shown("SoupCorner/SoupMachine/SoupSpine"));
   EXPECT_EQ(Obj("SoupCorner/SoupMachine/SoupSpine")->GetComponent<SkeletonAnimation>()->skin, "2");
 }
