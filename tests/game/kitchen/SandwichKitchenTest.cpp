@@ -7,6 +7,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameSetting.h"
 #include "game/flow/TutorialRes7.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/kitchen/CookingClock.h"
 #include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/KitchenStation.h"
@@ -194,6 +196,32 @@ TEST_F(Sandwich, EveryPictureTheSetUpAsksForHasAFile) {
       EXPECT_EQ(FoodManager7::MissingPictures(), 0) << "level " << up << " ovens " << ovens;
       EXPECT_EQ(h->SpriteOf(K("Meat")), "Restaurant7/btnMeat" + std::to_string(up));
     }
+}
+
+}  // namespace
+}  // namespace ze
+
+namespace ze {
+namespace {
+
+// Served drinks, soups and donuts fly with their kitchen's own picture of the dish.
+TEST_F(Sandwich, FlightsTakeTheKitchensPictures) {
+  struct Case {
+    int restaurant, id;
+    const char* picture;
+  };
+  for (Case c : {Case{7, 8, "Restaurant7/donutDone2"}, Case{7, 9, "Restaurant7/soda2"}, Case{7, 10, "Restaurant7/soup2"},
+                 Case{6, 13, "Restaurant6/Up2/soda"}, Case{6, 14, "Restaurant6/Up2/chicken"}}) {
+    SCOPED_TRACE(c.id);
+    Counts67::up = 2;
+    Boot67(c.restaurant, {.level = c.restaurant == 7 ? 295 : 260, .food1 = 4, .food2 = 1, .food3 = 1});
+    const Template* tpl =
+        Resources::LoadTemplate("OrderEffect" + std::to_string(c.restaurant) + "/Food" + std::to_string(c.id));
+    ASSERT_TRUE(tpl);
+    GameObject* flight = GameObject::Instantiate(tpl, GameObject::Find("Canvas")->transform());
+    ASSERT_TRUE(flight);
+    EXPECT_EQ(flight->GetComponent<Image>()->sprite.path, c.picture);
+  }
 }
 
 }  // namespace
