@@ -1,7 +1,7 @@
 # Two commands on a fresh machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test test-asan bench headless clean
+.PHONY: deps build play test test-asan bench headless clean balance
 
 deps:
 	@bash tools/install-deps
@@ -31,3 +31,8 @@ bench: build
 
 clean:
 	rm -rf build
+
+# The bot plays every level of every restaurant with a kitchen; report and plot in build/balance.
+balance: build
+	mkdir -p build/balance
+	ZESTREL_BALANCE_OUT=$(CURDIR)/build/balance ./build/release/tests/test_game --gtest_filter=Balance.WholePlan

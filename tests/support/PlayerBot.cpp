@@ -246,10 +246,13 @@ void PlayerBot::Track() {
       ++result_.customers;
       it = seen_.end() - 1;
     }
-    if (!it->second && c->_isLeave) {
+    // Served once the order is complete (paid); lost when it walks off with items open.
+    if (!it->second && c->_isSeated && !c->HasOpenItems()) {
       it->second = true;
-      if (c->_isDone) ++result_.served;
-      else ++result_.lostCustomers;
+      ++result_.served;
+    } else if (!it->second && c->_isLeave) {
+      it->second = true;
+      ++result_.lostCustomers;
     }
   }
 }
@@ -442,10 +445,15 @@ BotResult PlayerBot::Play(float maxSeconds) {
   for (long f = 0; f < frames && !ended(); ++f) {
     Act();
     h_.Step();
+    if (result_.servedAtThreeStars < 0 && S::STAR3 > 0 && GameWin::GoalValue(S::isFinish) >= S::STAR3) {
+      Track();
+      result_.servedAtThreeStars = result_.served;
+    }
   }
   Track();
   result_.seconds = float(Time::time - start);
   result_.coins = S::Current_Coins;
+  result_.goalValue = GameWin::GoalValue(S::isFinish);
   result_.won = gm->_gameWin->activeSelf();
   result_.lost = gm->_gameLose->activeSelf() || offer();
   result_.timedOut = !result_.won && !result_.lost;

@@ -36,6 +36,8 @@ struct BotResult {
   int lostCustomers = 0;    // customers who left without it
   int taps = 0, missedTaps = 0;  // taps whose hit test did not land on the object
   float seconds = 0;        // game time from the start to the result
+  int goalValue = 0;        // the goal's measure on the top bar (coins, hearts or orders)
+  int servedAtThreeStars = -1;  // customers served when it first reached three stars
 };
 
 // A level as the map starts it for a player who has seen the tutorials: the saved

@@ -39,7 +39,7 @@ TEST(PlayerBot, LosesWhenItReactsTooSlowly) {
   BotResult r = bot.Play(600);
   EXPECT_FALSE(r.won);
   EXPECT_TRUE(r.lost) << r.seconds << " s, " << r.customers << " customers, " << r.served << " served, timed out " << r.timedOut;
-  EXPECT_GT(r.lostCustomers, 0);
+  EXPECT_LT(r.goalValue, GameSetting::STAR1) << "short of the first star";
 }
 
 TEST(PlayerBot, ASeedPlaysTheSameWayTwice) {
