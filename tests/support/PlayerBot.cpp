@@ -27,6 +27,7 @@
 #include "game/kitchen/DragButton2.h"
 #include "game/kitchen/KitchenSlots.h"
 #include "game/kitchen/KitchenStation.h"
+#include "game/economy/NeedBuyCus.h"
 #include "game/play/GameManage.h"
 #include "game/play/MenuOrder.h"
 #include "game/play/OrderCatalog.h"
@@ -39,6 +40,8 @@ namespace {
 using S = GameSetting;
 namespace k = kitchen;
 
+constexpr float kGlance = 0.1f;
+
 bool Visible(GameObject* g) { return g && g->activeInHierarchy(); }
 
 std::string NameOf(GameObject* g, GameObject* root) {
@@ -50,6 +53,15 @@ std::string NameOf(GameObject* g, GameObject* root) {
 GameObject* Child(GameObject* root, const std::string& path) {
   Transform* t = root ? root->transform()->Find(path) : nullptr;
   return t && Visible(t->gameObject()) ? t->gameObject() : nullptr;
+}
+
+// A shown object of that name under `g`.
+GameObject* Named(GameObject* g, const std::string& name) {
+  if (!Visible(g)) return nullptr;
+  if (g->name() == name) return g;
+  for (Transform* c : g->transform()->children())
+    if (GameObject* f = Named(c->gameObject(), name)) return f;
+  return nullptr;
 }
 
 KitchenStation* StationAt(GameManage& gm, SlotLine pan, int i) {
@@ -82,6 +94,11 @@ struct PlayerBot::Knowledge {
   };
   const StationTable& (*table)() = nullptr;  // its price rows name the upgrade ranks
   std::vector<NamedEdge> named;
+  // Sides a machine makes for the trays: the dish and the station kind that starts it.
+  struct Side {
+    int dish, kind;
+  };
+  std::vector<Side> sides;
   // Work a pan needs between its start and its take (e.g. the grill's cheese); "" when none.
   std::function<std::string(GameManage&, GameObject* root)> panStage;
   // A plate line's start from nothing done by a named station (the ice-cream cones).
@@ -104,6 +121,7 @@ const std::vector<Know>& Library() {
       return k;
     };
     v.push_back(make(1, "Canvas/Kitchen/Restaurant1", &DragButton::Table));
+    v.back().sides = {{9, DragButton::Potato}};
     Know burrito = make(2, "Canvas/Kitchen/Restaurant2", &DragButton1::Table);
     burrito.named = {
         {"DishStack", SlotLine::DishA, 0, 1, [](GameManage& gm) { return FirstAt(gm, SlotLine::DishA, 0); }},
@@ -119,6 +137,7 @@ const std::vector<Know>& Library() {
           return "Cheese";
       return "";
     };
+    burrito.sides = {{13, DragButton1::MachineNacho}};
     v.push_back(std::move(burrito));
     Know donut = make(3, "Canvas/Kitchen/Restaurant3", &DragButton2::Table);
     // Cones: a portion waiting by the cooker goes onto the tray; else the cooker bakes a
@@ -168,6 +187,7 @@ std::unique_ptr<Harness> PlayerBot::Boot(const BotLevel& l) {
   S::numCombo = S::numTip = S::numCoinFood = S::numDoubleCoin = S::numCoinBin = 0;
   S::_gameState = S::GameState::isPlaying;
   Time::timeScale = 1;
+  Time::fixedStep = l.step;
   Harness::Options o;
   o.seed = l.seed;
   auto h = std::make_unique<Harness>(o);
@@ -289,7 +309,6 @@ std::string PlayerBot::Decide(const std::vector<Order>& orders) {
     for (const AssemblyRule& r : t.assembly)
       if (r.kind == st->FoodID)
         for (const Transition& tr : r.steps) {
-          if (tr.dishId < 0) continue;
           edges[r.line].push_back({Edge::Assemble, tr.from, tr.to, tr.fromDish, tr.dishId, st, &r, nullptr, nullptr});
         }
     for (const PanStartRule& r : t.panStarts)
@@ -350,6 +369,14 @@ std::string PlayerBot::Decide(const std::vector<Order>& orders) {
     }
     return nullptr;
   };
+
+  // A side nobody has on the counter yet: the idle machine starts a batch for the trays.
+  for (const Know::Side& side : know_->sides) {
+    if (!asked.count(side.dish) || k::Read(gm, SlotLine::Machine, 0).value_or(1) != 0) continue;
+    if (k::FirstSlot(gm, SlotLine::Tray, {0}) < 0) continue;
+    for (auto& [name, st] : byName)
+      if (st->FoodID == side.kind && TapObject(st->gameObject())) return name;
+  }
 
   // The dishes to make, most impatient customer first; a careful player looks one order ahead.
   std::vector<int> wanted;
@@ -420,13 +447,16 @@ std::string PlayerBot::Decide(const std::vector<Order>& orders) {
 
 std::string PlayerBot::Act() {
   if (!know_ || !GameManage::instance) return "";
-  Track();
   clock_ = float(Time::time);
   if (clock_ < nextLook_) return "";
+  Track();
   std::string tapped = Decide(ReadOrders());
   if (!tapped.empty()) {
     std::uniform_real_distribution<float> d(1 - skill_.jitter, 1 + skill_.jitter);
     nextLook_ = clock_ + skill_.reaction * d(rng_);
+  } else {
+    // Nothing to do: the next look a moment later, as a player glances over the counter.
+    nextLook_ = clock_ + kGlance;
   }
   return tapped;
 }
@@ -434,15 +464,26 @@ std::string PlayerBot::Act() {
 BotResult PlayerBot::Play(float maxSeconds) {
   GameManage* gm = GameManage::instance.get();
   if (!gm || !know_) return result_;
-  // The continue offers count as the end: the bot buys nothing.
-  auto offer = [&] {
-    return gm->_CusBuy->activeSelf() || (gm->_CusBuyTime && gm->_CusBuyTime->activeSelf()) ||
-           h_.Find("Canvas/NeedBuyTime1");
+  // The continue offers (more customers, more time) are declined as a player without gems
+  // would: the quit button leads on to the won or the lost screen.
+  auto offerQuit = [&]() -> GameObject* {
+    NeedBuyCus* o = NeedBuyCus::Open();
+    for (GameObject* popup : {o ? o->gameObject() : nullptr, gm->_CusBuy.get(), gm->_CusBuyTime.get()})
+      if (Visible(popup))
+        if (GameObject* quit = Named(popup, "btnQuit")) return quit;
+    return nullptr;
   };
-  auto ended = [&] { return gm->_gameWin->activeSelf() || gm->_gameLose->activeSelf() || offer(); };
+  auto ended = [&] { return gm->_gameWin->activeSelf() || gm->_gameLose->activeSelf(); };
   const double start = Time::time;
   const long frames = long(maxSeconds / h_.stepSeconds());
+  float offerSince = -1;
   for (long f = 0; f < frames && !ended(); ++f) {
+    if (GameObject* quit = offerQuit()) {
+      if (offerSince < 0) offerSince = float(Time::unscaledTime);
+      if (Time::unscaledTime - offerSince >= skill_.reaction) TapObject(quit), offerSince = -1;
+      else h_.Step();
+      continue;
+    }
     Act();
     h_.Step();
     if (result_.servedAtThreeStars < 0 && S::STAR3 > 0 && GameWin::GoalValue(S::isFinish) >= S::STAR3) {
@@ -455,7 +496,7 @@ BotResult PlayerBot::Play(float maxSeconds) {
   result_.coins = S::Current_Coins;
   result_.goalValue = GameWin::GoalValue(S::isFinish);
   result_.won = gm->_gameWin->activeSelf();
-  result_.lost = gm->_gameLose->activeSelf() || offer();
+  result_.lost = gm->_gameLose->activeSelf();
   result_.timedOut = !result_.won && !result_.lost;
   if (result_.won)
     if (auto* win = gm->_gameWin->GetComponent<GameWin>()) {

@@ -48,6 +48,9 @@ struct BotLevel {
   bool bonus = false;
   std::map<int, int> ranks;  // product id -> rank (1 when missing)
   uint64_t seed = 12345;
+  // The fixed frame step; the balance run plays at 30 frames a second (the caller puts the
+  // step back afterwards).
+  float step = 1.f / 60;
 };
 
 class PlayerBot {

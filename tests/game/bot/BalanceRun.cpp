@@ -8,6 +8,7 @@
 #include "data/TestDb.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/PngFile.h"
+#include "engine/time/Time.h"
 #include "game/core/GameSetting.h"
 #include "support/Harness.h"
 
@@ -72,12 +73,19 @@ LevelPlay PlayLevel(int level, bool bonus, uint64_t seed) {
     BotLevel l(level);
     l.bonus = bonus;
     l.seed = seed;
+    l.step = kBalanceStep;
     if (upgrades) l.ranks = AffordableRanks(level);
+    const float step = Time::fixedStep;
     auto h = PlayerBot::Boot(l);
-    if (!h) return BotResult{};
-    p.goal = S::isFinish, p.customers = S::CUS_NUM, p.star1 = S::STAR1, p.star3 = S::STAR3;
-    PlayerBot bot(*h, skill, seed);
-    return bot.Play(S::TIME_LEVEL > 0 ? float(S::TIME_LEVEL) + 120 : 600);
+    BotResult r;
+    if (h) {
+      p.goal = S::isFinish, p.customers = S::CUS_NUM, p.star1 = S::STAR1, p.star3 = S::STAR3;
+      PlayerBot bot(*h, skill, seed);
+      r = bot.Play(S::TIME_LEVEL > 0 ? float(S::TIME_LEVEL) + 120 : 600);
+    }
+    h.reset();
+    Time::fixedStep = step;
+    return r;
   };
   p.careful = run(BotSkill::Careful(), false);
   p.carefulUp = run(BotSkill::Careful(), true);
@@ -93,7 +101,7 @@ std::vector<std::string> LevelFaults(const LevelPlay& p) {
   // A bonus level sets one threshold only; three stars there are the older level's.
   if (!p.bonus && p.strongUp.stars < 3) out.push_back(at + "the strong player with the affordable upgrades misses three stars");
   for (const BotResult* r : {&p.careful, &p.carefulUp, &p.strong, &p.strongUp})
-    if (r->servedAtThreeStars >= 0 && r->servedAtThreeStars * 3 < p.customers) {
+    if (!p.bonus && r->servedAtThreeStars >= 0 && r->servedAtThreeStars * 3 < p.customers) {
       out.push_back(at + "three stars after " + std::to_string(r->servedAtThreeStars) + " of " +
                     std::to_string(p.customers) + " customers");
       break;

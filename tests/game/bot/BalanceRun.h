@@ -10,6 +10,10 @@
 
 namespace ze::test {
 
+// The balance run's frame step: 30 frames a second keep every clock and tap of the game
+// while the whole plan plays in a minute.
+inline constexpr float kBalanceStep = 1.f / 30;
+
 struct LevelPlay {
   int level = 0, restaurant = 0, goal = 0, customers = 0, star1 = 0, star3 = 0;
   bool bonus = false;

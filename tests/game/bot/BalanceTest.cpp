@@ -35,25 +35,8 @@ std::vector<std::pair<int, bool>> Sample() {
 const std::set<std::string>& OpenFaults() {
   static const std::set<std::string> open = {
       "level 31: three stars after 1 of 4 customers",
-      "level 32: three stars after 1 of 4 customers",
-      "level 33: three stars after 2 of 8 customers",
-      "level 71: three stars after 0 of 4 customers",
-      "level 72: three stars after 1 of 4 customers",
-      "level 73: three stars after 1 of 5 customers",
-      "level 6: three stars after 1 of 4 customers",
-      "level 14: three stars after 3 of 10 customers",
-      "level 15: three stars after 2 of 7 customers",
-      "level 17: three stars after 1 of 8 customers",
-      "level 19: the careful player without upgrades does not win",
-      "level 19: the strong player with the affordable upgrades misses three stars",
-      "level 21: the careful player without upgrades does not win",
-      "level 21: the strong player with the affordable upgrades misses three stars",
-      "level 21: three stars after 2 of 10 customers",
+      "level 6: three stars after 0 of 4 customers",
       "level 22: the careful player without upgrades does not win",
-      "level 22: the strong player with the affordable upgrades misses three stars",
-      "bonus level 10: three stars after 3 of 12 customers",
-      "bonus level 45: three stars after 1 of 13 customers",
-      "bonus level 90: three stars after 4 of 15 customers",
   };
   return open;
 }

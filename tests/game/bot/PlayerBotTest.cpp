@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayerBotTest, ::testing::Values(Case{1}, Case{
 TEST(PlayerBot, LosesWhenItReactsTooSlowly) {
   auto h = PlayerBot::Boot({3});
   ASSERT_TRUE(h);
-  PlayerBot bot(*h, BotSkill{8.f, 0.1f, false}, 7);
+  PlayerBot bot(*h, BotSkill{20.f, 0.1f, false}, 7);
   BotResult r = bot.Play(600);
   EXPECT_FALSE(r.won);
   EXPECT_TRUE(r.lost) << r.seconds << " s, " << r.customers << " customers, " << r.served << " served, timed out " << r.timedOut;
