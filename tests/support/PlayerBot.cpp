@@ -133,7 +133,9 @@ const std::vector<Know>& Library() {
     };
     burrito.panStage = [](GameManage& gm, GameObject*) -> std::string {
       for (int i = 0; i < k::SlotCount(gm, SlotLine::RoundPan); ++i)
-        if (KitchenStation* g = StationAt(gm, SlotLine::RoundPan, i); g && g->BurritoComplete && !g->CheeseComplete)
+        // A grilled tortilla without cheese yet (the grill's first stage).
+        if (KitchenStation* g = StationAt(gm, SlotLine::RoundPan, i);
+            g && g->BurritoComplete && !g->CheeseComplete && k::Read(gm, SlotLine::RoundPan, i) == std::optional<int>(1))
           return "Cheese";
       return "";
     };
@@ -270,7 +272,7 @@ void PlayerBot::Track() {
     if (!it->second && c->_isSeated && !c->HasOpenItems()) {
       it->second = true;
       ++result_.served;
-    } else if (!it->second && c->_isLeave) {
+    } else if (!it->second && (c->_isLeave || c->_timePatience >= float(S::TIME_CUS))) {
       it->second = true;
       ++result_.lostCustomers;
     }
