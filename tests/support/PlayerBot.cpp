@@ -41,6 +41,7 @@ using S = GameSetting;
 namespace k = kitchen;
 
 constexpr float kGlance = 0.1f;
+constexpr float kServeShown = 1.2f;
 
 bool Visible(GameObject* g) { return g && g->activeInHierarchy(); }
 
@@ -288,10 +289,17 @@ std::string PlayerBot::Decide(const std::vector<Order>& orders) {
   std::map<int, int> asked;
   for (const Order& o : orders)
     for (int item : o.items) ++asked[item];
+  // A dish handed over a moment ago still shows in its bubble until the customer takes it.
+  std::erase_if(recentServes_, [&](const auto& r) { return clock_ - r.second > kServeShown; });
+  for (const auto& r : recentServes_) --asked[r.first];
   for (ServingSlot* s : root_->GetComponentsInChildren<ServingSlot>()) {
-    if (!Visible(s->gameObject()) || !s->idFood || !asked.count(s->idFood)) continue;
+    if (!Visible(s->gameObject()) || !s->idFood || asked[s->idFood] <= 0) continue;
     // A plate still being built is served only when its dish is what someone asked for.
-    if (TapObject(s->gameObject())) return NameOf(s->gameObject(), root_);
+    const int dish = s->idFood;
+    if (TapObject(s->gameObject())) {
+      recentServes_.push_back({dish, clock_});
+      return NameOf(s->gameObject(), root_);
+    }
   }
 
   // A burnt item blocks its pan: into the bin, unless the goal forbids throwing away.
@@ -374,7 +382,7 @@ std::string PlayerBot::Decide(const std::vector<Order>& orders) {
 
   // A side nobody has on the counter yet: the idle machine starts a batch for the trays.
   for (const Know::Side& side : know_->sides) {
-    if (!asked.count(side.dish) || k::Read(gm, SlotLine::Machine, 0).value_or(1) != 0) continue;
+    if (asked[side.dish] <= 0 || k::Read(gm, SlotLine::Machine, 0).value_or(1) != 0) continue;
     if (k::FirstSlot(gm, SlotLine::Tray, {0}) < 0) continue;
     for (auto& [name, st] : byName)
       if (st->FoodID == side.kind && TapObject(st->gameObject())) return name;

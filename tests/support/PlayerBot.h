@@ -95,6 +95,7 @@ class PlayerBot {
   float nextLook_ = 0, clock_ = 0;
   std::vector<TapRecord> taps_;
   std::vector<std::pair<PlayerController*, bool>> seen_;  // customer, finished
+  std::vector<std::pair<int, float>> recentServes_;       // dish, when
   BotResult result_;
 };
 
