@@ -1,7 +1,7 @@
 # Two commands on a fresh machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test test-asan bench headless clean
+.PHONY: deps build play test test-asan bench headless contact-sheet clean
 
 deps:
 	@bash tools/install-deps
@@ -28,6 +28,10 @@ test-asan: deps
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# One review sheet per area (interface, map, each restaurant, customers) in build/contact-sheets.
+contact-sheet: build
+	./build/release/tools/contact-sheet/zestrel_contact_sheet build/release/assets-gen/sprites build/contact-sheets
 
 clean:
 	rm -rf build
