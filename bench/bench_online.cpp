@@ -1,22 +1,31 @@
 // Online services: the main-thread dispatcher draining a frame's worth of callbacks posted
-// from the advertisement host's thread, and analytics events through the local sink.
+// from the advertisement host's thread, analytics events through the local sink, and a
+// music download on loopback while the main thread keeps stepping frames.
 // Each bench runs in a fresh data folder (OnlineBench); add the next one the same way.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "engine/net/LocalHttpServer.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/World.h"
 #include "engine/sys/Log.h"
 #include "engine/sys/MainThreadDispatcher.h"
 #include "engine/sys/Paths.h"
+#include "engine/time/Time.h"
 #include "game/online/AdsUlvane.h"
+#include "game/online/FileDownloader.h"
 #include "game/online/LogEventController.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/LocalAdHost.h"
+#include "support/Harness.h"
 
 namespace ze {
 namespace {
@@ -97,6 +106,54 @@ BENCHMARK_DEFINE_F(OnlineBench, SendEventBuffered)(benchmark::State& state) {
   state.SetItemsProcessed(events);
 }
 BENCHMARK_REGISTER_F(OnlineBench, SendEventBuffered);
+
+// A 5 MB file over loopback, one download per iteration, while the main thread steps
+// frames: the transfer runs on its worker, so no frame should take long. Reports the
+// longest frame, the frames stepped per download and the transfer rate.
+BENCHMARK_DEFINE_F(OnlineBench, Download5MBWhileStepping)(benchmark::State& state) {
+  Harness h;
+  test::LocalHttpServer server;
+  if (!server.Start()) {
+    state.SkipWithError("no loopback server");
+    return;
+  }
+  test::LocalHttpServer::Response r;
+  r.body = "OggS";
+  r.body.resize(5 << 20, 'm');
+  r.chunkSize = 64 << 10;
+  server.Route("/music.ogg", r);
+  const std::string target = (fs::path(h.dataDir()) / "music.ogg").string();
+
+  bool done = false;
+  DownloadState result = DownloadState::PROGRESS;
+  const auto id = FileDownloader::AddCompletedHandler([&](DownloadStatus s) {
+    done = true;
+    result = s.state;
+  });
+  double worstMs = 0, seconds = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    fs::remove(target);
+    FileDownloader downloader;
+    done = false;
+    const auto start = std::chrono::steady_clock::now();
+    downloader.Enqueue(server.Url("/music.ogg"), target);
+    while (!done) {
+      const auto t0 = std::chrono::steady_clock::now();
+      World::Get().Step(Time::fixedStep);
+      worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      ++frames;
+    }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (result != DownloadState::COMPLETED) state.SkipWithError("download failed");
+  }
+  FileDownloader::RemoveCompletedHandler(id);
+  WebRequest::CancelAllAndWait(3000);
+  state.counters["max_frame_ms"] = worstMs;
+  state.counters["frames_per_download"] = double(frames) / double(std::max<int64_t>(1, state.iterations()));
+  state.counters["MB_per_s"] = seconds > 0 ? 5.0 * double(state.iterations()) / seconds : 0;
+}
+BENCHMARK_REGISTER_F(OnlineBench, Download5MBWhileStepping)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace ze

@@ -8,7 +8,8 @@ namespace ze {
 
 static ClipId LoadClip(const AudioClip& c) {
   if (!c) return 0;
-  std::string file = Resources::ClipFile(c.path);
+  // An absolute path names a file outside the assets, such as downloaded music.
+  std::string file = c.path.front() == '/' ? c.path : Resources::ClipFile(c.path);
   return file.empty() ? 0 : AudioDevice::Get().LoadClip(file);
 }
 

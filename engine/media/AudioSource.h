@@ -1,6 +1,7 @@
 #pragma once
 // A sound player on an object: one clip, volume, loop; one-shots on top. The clip is
-// looked up under audio/ by resource path; a missing clip plays nothing, silently.
+// looked up under audio/ by resource path, or taken as it is when its path is absolute
+// (music downloaded to the data folder); a missing clip plays nothing, silently.
 #include <string>
 
 #include "engine/object/Component.h"

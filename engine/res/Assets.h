@@ -31,7 +31,7 @@ struct SpriteLedger {
 };
 
 struct AudioClip {
-  std::string path;  // resource path under audio/
+  std::string path;  // resource path under audio/, or an absolute file path
   explicit operator bool() const { return !path.empty(); }
   bool operator==(const AudioClip&) const = default;
 };

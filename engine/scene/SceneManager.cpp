@@ -100,6 +100,7 @@ void SceneManager::LoadScene(std::string_view name) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   std::string name = NameFor(buildIndex);
   auto op = LoadSceneAsync(name.empty() ? std::string_view("?") : std::string_view(name));
+  if (name.empty()) op->buildIndex_ = buildIndex;
   return op;
 }
 

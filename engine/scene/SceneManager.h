@@ -7,7 +7,8 @@
 // allowSceneActivation is false; once allowed, the switch happens at the following
 // scene-activation step, after that frame's updates: the old scene's objects,
 // routines, delayed calls and tweens die, persistent objects stay, the new scene's
-// objects wake, progress reads 1 and isDone turns true.
+// objects wake, progress reads 1 and isDone turns true. A scene that cannot be built
+// ends its operation done and failed at the step where it would have been built.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ class AsyncOperation {
   bool isDone() const { return done_; }
   bool allowSceneActivation = true;
   const std::string& sceneName() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  // The scene could not be built (no file, a broken file, an unknown build index); the
+  // operation is then done with the old scene still active.
+  bool failed() const { return failed_; }
 
  private:
   friend class SceneManager;

@@ -13,12 +13,11 @@
 #include <vector>
 
 #include "engine/res/Assets.h"
+#include "game/online/LeaderboadInfo.h"
 
 namespace ze {
 
 class GameObject;
-
-struct LeaderboadInfo;  // friends' score entry (online folder)
 
 struct GameSetting {
   enum class GameState : int { isPlaying = 0, isPause = 1, isGameover = 2 };

@@ -27,6 +27,7 @@ GameObject* ShowUnderCanvas(std::string_view path, Vector3 position, const Vecto
 namespace {
 
 bool changeRunning = false;
+constexpr int kMapScene = 2;  // where a failed change falls back to
 
 // Clears the running mark however the routine ends: done, or dropped with its scene.
 struct ChangeMark {
@@ -49,9 +50,10 @@ GameObject* ShowOverlay() {
 
 bool SceneChangeRunning() { return changeRunning; }
 
-Routine LoadSceneWithOverlay(int delay, int buildIndex) {
+Routine LoadSceneWithOverlay(int delay, int buildIndex, std::function<void()> onStay) {
   if (changeRunning) {
     Log::Info("scene change to " + std::to_string(buildIndex) + " ignored: another one is running");
+    if (onStay) onStay();
     co_return;
   }
   ChangeMark mark;
@@ -68,6 +70,17 @@ Routine LoadSceneWithOverlay(int delay, int buildIndex) {
       anim->async = op;
     }
   co_await op;
+  if (!op->failed()) co_return;
+  // Still in the old scene: nothing may keep waiting on a change that will not come.
+  if (GameObject* o = overlayRef.get()) GameObject::Destroy(o);
+  Log::Error("scene \"" + op->sceneName() + "\" (build index " + std::to_string(buildIndex) + ") failed to load");
+  if (buildIndex != kMapScene) {
+    std::shared_ptr<AsyncOperation> map = SceneManager::LoadSceneAsync(kMapScene);
+    co_await map;
+    if (!map->failed()) co_return;
+    Log::Error("the world map failed to load too; staying on the current screen");
+  }
+  if (onStay) onStay();
 }
 
 }  // namespace ze

@@ -1,6 +1,7 @@
 #pragma once
 // Shared steps of the screens of this folder: placing a template copy under the scene's
 // "Canvas", and the scene change behind the loading overlay.
+#include <functional>
 #include <string_view>
 
 #include "engine/object/GameObject.h"
@@ -19,7 +20,10 @@ GameObject* ShowUnderCanvas(std::string_view path, Vector3 position, const Vecto
 // LoadingAnimation, which lets it activate; without an overlay the scene activates as soon
 // as it is loaded. Run it on a component of the old scene. A request made while another
 // change runs is ignored.
-Routine LoadSceneWithOverlay(int delay, int buildIndex);
+// A scene that fails to load is logged with its build index, the overlay goes and the world
+// map loads instead; when the map fails too, the player stays where they were and `onStay`
+// gives the calling screen back (it runs also when the request is ignored).
+Routine LoadSceneWithOverlay(int delay, int buildIndex, std::function<void()> onStay = {});
 // Whether a change started by LoadSceneWithOverlay is still running.
 bool SceneChangeRunning();
 

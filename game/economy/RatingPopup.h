@@ -1,9 +1,17 @@
 #pragma once
-// The rating prompt; so far only where it was opened from.
+// The rate-us popup: closing it opens the rating prompt. It pays nothing: rewards tied to
+// a rating are not allowed.
+#include "engine/object/Component.h"
+
 namespace ze {
 
-struct RatingPopup {
-  static inline bool fromRate = false;  // opened after a level (false: from the map)
+class RatingPopup : public Component {
+ public:
+  static constexpr const char* kTemplate = "Prefab/Rating/RateUs";
+  static inline bool fromRate = false;  // the prompt belongs to the after-level flow
+
+  void Start() override;
+  void closeRate();
 };
 
 }  // namespace ze

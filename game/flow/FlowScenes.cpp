@@ -15,8 +15,8 @@ int FlowScenes::MapOrUpgrade(int level) {
   return PlayerPrefs::HasKey(PrefKeys::TutorialUpgrade) ? Upgrade(level) : kMap;
 }
 
-void FlowScenes::Change(Component* owner, int delay, int buildIndex) {
-  if (owner) owner->StartCoroutine(LoadSceneWithOverlay(delay, buildIndex));
+void FlowScenes::Change(Component* owner, int delay, int buildIndex, std::function<void()> onStay) {
+  if (owner) owner->StartCoroutine(LoadSceneWithOverlay(delay, buildIndex, std::move(onStay)));
 }
 
 void FlowScenes::ChangeNow(int buildIndex) { SceneManager::LoadScene(buildIndex); }

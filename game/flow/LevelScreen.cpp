@@ -18,6 +18,7 @@
 #include "game/ui/SettingSoundMusic.h"
 #include "game/ui/SoundManager.h"
 #include "game/upgrades/TutorialUpgrade.h"
+#include "game/upgrades/UpgradeItems.h"
 
 namespace ze {
 
@@ -69,7 +70,9 @@ void LevelScreen::LoadStationCounts(int level) {
     case 2: set({"Pan1Up", "Disk1Up", "Pan2Up", "Disk2Up"}); break;
     case 3: set({"PanDonutUp", "DishDonutUp", "PanCreamUp", "DishCreamUp"}); break;
     case 4:
-      set({nullptr, "DishSushiUp", nullptr, nullptr});
+      set({nullptr, nullptr, nullptr, nullptr});
+      // The stored plate level is 1..3; the sushi counter holds 1, 2 or 4 plates.
+      S::Dish_Bugger_Num = SushiPlateCount(SushiPlateLevel(p("DishSushiUp")));
       S::Square_Pan_Num = S::Dish_Hotdog_Num = 0;
       break;
     case 5: set({"FishPan", "FishPlate", "ShrimpPan", "ShrimpPlate"}); break;
@@ -157,18 +160,19 @@ void LevelScreen::OnPointerDown(const PointerEvent&) {
 }
 
 void LevelScreen::Play() {
+  if (SoundManager* s = Sounds()) s->Sound_ButtonPlay();
+  // The upgrade tutorial comes first: the popup stays so that Upgrade is still in reach.
+  if (TutorialUpgrade::isTutorial) return;
   transform()->set_localScale({0, 0, 0});
   GameSetting::endScaleGift = true;
-  if (SoundManager* s = Sounds()) s->Sound_ButtonPlay();
-  if (TutorialUpgrade::isTutorial) return;
   if (!PlayerPrefs::HasKey("TutorialMap1")) PlayerPrefs::SetInt("TutorialMap1", 1);
-  loadingDay(0, FlowScenes::Gameplay(GameSetting::Num_Levels));
+  LeaveTo(FlowScenes::Gameplay(GameSetting::Num_Levels));
 }
 
 void LevelScreen::UpgradeScene() {
   transform()->set_localScale({0, 0, 0});
   GameSetting::endScaleGift = true;
-  loadingDay(0, FlowScenes::Upgrade(GameSetting::Num_Levels));
+  LeaveTo(FlowScenes::Upgrade(GameSetting::Num_Levels));
   if (SoundManager* s = Sounds()) s->SoundButtonClick();
   LoadData::levelScroll = GameSetting::Num_Levels;
 }
@@ -205,5 +209,13 @@ void LevelScreen::LoginFBFunctions() {
 }
 
 void LevelScreen::loadingDay(int wait, int scene) { FlowScenes::Change(this, wait, scene); }
+
+// The popup shrinks as the change begins; it comes back when the player has to stay.
+void LevelScreen::LeaveTo(int scene) {
+  Ref<LevelScreen> self(this);
+  FlowScenes::Change(this, 0, scene, [self] {
+    if (LevelScreen* me = self.get()) me->transform()->set_localScale({1, 1, 1});
+  });
+}
 
 }  // namespace ze

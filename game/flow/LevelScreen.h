@@ -57,6 +57,7 @@ class LevelScreen : public Component {
   void ShowMissionIcons();
   void FitInfoTextsForLanguage();
   Routine TutorialStep(int step);
+  void LeaveTo(int scene);
 };
 
 }  // namespace ze

@@ -279,6 +279,8 @@ void MapController::UpgradeRestaurant(int r) {
   } else {
     S::Num_Levels = levels();
     if (lasts[r - 1] > 0) S::Num_Levels = std::min(S::Num_Levels, lasts[r - 1]);
+    // The sixth shop shows its own band's tiles, whatever level was reached.
+    if (r == 6) S::Num_Levels = std::clamp(S::Num_Levels, firsts[5], 280);
   }
   bool gate = false;
   switch (r) {

@@ -21,11 +21,11 @@
 #include "game/core/PrefsReader.h"
 #include "game/core/SceneLoading.h"
 #include "game/economy/AchievementControl.h"
+#include "game/economy/RatingManager.h"
 #include "game/flow/FlowDates.h"
 #include "game/online/AdsController.h"
 #include "game/ui/SoundManager.h"
 #include "platform/DeviceInfo.h"
-#include "platform/LinkOpener.h"
 
 namespace ze {
 
@@ -101,7 +101,7 @@ void MenuController::ClickUnlock() {
 void MenuController::ShowRate() { GameSetting::RatingShow(); }
 
 void MenuController::openNewVersionFromAppStore() {
-  LinkOpener::Open("https://play.google.com/store/apps/details?id=" + DeviceInfo::Identifier());
+  RatingManager::OpenStorePage();
 }
 
 void MenuController::SPPopupShow() {

@@ -2,6 +2,7 @@
 
 #include <plist/plist.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,10 +42,51 @@ std::string ValueText(plist_t node) {
   }
 }
 
+bool ContainsNoCase(std::string_view text, std::string_view word) {
+  if (word.size() > text.size()) return false;
+  for (size_t i = 0; i + word.size() <= text.size(); ++i) {
+    size_t k = 0;
+    while (k < word.size() && std::tolower(static_cast<unsigned char>(text[i + k])) == word[k]) ++k;
+    if (k == word.size()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
+bool PlistParser::IsAcceptableText(std::string_view text) {
+  if (text.empty() || text.size() > 0x7fffffff) return false;
+  // libplist aborts the process on a NUL inside a string.
+  if (text.find('\0') != std::string_view::npos) return false;
+  std::string_view rest = text;
+  if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\r' || rest.front() == '\n'))
+    rest.remove_prefix(1);
+  if (rest.empty() || rest.front() != '<') return false;
+  // The standard "<!DOCTYPE plist ...>" line stays allowed; declarations of entities or an
+  // internal subset are not, so nothing can make the reader expand or fetch anything.
+  if (ContainsNoCase(rest, "<!entity")) return false;
+  for (size_t at = 0;;) {
+    size_t open = rest.find("<!", at);
+    if (open == std::string_view::npos) break;
+    if (rest.substr(open, 4) == "<!--") {
+      size_t end = rest.find("-->", open + 4);
+      if (end == std::string_view::npos) return false;
+      at = end + 3;
+      continue;
+    }
+    size_t close = rest.find('>', open);
+    if (close == std::string_view::npos) return false;
+    std::string_view decl = rest.substr(open, close - open);
+    if (decl.find('[') != std::string_view::npos && !ContainsNoCase(decl, "<![cdata[")) return false;
+    if (ContainsNoCase(decl, "<!doctype") && !ContainsNoCase(decl, "<!doctype plist")) return false;
+    at = close + 1;
+  }
+  return true;
+}
+
 std::optional<std::map<std::string, std::string>> PlistParser::ReadPlistText(std::string_view text) {
-  if (text.empty() || text.size() > 0x7fffffff) return std::nullopt;
+  if (!IsAcceptableText(text)) return std::nullopt;
   plist_t root = nullptr;
   plist_from_memory(text.data(), uint32_t(text.size()), &root);
   if (!root) return std::nullopt;

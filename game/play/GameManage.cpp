@@ -1,5 +1,7 @@
 #include "game/play/GameManage.h"
 
+#include "game/flow/FlowScenes.h"
+
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
@@ -21,7 +23,9 @@
 #include "game/economy/BoostFastCook.h"
 #include "game/economy/NeedBuyCus.h"
 #include "game/economy/NotFireBoost.h"
+#include "game/economy/RatingManager.h"
 #include "game/economy/RatingPopup.h"
+#include "game/flow/FlowScenes.h"
 #include "game/flow/GameWin.h"
 #include "game/flow/MenuController.h"
 #include "game/flow/PauseGameControll.h"
@@ -620,8 +624,7 @@ void GameManage::ResumeGame() {
 // ---- After the level ----
 
 void GameManage::LeaveLevel() {
-  int scene = PlayerPrefs::HasKey("TutorialUpgrade") ? S::UpgradeSceneOfLevel(S::Num_Levels) : 2;
-  StartCoroutine(LoadSceneWithProgress(0, scene));
+  StartCoroutine(LoadSceneWithProgress(0, FlowScenes::MapOrUpgrade(S::Num_Levels)));
   if (S::Num_Levels < LoadData::TOTAL_LEVEL) LoadData::fromUgrade = true;
   if (Time::timeScale == 0) Time::timeScale = 1;
 }
@@ -673,8 +676,8 @@ void GameManage::showRateCouter(int n, int, int) {
   if (!PlayerPrefs::HasKey("isAlreadyRateGame") && PlayerPrefs::GetString("CanRate_") == "YES" &&
       RateDue(n, MenuController::RateCounter1, MenuController::RateCounter2)) {
     std::string sys = PlayerPrefs::GetString("RateSystem");
-    if (sys == "ON") PlayNeighbours::showRateStand = false;
-    if (sys == "OFF") PlayNeighbours::showRateStand = true;
+    if (sys == "ON") RatingManager::showRateStand = false;
+    if (sys == "OFF") RatingManager::showRateStand = true;
     hasRate = true;
     return;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // What level play needs of neighbouring screens whose classes do not offer it yet (the
-// rating prompt's form, the endless tutorial), in one
-// place so each becomes a direct call once its class does. Hooks left unset do nothing.
+// endless tutorial), in one place so each becomes a direct call once its class does.
+// Hooks left unset do nothing.
 // The tutorial steps go straight to the step tutorials.
 #include <functional>
 #include <string>
@@ -13,8 +13,6 @@ namespace ze {
 class GameObject;
 
 struct PlayNeighbours {
-  // Rating prompt form (RatingManager's).
-  static inline bool showRateStand = false;
   // The endless-mode tutorial runs.
   static inline bool endlessTutorial = false;
   // Stand-ins for the tutorial calls below (tests): (tutorial class name, step).

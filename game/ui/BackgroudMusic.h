@@ -1,6 +1,6 @@
 #pragma once
-// Music player of the gameplay scenes: picks the restaurant's track when the scene
-// starts, applies the saved music switch ("enableSound") and the music volume, and
+// Music player of the gameplay scenes: picks the restaurant's track (downloaded or
+// packaged) when the scene starts, applies the saved music switch ("enableSound") and the music volume, and
 // is paused and resumed by the level's popups. While the switch is off nothing
 // resumes it except the switch itself.
 #include <string>
@@ -23,7 +23,8 @@ class BackgroudMusic : public Component {
 
   static constexpr const char* kSwitchKey = "enableSound";
   static constexpr const char* kFallbackTrack = "music/GameMenu";
-  // Track of a level's band.
+  // Track of a level's band: the downloaded file's full path once its part is saved and
+  // the file is in place, else the packaged clip's resource path.
   static std::string TrackFor(int level);
 
   void PlayMusic();

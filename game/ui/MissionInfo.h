@@ -18,12 +18,18 @@ class MissionInfo : public Component {
   // The mission's stored content (its database key), set by the list that fills the
   // row; the shown text is used when it is empty.
   std::string content;
+  // The row's coin reward as the database has it (the shown text is only a label).
+  int coins = 0;
 
-  // Marks the mission claimed (preference and database) and one fewer waiting.
+  // Pays the row's coins once, marks the mission claimed (preference and database), one
+  // fewer waiting, and shows the completed look at once.
   void OnClick();
-  void ClaimMission() {}
+  void ClaimMission() { OnClick(); }
 
   std::string MissionKey() const;
+  static std::string ClaimedKey(const std::string& content) { return "MissionClaimed_" + content; }
+  void ShowClaimLook();
+  void ShowCompleteLook();
 };
 
 }  // namespace ze

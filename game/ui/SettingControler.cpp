@@ -10,6 +10,8 @@
 #include "game/core/PrefsReader.h"
 #include "game/economy/IAPControler.h"
 #include "game/flow/LoadingAnimation.h"
+#include "game/online/SendMail.h"
+#include "game/online/SupportChatScript.h"
 #include "game/ui/LanguageId.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/ResourceMapHandle.h"
@@ -19,8 +21,6 @@
 #include "game/ui/TranslateUtilities.h"
 #include "game/ui/UIPopupMoreLanguage.h"
 #include "game/ui/UiNeighbours.h"
-#include "platform/DeviceInfo.h"
-#include "platform/LinkOpener.h"
 
 namespace ze {
 
@@ -113,7 +113,8 @@ Sprite SettingControler::OnGetFlagDeSelected(std::string_view code) const {
 void SettingControler::RefreshTexts() {
   Translate::SetTextItem(txtSetting.get(), "556");
   Translate::SetTextItem(txtRestore.get(), "561");
-  Translate::SetTextItem(txtSupport.get(), "560");
+  Translate::SetTextItem(txtSupport.get(), "MailUs");
+  Translate::SetTextItem(txtSupportChat.get(), "SupportChat");
   Translate::SetTextItem(txtOnMusic.get(), "835");
   Translate::SetTextItem(txtOnSound.get(), "835");
   Translate::SetTextItem(txtOffMusic.get(), "836");
@@ -151,22 +152,52 @@ void SettingControler::ClosedPopup() {
   SoundManager::instance()->SoundButtonClosed();
 }
 
-std::string SettingControler::SupportMailLink() {
-  std::string subject = "Feedback " + DeviceInfo::ProductName();
-  std::string body = "\n \n \n \n \n \n \n \n \n \n please tell us what we can improve in the game? \n \n ";
-  body += "Sent from " + DeviceInfo::Platform() + " : " + DeviceInfo::DeviceType() + "-" + DeviceInfo::DeviceName() +
-          "-" + DeviceInfo::DeviceModel() + "-" + DeviceInfo::OperatingSystem() + " " +
-          PlayerPrefs::GetString("TypeCustomer") + "- Version : " + DeviceInfo::Version() + "(" +
-          std::to_string(DeviceInfo::BuildNumber()) + ")   Highest level:" +
-          std::to_string(PlayerPrefs::GetInt("Levels", 0)) + " idDevice=" + DeviceInfo::UniqueDeviceId();
-  return "mailto:" + supportAddress + "?subject=" + LinkOpener::EscapeForLink(subject) +
-         "&body=" + LinkOpener::EscapeForLink(body);
+void SettingControler::SendEmail() {
+  SoundManager::instance()->SoundButtonClick();
+  if (!SendMail::EmailUs()) ShowPanel(supportNotice.get());
 }
 
-void SettingControler::SendEmail() {
-  if (IAPControler* iap = IAPControler::instance.get()) iap->GetTypeCustomer();
-  LinkOpener::Open(SupportMailLink());
+void SettingControler::SupportChat() {
+  SoundManager::instance()->SoundButtonClick();
+  if (!PlayerPrefs::HasKey(SupportChatScript::kConsentKey)) return ShowPanel(supportConsent.get());
+  OpenSupportChat();
 }
+
+void SettingControler::SupportConsentYes() {
+  PlayerPrefs::SetInt(SupportChatScript::kConsentKey, 1);
+  ScaleOutAndHide(supportConsent.get(), kComingSoonClose, true);
+  OpenSupportChat();
+}
+
+void SettingControler::SupportConsentNo() {
+  PlayerPrefs::SetInt(SupportChatScript::kConsentKey, 0);
+  ScaleOutAndHide(supportConsent.get(), kComingSoonClose, true);
+  OpenSupportChat();
+}
+
+void SettingControler::OpenSupportChat() {
+  SupportChatScript& chat = SupportChatScript::Instance();
+  if (!chat.isInitialized) chat.InitSupportChat();
+  if (!chat.showConversation()) ShowPanel(supportNotice.get());
+}
+
+void SettingControler::hideSupportConsent() {
+  SoundManager::instance()->SoundButtonClosed();
+  ScaleOutAndHide(supportConsent.get(), kComingSoonClose, true);
+}
+
+void SettingControler::hideSupportNotice() {
+  SoundManager::instance()->SoundButtonClosed();
+  ScaleOutAndHide(supportNotice.get(), kComingSoonClose, true);
+}
+
+void SettingControler::ShowPanel(GameObject* panel) {
+  if (!panel) return;
+  panel->transform()->set_localScale(Vector3::One());
+  panel->SetActive(true);
+}
+
+void SettingControler::Show() { gameObject()->SetActive(true); }
 
 void SettingControler::RestoreButton() {
   if (IAPControler* iap = IAPControler::instance.get()) iap->RestorePurchases();

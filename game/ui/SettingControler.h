@@ -1,7 +1,8 @@
 #pragma once
 // The settings popup: language choice (flags or a previous/next picker over the ten
-// languages), captions, support mail, restore, reset, the coming-soon panel and the
-// more-language popup. Hidden, not destroyed, when closed; each showing scales it in
+// languages), captions, support mail and chat (the chat asks once whether the player's
+// identity may be shared), restore, reset, the coming-soon panel and the more-language
+// popup. Hidden, not destroyed, when closed; each showing scales it in
 // from zero. It and its inner panels open and close on unscaled time, so they work
 // while the game is paused.
 #include <string>
@@ -23,17 +24,16 @@ class SettingControler : public Component {
  public:
   Ref<UIPopupMoreLanguage> uiPoupMoreLanguage;
   Ref<GameObject> btnFacebook, fbFunctions, commingSoon, btnRestore, btnSuppot;
+  Ref<GameObject> supportConsent, supportNotice;
   Ref<Text> Label_fb;
   Ref<Text> txtOffSound, txtOnSound, txtOffMusic, txtOnMusic;
   Ref<AudioSource> audio;
-  Ref<Text> txtSetting, txtLanguage, txtSound, txtConnect, txtRestore, txtSupport;
+  Ref<Text> txtSetting, txtLanguage, txtSound, txtConnect, txtRestore, txtSupport, txtSupportChat;
   Ref<Image> iconFlag;
   std::vector<Sprite> spriteFlag, spriteFlagDeselected;
   int languageIndex = 0;
 
   static inline Ref<SettingControler> intance;
-  // Where the support mail goes.
-  static inline std::string supportAddress = "support@zestrel.games";
 
   static constexpr float kOpenTime = 0.4f;
   static constexpr float kCloseTime = 0.3f;
@@ -55,15 +55,20 @@ class SettingControler : public Component {
   void hideComingSoon();
   void ClosedPopup();
   void SendEmail();
+  void SupportChat();
+  void SupportConsentYes();
+  void SupportConsentNo();
+  void hideSupportNotice();
+  // Closes the consent popup without an answer (it is asked again next time).
+  void hideSupportConsent();
+  // Opens the popup (the world map's settings button).
+  void Show();
   void RestoreButton();
   void ResetGame();
   void loadingDay(Transform* unused, int wait, int scene);
   void LogoutFB() {}
   void GetPublishPermission() {}
   void PostScore() {}
-
-  // The mail link SendEmail opens.
-  static std::string SupportMailLink();
 
   void OnEnable() override;
   void Update() override;
@@ -76,6 +81,8 @@ class SettingControler : public Component {
   bool ApplyLanguage(int index);
   // Picker step: the next usable language in direction +1 or -1, wrapping.
   void StepLanguage(int direction);
+  void OpenSupportChat();
+  void ShowPanel(GameObject* panel);
 };
 
 }  // namespace ze

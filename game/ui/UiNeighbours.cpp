@@ -1,5 +1,7 @@
 #include "game/ui/UiNeighbours.h"
 
+#include "game/economy/AchievementControl.h"
+#include "game/economy/DailyTaskControl.h"
 #include "game/flow/TopBarMap.h"
 #include "game/flow/TutorialController.h"
 
@@ -15,8 +17,10 @@ GameObject* UiNeighbours::TopBarGemIcon() {
   return bar ? bar->imgGem.get() : nullptr;
 }
 
-// The lists have no re-translation yet; they translate when they open.
-void UiNeighbours::TranslateLists() {}
+void UiNeighbours::TranslateLists() {
+  if (AchievementControl* a = AchievementControl::intance.get()) a->TranslateAllName();
+  if (DailyTaskControl* d = DailyTaskControl::intance.get()) d->TranslateAllName();
+}
 
 void UiNeighbours::SetTutorialStep(int step) { TutorialController::SetStep(step); }
 

@@ -9,8 +9,9 @@
 #include "game/flow/TutorialBonus.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/SoundManager.h"
+#include "game/economy/RatingManager.h"
 #include "platform/DeviceInfo.h"
-#include "platform/LinkOpener.h"
+#include "platform/StorePage.h"
 
 namespace ze {
 
@@ -37,7 +38,7 @@ GameObject* WhatNew::VersionLabel() const {
 }
 
 std::string WhatNew::StorePageLink() {
-  return "https://play.google.com/store/apps/details?id=" + LinkOpener::EscapeForLink(DeviceInfo::Identifier());
+  return StorePage::Link();
 }
 
 void WhatNew::OnEnable() {
@@ -99,7 +100,7 @@ void WhatNew::Close(int count) {
 }
 
 void WhatNew::ClickOK(int) {
-  LinkOpener::Open(StorePageLink());
+  if (!RatingManager::OpenStorePage()) return;
   PlayerPrefs::SetInt("click_what_new", 1);
   PlayerPrefs::Save();
   Close(0);

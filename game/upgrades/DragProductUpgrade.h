@@ -1,15 +1,22 @@
 #pragma once
-// One tile of the upgrade shop; the per-restaurant tiles share this base.
-#include "engine/object/Component.h"
+// An upgrade tile of restaurant 1 (burger and hot dog): its item and the picture arrays of its items.
+#include <vector>
+
+#include "game/upgrades/UpgradeTile.h"
 
 namespace ze {
 
-class DragProductUpgrade : public Component {
+class DragProductUpgrade : public UpgradeTile {
  public:
-  // Shows the tile locked or unlocked, greys an unaffordable price, shows the
-  // recommendation mark. Only counted until the shop exists.
-  virtual void updateState() { ++stateRefreshes; }
-  int stateRefreshes = 0;
+  BurgerUpgradeItem _type = BurgerUpgradeItem{};
+  std::vector<Ref<GameObject>> Pan_BurgerLv, Pan_HotdogLv, DishHotdog, DishBurger, Bun_BurgerLv, Bun_HotdogLv,
+      BurgerLv, HotdogLv, TomatoLv, ChetckupLv, CokeLv, SodaLv, ChesseLv, LettuceLv, PotatoLv, FriedLv;
+
+  // A second tap entry for a button over the tile: no funds check, no locked-item popup.
+  void ClickItem();
+  int Restaurant() const override { return 1; }
+  int ItemValue() const override { return int(_type); }
+  std::vector<Ref<GameObject>>* Pictures() override;
 };
 
 }  // namespace ze

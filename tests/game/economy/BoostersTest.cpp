@@ -135,7 +135,11 @@ TEST_F(BoosterSlots, TheBuyPopupSellsThreeForFiveGemsAndShortOfGemsOpensTheGemPa
       EXPECT_EQ(GameData::GetGems(), 4);
       EXPECT_EQ(GameData::GetDoubleCoinCount(), 0);
       EXPECT_TRUE(GameData::shopOpensOnGems);
-      // The back key closes the popup first, then the level screen.
+      // The back key closes the shop's coming-soon notice, then the popup, then the level screen.
+      ASSERT_TRUE(h->Find("Canvas/CommingSoon(Clone)"));
+      Input::PressKey(Key::Escape);
+      h->RunSeconds(0.4f);
+      EXPECT_FALSE(h->Find("Canvas/CommingSoon(Clone)"));
       Input::PressKey(Key::Escape);
       h->RunSeconds(0.4f);
       EXPECT_FALSE(h->Find(kSlots + "BuyPopup"));

@@ -67,6 +67,9 @@ TEST(ContinueOffer, AMissedGoalOffersMoreCustomersAndBuyBringsThreeForTwoGems) {
   EXPECT_TRUE(GameData::shopOpensOnGems);
   EXPECT_EQ(GameData::GetGems(), 1) << "nothing spent";
   EXPECT_TRUE(f.gm()._CusBuy->activeSelf()) << "the offer stays open over the shop";
+  // Until the store ships the shop is the coming-soon notice; closed, the offer is back.
+  ASSERT_TRUE(h.Tap("Canvas/CommingSoon(Clone)/Panel/BtnClose"));
+  h.RunSeconds(0.5f);
   // Quit leads to the lost screen.
   ASSERT_TRUE(h.Tap("Canvas/CusBuy/Panel/btnQuit"));
   EXPECT_FALSE(f.gm()._CusBuy->activeSelf());
@@ -81,6 +84,11 @@ TEST(ContinueOffer, TheGemPlusOpensTheGemPageAndEscDeclines) {
   ASSERT_TRUE(h.Tap("Canvas/CusBuyTime/Panel/Wallet/btnGem"));
   EXPECT_TRUE(GameData::shopOpensOnGems);
   EXPECT_FALSE(GameData::shopOpensOnTab3);
+  // The first back key closes the shop's coming-soon notice.
+  ASSERT_TRUE(h.Find("Canvas/CommingSoon(Clone)"));
+  Input::PressKey(Key::Escape);
+  h.RunSeconds(0.4f);
+  EXPECT_FALSE(h.Find("Canvas/CommingSoon(Clone)"));
   Input::PressKey(Key::Escape);
   h.Step();
   EXPECT_FALSE(f.gm()._CusBuyTime->activeSelf());

@@ -178,7 +178,13 @@ TEST_F(MapFlow, TheGoalIconsAndStationCountsFollowTheLevel) {
   LevelScreen::LoadStationCounts(110);
   EXPECT_EQ(S::Dish_Bugger_Num, 2);
   LevelScreen::LoadStationCounts(111);
-  EXPECT_EQ(S::Dish_Bugger_Num, 3);
+  EXPECT_EQ(S::Dish_Bugger_Num, 4) << "the last sushi plate level holds four plates";
+  PlayerPrefs::SetInt("DishSushiUp", 4);
+  LevelScreen::LoadStationCounts(111);
+  EXPECT_EQ(S::Dish_Bugger_Num, 4) << "an older stored 4 is the last level too";
+  PlayerPrefs::SetInt("DishSushiUp", 2);
+  LevelScreen::LoadStationCounts(111);
+  EXPECT_EQ(S::Dish_Bugger_Num, 2);
   EXPECT_EQ(S::Square_Pan_Num, 0);
   S::ActiveSauce = true;
   LevelScreen::LoadStationCounts(221);

@@ -336,8 +336,10 @@ def scene(r, players):
         return {'template': 'Prefab/gamePlay/' + name, 'name': name, 'active': False}
     children += [panel('GoldPopup', 'Shop', '#000000a0'), screen('PausePopup'), offer_instance('CusBuy', 'NeedBuyCus'),
                  offer_instance('CusBuyTime', 'NeedBuyTime'), screen('GameWin'), screen('GameLose')]
+    # The band's music (downloaded or packaged), paused and resumed by the level's popups.
+    music = {'name': 'Music', 'components': [{'type': 'AudioSource'}, {'type': 'BackgroudMusic', 'audioSouce': 'Music'}]}
     write('scenes/Restaurant%d' % r, {'name': 'Restaurant%d' % r, 'roots': [
-        {'name': 'Canvas', 'rect': {'stretch': True}, 'components': comps, 'children': children}]})
+        {'name': 'Canvas', 'rect': {'stretch': True}, 'components': comps, 'children': children}, music]})
 
 gen_kitchen_assets.write_all()
 players = customers()

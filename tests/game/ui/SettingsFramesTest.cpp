@@ -44,32 +44,54 @@ TEST_P(SettingsFrames, CaptionsDrawRealGlyphsAndFit) {
 
   TextSystem text;
   text.Fonts().SetLanguage(GetParam());
-  int checked = 0;
-  for (Text* t : screen->GetComponentsInChildren<Text>()) {
-    if (t->text.empty()) continue;
-    SCOPED_TRACE(t->gameObject()->name() + ": " + t->text);
-    TextStyle style;
-    style.font = t->font == "Default" ? "default" : t->font;
-    style.size = t->fontSize;
-    style.wrap = t->wrap;
-    style.bestFit = t->bestFit;
-    style.minSize = t->minSize;
-    style.maxSize = t->maxSize;
-    for (char32_t cp : Decode(t->text)) {
-      if (cp == U' ' || cp == U'\u00a0') continue;
-      EXPECT_TRUE(text.Fonts().Provides(text.Fonts().FaceFor(style.font, cp), cp)) << "U+" << std::hex << unsigned(cp);
+  // Every shown caption under `root` draws with real glyphs and fits its box.
+  auto checkTexts = [&](GameObject* root) {
+    int checked = 0;
+    for (Text* t : root->GetComponentsInChildren<Text>()) {
+      if (t->text.empty()) continue;
+      SCOPED_TRACE(t->gameObject()->name() + ": " + t->text);
+      TextStyle style;
+      style.font = t->font == "Default" ? "default" : t->font;
+      style.size = t->fontSize;
+      style.wrap = t->wrap;
+      style.bestFit = t->bestFit;
+      style.minSize = t->minSize;
+      style.maxSize = t->maxSize;
+      for (char32_t cp : Decode(t->text)) {
+        if (cp == U' ' || cp == U'\u00a0') continue;
+        EXPECT_TRUE(text.Fonts().Provides(text.Fonts().FaceFor(style.font, cp), cp)) << "U+" << std::hex << unsigned(cp);
+      }
+      Vector2 box = t->rectTransform()->Size();
+      style.size = text.FitSize(t->text, style, box);
+      Vector2 block = text.Measure(t->text, style, style.wrap ? box.x : 0);
+      EXPECT_LE(block.x, box.x + 1);
+      EXPECT_LE(block.y, box.y + 1);
+      EXPECT_GE(style.size, 20) << "squeezed too small to read";
+      ++checked;
     }
-    Vector2 box = t->rectTransform()->Size();
-    style.size = text.FitSize(t->text, style, box);
-    Vector2 block = text.Measure(t->text, style, style.wrap ? box.x : 0);
-    EXPECT_LE(block.x, box.x + 1);
-    EXPECT_LE(block.y, box.y + 1);
-    EXPECT_GE(style.size, 20) << "squeezed too small to read";
-    ++checked;
-  }
-  EXPECT_GE(checked, 10);
-  if (const char* dir = std::getenv("ZESTREL_FRAMES_DIR")) {
+    return checked;
+  };
+  EXPECT_GE(checkTexts(screen), 10);
+  const char* dir = std::getenv("ZESTREL_FRAMES_DIR");
+  if (dir) {
     EXPECT_TRUE(h.Screenshot(std::string(dir) + "/settings-" + GetParam() + ".png"));
+  }
+
+  // The support chat's consent popup and the not-available notice.
+  SettingControler* settings = screen->GetComponent<SettingControler>();
+  settings->SupportChat();
+  h.RunSeconds(0.5f);
+  ASSERT_TRUE(settings->supportConsent->activeSelf());
+  EXPECT_EQ(checkTexts(settings->supportConsent.get()), 4);
+  if (dir) {
+    EXPECT_TRUE(h.Screenshot(std::string(dir) + "/settings-consent-" + GetParam() + ".png"));
+  }
+  settings->SupportConsentNo();
+  h.RunSeconds(0.5f);
+  ASSERT_TRUE(settings->supportNotice->activeSelf());
+  EXPECT_EQ(checkTexts(settings->supportNotice.get()), 2);
+  if (dir) {
+    EXPECT_TRUE(h.Screenshot(std::string(dir) + "/settings-notice-" + GetParam() + ".png"));
   }
   LanguageManager::Reset();
 }

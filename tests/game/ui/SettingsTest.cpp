@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/online/SendMail.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/SettingControler.h"
 #include "game/ui/SettingSoundMusic.h"
@@ -54,7 +55,8 @@ TEST_F(Settings, FirstOpeningChoosesEnglishAndShowsItsCaptions) {
   EXPECT_EQ(PlayerPrefs::GetString("DEFAULT_LANGUAGE"), "EN");
   EXPECT_EQ(PlayerPrefs::GetInt("IdCountry", -1), 0);
   EXPECT_EQ(h.TextOf("Canvas/Setting(Clone)/Panel/Header/Title"), LanguageManager::GetText("556"));
-  EXPECT_EQ(h.TextOf("Canvas/Setting(Clone)/Panel/BtnSupport/Label"), LanguageManager::GetText("560"));
+  EXPECT_EQ(h.TextOf("Canvas/Setting(Clone)/Panel/BtnSupport/Label"), LanguageManager::GetText("MailUs"));
+  EXPECT_EQ(h.TextOf("Canvas/Setting(Clone)/Panel/BtnSupportChat/Label"), LanguageManager::GetText("SupportChat"));
   EXPECT_EQ(Clicks(), 1);
 }
 
@@ -179,25 +181,42 @@ TEST_F(Settings, SupportMailIsOneEscapedLink) {
     opened.push_back(argv.back());
     return true;
   });
+  SendMail::supportAddress = "help@zestrel.example";
   PlayerPrefs::SetInt("Levels", 37);
-  PlayerPrefs::SetString("TypeCustomer", "Free & happy");
+  PlayerPrefs::SetString("TypeCustomer", "Spent 120");
   SettingControler* s = Open();
   s->SendEmail();
   LinkOpener::SetLauncher({});
+  SendMail::supportAddress.clear();
   ASSERT_EQ(opened.size(), 1u);
   const std::string& link = opened[0];
-  EXPECT_EQ(link.rfind("mailto:" + SettingControler::supportAddress + "?subject=Feedback%20Zestrel&body=", 0), 0u) << link;
-  EXPECT_NE(link.find("%0A%20%0A%20"), std::string::npos);
-  EXPECT_NE(link.find("please%20tell%20us%20what%20we%20can%20improve%20in%20the%20game%3F"), std::string::npos);
-  EXPECT_NE(link.find("Free%20%26%20happy"), std::string::npos);
-  // The build number is the application's own.
-  EXPECT_NE(link.find("Version%20%3A%20" + DeviceInfo::Version() + "%28" + std::to_string(DeviceInfo::BuildNumber()) +
-                      "%29%20%20%20Highest%20level%3A37%20idDevice%3D" + DeviceInfo::UniqueDeviceId()),
-            std::string::npos)
+  EXPECT_EQ(link.rfind("mailto:help@zestrel.example?subject=FEEDBACK%2FSUGGESTION&body=Please%20Enter%20your%20message%20here"
+                       "%0A%0A%0A%0A________%0A%0APlease%20Do%20Not%20Modify%20This%0A%0A",
+                       0),
+            0u)
       << link;
+  // What it carries, in plain words; the player's spending is not among it.
+  for (const std::string& part :
+       {"Model%3A%20" + SendMail::EscapeUrl(DeviceInfo::DeviceModel()), "OS%3A%20" + SendMail::EscapeUrl(DeviceInfo::OperatingSystem()),
+        "Game%20version%3A%20" + DeviceInfo::Version() + "%20%28build%20" + std::to_string(DeviceInfo::BuildNumber()) + "%29",
+        std::string("Highest%20level%3A%2037"), "Install%20id%3A%20" + DeviceInfo::UniqueDeviceId()})
+    EXPECT_NE(link.find(part), std::string::npos) << part << " in " << link;
+  EXPECT_EQ(link.find("Spent"), std::string::npos);
+  EXPECT_TRUE(link.ends_with("%0A%0A________"));
   EXPECT_EQ(link.find('+'), std::string::npos);
   EXPECT_EQ(link.find(' '), std::string::npos);
   EXPECT_EQ(link.find('\n'), std::string::npos);
+}
+
+TEST_F(Settings, MailWithoutASupportAddressSaysItIsNotAvailable) {
+  int launches = 0;
+  LinkOpener::SetLauncher([&](const std::vector<std::string>&) { return ++launches > 0; });
+  SettingControler* s = Open();
+  h.RunSeconds(0.5f);
+  s->SendEmail();
+  LinkOpener::SetLauncher({});
+  EXPECT_EQ(launches, 0);
+  EXPECT_TRUE(h.Find("Canvas/Setting(Clone)/Panel/SupportNotice"));
 }
 
 TEST_F(Settings, OpensAndClosesWhileThePausedGameStandsStill) {

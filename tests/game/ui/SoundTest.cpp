@@ -110,8 +110,8 @@ TEST(MusicTrack, FollowsTheLevelBands) {
     const char* track;
   };
   for (Case c : {Case{0, "Download/GamePlay1"}, Case{30, "Download/GamePlay1"}, Case{31, "Download/GamePlay2"},
-                 Case{110, "Download/GamePlay2"}, Case{160, "Download/GamePlay1"}, Case{161, "Download/GamePlay2"},
-                 Case{280, "Download/GamePlay1"}, Case{281, "Download/GamePlay2"}})
+                 Case{110, "Download/GamePlay2"}, Case{160, "Download/GamePlay4"}, Case{161, "Download/GamePlaySeafood"},
+                 Case{280, "Download/PizzaMusic"}, Case{281, "Download/SubwayMusic"}})
     EXPECT_EQ(BackgroudMusic::TrackFor(c.level), c.track) << c.level;
 }
 
@@ -134,7 +134,7 @@ TEST_F(Music, PlaysTheBandsTrackInALoopAtTheMusicVolume) {
   SettingSoundMusic::LoadStoredVolumes();
   Start();
   GameSetting::Num_Levels = 0;
-  EXPECT_EQ(source->clip.path, "Download/GamePlay2");
+  EXPECT_EQ(source->clip.path, "Download/GamePlaySeafood");
   EXPECT_TRUE(source->isPlaying());
   EXPECT_TRUE(source->loop);
   EXPECT_FLOAT_EQ(source->volume(), 0.6f);
