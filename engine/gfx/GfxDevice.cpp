@@ -353,6 +353,7 @@ TextureId GfxDevice::LoadTexture(const std::string& path, int width, int height)
     return kNoTexture;
   }
   TextureId id = kNoTexture;
+  ++stats_.pictureLoads;
   if (EndsWithNoCase(path, ".png")) {
     Bitmap image;
     if (PngFile::Read(path, image)) id = CreateTexture(image);

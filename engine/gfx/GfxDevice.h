@@ -31,6 +31,7 @@ class GfxDevice {
     int sprites = 0;       // quads and rectangles submitted
     int texts = 0;         // text draws
     int textRenders = 0;   // texts that missed the cache and were rasterised
+    int pictureLoads = 0;  // picture files decoded or rasterised (an SVG at a new size)
     int batches = 0;       // SDL_RenderGeometry calls
     int vertices = 0;
   };
