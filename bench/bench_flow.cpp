@@ -74,21 +74,23 @@ void BM_MenuSceneFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSceneFirstFrame)->Unit(benchmark::kMillisecond);
 
+// By level: 12 (burger), 35 (burrito and taco), 80 (donut, ice cream and coffee).
 void BM_MapTapToLevelFrame(benchmark::State& state) {
+  const int level = int(state.range(0));
   Harness h;
-  PlayerPrefs::SetInt("Levels", 12);
+  PlayerPrefs::SetInt("Levels", level);
   for (auto _ : state) {
     state.PauseTiming();
     SceneManager::LoadImmediately("Map");
     h.Step();
-    DragSelectLevel* node = LoadData::instance->Drag_Level[11].get();
+    DragSelectLevel* node = LoadData::instance->Drag_Level[size_t(level - 1)].get();
     state.ResumeTiming();
     node->ClickButton();
-    SceneManager::LoadImmediately(SceneManager::BuildTable()[size_t(FlowScenes::Gameplay(12))]);
+    SceneManager::LoadImmediately(SceneManager::BuildTable()[size_t(FlowScenes::Gameplay(level))]);
     h.Step();
   }
 }
-BENCHMARK(BM_MapTapToLevelFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapTapToLevelFrame)->Arg(12)->Arg(35)->Arg(80)->Unit(benchmark::kMillisecond);
 
 void BM_MapSceneFirstFrame(benchmark::State& state) {
   Harness h;

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/object/GameObject.h"
+#include "engine/res/Resources.h"
+#include "engine/sys/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -13,6 +17,49 @@ const AnimatorState* Animator::Find(const std::string& n) const {
   for (auto& s : states)
     if (s.name == n) return &s;
   return nullptr;
+}
+
+bool Animator::UseSet(const std::string& path) {
+  std::optional<std::string> text = Resources::LoadText(path);
+  if (!text) {
+    Log::Warning("animator: no animation set " + path);
+    return false;
+  }
+  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    Log::Warning("animator: animation set " + path + " does not parse");
+    return false;
+  }
+  std::vector<AnimatorState> st;
+  for (auto& s : j.value("states", nlohmann::json::array())) {
+    AnimatorState a;
+    a.name = s.value("name", "");
+    for (auto& f : s.value("frames", nlohmann::json::array()))
+      if (f.is_string()) a.frames.push_back({f.get<std::string>()});
+    a.fps = s.value("fps", 12.f);
+    a.loop = s.value("loop", true);
+    a.next = s.value("next", "");
+    st.push_back(std::move(a));
+  }
+  std::vector<AnimatorTrigger> tr;
+  if (auto t = j.find("triggers"); t != j.end() && t->is_object())
+    for (auto it = t->begin(); it != t->end(); ++it)
+      if (it->is_string()) tr.push_back({it.key(), it->get<std::string>()});
+  states = std::move(st);
+  triggers = std::move(tr);
+  defaultState = j.value("defaultState", "");
+  set_ = path;
+  Play(defaultState.empty() && !states.empty() ? states.front().name : defaultState);
+  return true;
+}
+
+void Animator::DropSet() {
+  states.clear();
+  triggers.clear();
+  set_.clear();
+  current_.clear();
+  time_ = 0;
+  finished_ = false;
 }
 
 void Animator::Start() {

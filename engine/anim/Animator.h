@@ -30,6 +30,15 @@ class Animator : public Component {
   std::string defaultState;
   float speed = 1;
 
+  // Takes an animation set at run time: the states and triggers of the text asset at
+  // `path` (JSON: {"states": [...], "triggers": {...}, "defaultState": ""}) replace the
+  // current ones and its first state plays. False (nothing changed) when it is missing
+  // or does not parse.
+  bool UseSet(const std::string& path);
+  // Drops the current set: no states, no triggers; the picture stays as it is.
+  void DropSet();
+  const std::string& set() const { return set_; }
+
   void Play(const std::string& state);
   void SetTrigger(const std::string& trigger);
   void SetBool(const std::string& name, bool v);
@@ -45,7 +54,7 @@ class Animator : public Component {
  private:
   const AnimatorState* Find(const std::string& n) const;
   void Apply();
-  std::string current_;
+  std::string current_, set_;
   float time_ = 0;
   bool finished_ = false;
   std::vector<std::pair<std::string, bool>> bools_;

@@ -48,12 +48,7 @@ const Vector3 kZero{0, 0, 0};
 
 }  // namespace
 
-GameObject* GameSetting::ShopShow() {
-  // Until the store screen ships, a shortage still answers: the coming-soon notice.
-  if (!Resources::LoadTemplate("Prefab/gamePlay/IAPScreen"))
-    return ShowUnderCanvas("Prefab/CommingSoon", {0, 0, 0}, &kOne);
-  return ShowUnderCanvas("Prefab/gamePlay/IAPScreen", {-80, 0, 0}, &kZero);
-}
+GameObject* GameSetting::ShopShow() { return ShowUnderCanvas("Prefab/gamePlay/IAPScreen", {-80, 0, 0}, &kZero); }
 GameObject* GameSetting::NoAdsShow() { return ShowUnderCanvas("Prefab/NoAdsPopup", {0, 0, 0}, &kOne); }
 GameObject* GameSetting::RatingShow() {
   GameObject* g = ShowUnderCanvas("Prefab/Rating", {0, 0, 0}, &kOne);

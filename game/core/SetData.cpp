@@ -8,7 +8,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/PrefsReader.h"
 #include "game/core/SceneLoading.h"
-#include "game/online/NotificationSceneFlags.h"
+#include "game/online/PushOnLoadScene.h"
 
 namespace ze {
 
@@ -154,8 +154,8 @@ void SetData::Start() {
 void SetData::StartGame() {
   CoreHooks::PlaySound("Sound_ButtonPlay");
   int scene = 2;
-  if (NotificationSceneFlags::showUpgradeScreen) {
-    NotificationSceneFlags::showUpgradeScreen = false;
+  if (PushOnLoadScene::showUpgradeScreen) {
+    PushOnLoadScene::showUpgradeScreen = false;
     scene = GameSetting::UpgradeSceneOfLevel(GameSetting::Num_Levels);
   } else {
     if (!PlayerPrefs::HasKey(PrefKeys::Levels)) PlayerPrefs::SetInt(PrefKeys::Levels, 1);

@@ -29,6 +29,8 @@
 
 namespace ze {
 
+void RegisterStoreComponents();
+
 namespace {
 // The three level-start booster slots share their fields and buttons.
 template <class Slot>
@@ -125,6 +127,7 @@ void RegisterRating() {
 }  // namespace
 
 void RegisterEconomyComponents() {
+  RegisterStoreComponents();
   ComponentRegistry::Register<RewardPromote>("RewardPromote")
       .Field("numberCoins", &RewardPromote::numberCoins)
       .Field("numberGems", &RewardPromote::numberGems)

@@ -1,17 +1,19 @@
 #pragma once
-// The starter-pack screen; so far what the purchase reward overlay calls while it plays.
-#include "engine/object/Component.h"
+// The starter pack's reward overlay: always the coins-and-gems effect; when it has played it
+// closes the starter-pack panel it sits on.
+#include "game/economy/UIIAPHandle.h"
 
 namespace ze {
 
-class UIStarterPack : public Component {
+class UIStarterPack : public UIIAPHandle {
  public:
-  static inline Ref<UIStarterPack> Instance;  // while the screen is open
-  void Awake() override { Instance = this; }
-  // Fades the backdrop out while the reward flies.
-  void onSetAlphaPlay() {}
-  // Brings the backdrop back once the reward has landed.
-  void onSetAlphaCompleted() {}
+  static inline Ref<UIStarterPack> Instance;
+  void Awake() override;
+
+ protected:
+  const Template* EffectFor(int coins, int gems) const override;
+  void AfterDimBack() override;
+  void AfterDestroyEffect() override;
 };
 
 }  // namespace ze

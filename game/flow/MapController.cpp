@@ -19,6 +19,7 @@
 #include "game/core/PrefsReader.h"
 #include "game/economy/BuyBoostIap.h"
 #include "game/core/SceneLoading.h"
+#include "game/economy/IAPControler.h"
 #include "game/economy/RatingPopup.h"
 #include "game/economy/WheelScene.h"
 #include "game/flow/DPMark.h"
@@ -27,7 +28,7 @@
 #include "game/flow/FlowNeighbours.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/LevelScreen.h"
-#include "game/online/NotificationSceneFlags.h"
+#include "game/online/PushOnLoadScene.h"
 #include "game/ui/SettingSoundMusic.h"
 #include "game/ui/SoundManager.h"
 #include "platform/Reachability.h"
@@ -117,15 +118,16 @@ void MapController::Start() {
   if (reached > 281) Enable(upgrade7);
   isCountTime = true;
   timecount = 0;
-  if (NotificationSceneFlags::showCoinsIAPScreen || NotificationSceneFlags::showGemsIAPScreen) {
+  if (PushOnLoadScene::showCoinsIAPScreen || PushOnLoadScene::showGemsIAPScreen) {
     isCountTime = false;
-    if (NotificationSceneFlags::showCoinsIAPScreen)
+    if (PushOnLoadScene::showCoinsIAPScreen)
       CoinsIAPShow();
     else
       GemsIAPScreen();
-    NotificationSceneFlags::showCoinsIAPScreen = NotificationSceneFlags::showGemsIAPScreen = false;
+    PushOnLoadScene::showCoinsIAPScreen = PushOnLoadScene::showGemsIAPScreen = false;
   }
   PlaceAvatar();
+  IAPControler::GrantPendingOnMap();
   PlayerGameData::SaveToCloud();
   if (PlayerPrefs::HasKey("TutorialMap1") && PlayerPrefs::HasKey("TutorialMap2") && GameSetting::showSpinedaily)
     OpenDailyWheel();

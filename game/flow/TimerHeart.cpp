@@ -12,6 +12,7 @@
 #include "game/core/GameDatabase.h"
 #include "game/core/GameSetting.h"
 #include "game/core/PrefKeys.h"
+#include "game/economy/IAPControler.h"
 #include "game/flow/FlowDates.h"
 #include "game/flow/MapController.h"
 #include "game/flow/TopBarMap.h"
@@ -131,13 +132,7 @@ void TimerHeart::OnApplicationPause(bool paused) {
 
 void TimerHeart::LoadStartupParameters() {
   using S = GameSetting;
-  S::iapCoin1 = 1500, S::iapCoin2 = 4000, S::iapCoin3 = 8000;
-  S::iapGem1 = 15, S::iapGem2 = 45, S::iapGem3 = 100;
-  S::iapCoinPack1 = 20000, S::iapGemPack1 = 100, S::iapCoinPack2 = 30000, S::iapGemPack2 = 150;
-  S::iapCoinPack3 = 50000, S::iapGemPack3 = 250;
-  S::iapCoinPackGem1 = 10000, S::iapGemPackGem1 = 200, S::iapCoinPackGem2 = 15000, S::iapGemPackGem2 = 300;
-  S::iapCoinPackGem3 = 25000, S::iapGemPackGem3 = 500;
-  S::iapCoinStarterPack = 10000, S::iapGemStarterPack = 25;
+  IAPControler::LoadStoreAmounts();
   DbConnection c;
   if (!GameDatabase::Connect(c)) return;
   c.Query("select * from SingleParams where Level=1", {}, [](const DbRow& r) {
@@ -152,19 +147,6 @@ void TimerHeart::LoadStartupParameters() {
     S::downloadRemoteServer = r.Int(15);
     S::isRateBox = r.Int(16) != 0;
     S::isBoostHeart = false;
-  });
-  c.Query("select * from IAP where Level=1", {}, [](const DbRow& r) {
-    int* fields[] = {&S::iapCoin1,        &S::iapCoin2,          &S::iapCoin3,          &S::iapGem1,
-                     &S::iapGem2,         &S::iapGem3,           &S::iapCoinPack1,      &S::iapGemPack1,
-                     &S::iapCoinPack2,    &S::iapGemPack2,       &S::iapCoinPack3,      &S::iapGemPack3,
-                     &S::iapCoinStarterPack, &S::iapGemStarterPack, &S::iapCoinPackGem1, &S::iapGemPackGem1,
-                     &S::iapCoinPackGem2, &S::iapGemPackGem2,    &S::iapCoinPackGem3,   &S::iapGemPackGem3};
-    for (int i = 0; i < 20; ++i) *fields[i] = r.Int(i + 1);
-  });
-  c.Query("select * from IAP where Level=2", {}, [](const DbRow& r) {
-    S::moneyPack1 = float(r.Int(1)), S::moneyPack2 = float(r.Int(2)), S::moneyPack3 = float(r.Int(3));
-    S::moneyPack4 = float(r.Int(7)), S::moneyPack5 = float(r.Int(9)), S::moneyPack6 = float(r.Int(11));
-    S::moneyStarterPack = float(r.Int(13));
   });
   c.Close();
   LoadLuckyBoxRewards();

@@ -8,8 +8,11 @@ namespace ze {
 void TutorialHand::OnPointerDown(const PointerEvent&) {
   if (!forwarding) return;
   GameManage* gm = GameManage::instance.get();
-  if (!gm || roundPan < 0 || roundPan >= int(gm->Round_Pan.size()) || !gm->Round_Pan[size_t(roundPan)]) return;
-  if (auto* st = gm->Round_Pan[size_t(roundPan)]->GetComponent<KitchenStation>()) st->Tap();
+  if (!gm) return;
+  const auto& pans = squarePan >= 0 ? gm->Square_Pan : gm->Round_Pan;
+  const int i = squarePan >= 0 ? squarePan : roundPan;
+  if (i < 0 || i >= int(pans.size()) || !pans[size_t(i)]) return;
+  if (auto* st = pans[size_t(i)]->GetComponent<KitchenStation>()) st->Tap();
 }
 
 }  // namespace ze

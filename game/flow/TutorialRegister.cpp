@@ -16,8 +16,8 @@ namespace ze {
 
 namespace {
 template <class T>
-void RegisterStepTutorial(const char* name) {
-  ComponentRegistry::Register<T>(name)
+auto RegisterStepTutorial(const char* name) {
+  return ComponentRegistry::Register<T>(name)
       .Field("Tutorial", &T::Tutorial)
       .Method("ActiveTutorial", &T::ActiveTutorial)
       .Method("FinishTutorial", &T::FinishTutorial)
@@ -35,13 +35,15 @@ void RegisterTutorialComponents() {
       .Method("FinishTutorial", &TutorialController::FinishKey)
       .Method("FinishTutorialDay1", &TutorialController::FinishTutorialDay1)
       .Method("CollectTip", &TutorialController::CollectTip);
-  RegisterStepTutorial<TutorialRes2>("TutorialRes2");
+  RegisterStepTutorial<TutorialRes2>("TutorialRes2").Method("NextStep", &TutorialRes2::NextStep);
   RegisterStepTutorial<TutorialRes3>("TutorialRes3");
   RegisterStepTutorial<TutorialRes4>("TutorialRes4");
   RegisterStepTutorial<TutorialRes6>("TutorialRes6");
   RegisterStepTutorial<TutorialRes7>("TutorialRes7");
   RegisterStepTutorial<TutorialRestaurant1>("TutorialRestaurant1");
-  R::Register<TutorialHand>("TutorialHand").Field("roundPan", &TutorialHand::roundPan);
+  R::Register<TutorialHand>("TutorialHand")
+      .Field("roundPan", &TutorialHand::roundPan)
+      .Field("squarePan", &TutorialHand::squarePan);
   R::Register<TutorialBurn>("TutorialBurn");
   R::Register<TutorialNoel>("TutorialNoel");
 }

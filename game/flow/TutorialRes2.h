@@ -1,24 +1,24 @@
 #pragma once
-// The burrito and taco restaurant's step tutorial.
-// Its start rules and step table are data of its restaurant's kitchen.
+// The burrito and taco restaurant's step tutorial (panels 0-19 of
+// "Prefab/Tutorial/TutorialRes2"): the scripted burrito day of level 31, the taco day of
+// level 32 and one panel for each new ingredient.
 #include "game/flow/TutorialFacade.h"
 
 namespace ze {
 
 class TutorialRes2 : public TutorialFacade<TutorialRes2> {
  public:
-  static const TutorialSpec& Spec() {
-    static const TutorialSpec s{
-        "TutorialRes2",
-        19,
-        {"TutorialRes2Day1", "TutorialRes2Day2"},
-        {},
-        {},
-        &isTutorial,
-        &CurrentStep,
-    };
-    return s;
-  }
+  // The level's first grill, meat pan, burrito plate and taco plate.
+  Ref<GameObject> firstRoundPan, firstSquarePan, firstBurgerDish, firstHotdogDish;
+
+  static const TutorialSpec& Spec();
+  void NextStep() { SetStep(CurrentStep + 1); }
+
+ protected:
+  void StepEffect(int n) override;
+  void TakeLevelObjects() override;
+  // A served first-day order leaves the real plate it stood for empty.
+  void OnFinished(const std::string& key) override;
 };
 
 }  // namespace ze

@@ -37,7 +37,7 @@ void StepTutorial::RunStartRules() {
   const TutorialSpec& s = spec();
   const int level = GameSetting::Num_Levels;
   for (const TutorialStart& r : s.starts) {
-    if (r.level != level || !HasTutorial(r.key)) continue;
+    if ((r.holds ? !r.holds() : r.level != level) || !HasTutorial(r.key)) continue;
     if (!r.showNow && *s.pendingNeeds && HasTutorial(s.pendingNeeds)) continue;
     *s.isTutorial = true;
     *s.currentStep = r.step;
@@ -91,12 +91,14 @@ void StepTutorial::OrderPop(int panel, const char* copy, int dishId) {
 void StepTutorial::FinishTutorial(const std::string& key) {
   *spec().isTutorial = false;
   PlayerPrefs::SetInt(key, 1);
+  OnFinished(key);
   gameObject()->SetActive(false);
 }
 
 void StepTutorial::FinishTutorialDay1() {
   *spec().isTutorial = false;
   FinishKeys(spec().dayOneKeys);
+  if (!spec().dayOneKeys.empty()) OnFinished(spec().dayOneKeys.back());
   gameObject()->SetActive(false);
 }
 

@@ -22,6 +22,7 @@ struct TutorialStart {
   const char* key = "";  // absent = due
   int step = 0;
   bool showNow = false;  // shown at once; otherwise pending until the goal popup closes
+  bool (*holds)() = nullptr;  // a menu condition in place of the level
 };
 
 struct TutorialCatchUp {
@@ -69,6 +70,8 @@ class StepTutorial : public Component {
   virtual void TakeLevelObjects() {}
   // Registers the live component for its class's statics.
   virtual void SetInstance() = 0;
+  // The tutorial ended with `key` (the last day-one key for a day-one finish).
+  virtual void OnFinished(const std::string& /*key*/) {}
   // An in-panel step: text object `text` of panel p's bubble is shown instead of the
   // current one, the arrow shown or hidden, and the hand's station forwarding enabled.
   void InPanelStep(int panel, const char* text, bool arrow);

@@ -10,6 +10,8 @@
 #include "game/core/GameData.h"
 #include "game/core/GameSetting.h"
 #include "game/economy/AchievementControl.h"
+#include "engine/anim/Animator.h"
+#include "game/flow/GameLost.h"
 #include "game/flow/TutorialBurn.h"
 #include "game/flow/TutorialNoel.h"
 #include "game/kitchen/KitchenStation.h"
@@ -70,7 +72,7 @@ void CookingClock::OnEnable() {
     const bool drink = c && c->role == ClockKind::Drink;
     a->clip = sound_cooking;
     a->loop = !drink;
-    a->set_volume(drink ? SettingSoundMusic::volumSoundMax : SettingSoundMusic::volumSound);
+    a->set_volume(drink && table().drinkAtMaxVolume ? SettingSoundMusic::volumSoundMax : SettingSoundMusic::volumSound);
     a->Play();
   }
 }
@@ -93,14 +95,13 @@ void CookingClock::StopWarning() {
 
 void CookingClock::Update() {
   const bool playing = S::_gameState == S::GameState::isPlaying;
-  if (AudioSource* a = audio.get()) playing ? a->UnPause() : a->Pause();
+  if (AudioSource* a = audio.get())
+    playing || (table().soundDuringNoel && TutorialNoel::isTutorial) ? a->UnPause() : a->Pause();
   if (!playing || TutorialNoel::isTutorial) return;
 
   const ClockKind* c = kind();
-  KitchenStation* st = GetStation();
   // The not-burn booster stops a countdown: the item stays cooked.
-  if (c && c->role == ClockKind::PanItem && GameData::notFireActive && !isDone && st && c->cooked &&
-      st->*(c->cooked)) {
+  if (c && c->role == ClockKind::PanItem && GameData::notFireActive && !isDone && StageDone(*c)) {
     Hide();
     return;
   }
@@ -170,15 +171,36 @@ void CookingClock::EndPhase() {
   }
 }
 
+int CookingClock::PanSlot(const ClockKind& c) {
+  KitchenStation* st = GetStation();
+  GameManage* gm = GetGameManage();
+  if (!st || !gm) return -1;
+  return k::Read(*gm, c.pan, st->PanIndex(c.pan)).value_or(-1);
+}
+
+bool CookingClock::StageDone(const ClockKind& c) {
+  KitchenStation* st = GetStation();
+  if (!st || !c.cooked) return false;
+  if (c.melted && PanSlot(c) == c.meltSlot) return st->*(c.melted);
+  return st->*(c.cooked);
+}
+
 void CookingClock::EndPanPhase(const ClockKind& c) {
   KitchenStation* st = GetStation();
   const ClockTable& t = table();
-  const int level = c.level ? *c.level : 1;
-  // In the step tutorial the countdown keeps the cooking time counted.
-  if (!TutorialRuns()) _timeCount = 0;
+  // In the burger's step tutorial the countdown keeps the cooking time counted.
+  if (!TutorialRuns() || !t.keepsCountInTutorial) _timeCount = 0;
   const bool cooked = st && c.cooked && st->*(c.cooked);
-  if (!cooked) {
-    if (img) img->sprite = {k::Picture(t.folder, level, c.cookedPicture)};
+  const bool melting = cooked && c.melted && !(st->*(c.melted)) && PanSlot(c) == c.meltSlot;
+  if (!cooked || melting) {
+    if (GameData::fastCookActive)
+      if (GameObject* badge = fastCook.get()) badge->SetActive(false);
+    if (melting || c.stopAnimatorOnCooked)
+      if (auto* anim = img ? img->gameObject()->GetComponent<Animator>() : nullptr) anim->set_enabled(false);
+    if (c.cookedTrigger)
+      if (auto* anim = gameObject()->GetComponentInParent<Animator>(true)) anim->SetTrigger(c.cookedTrigger);
+    const char* folder = c.folder ? c.folder : t.folder;
+    if (img) img->sprite = {k::Picture(folder, c.level, melting ? c.meltedPicture : c.cookedPicture)};
     if (GameData::notFireActive) {
       phase_ = Phase::Done;
       Hide();
@@ -189,30 +211,46 @@ void CookingClock::EndPanPhase(const ClockKind& c) {
       fill_ = 0;
       if (imgClockFull) imgClockFull->fillAmount = 0;
     }
-    if (st && c.cooked) st->*(c.cooked) = true;
-    if (TutorialRuns() && c.tutorialCookedStep >= 0 && t.setStep) t.setStep(c.tutorialCookedStep);
+    const int step = melting ? c.tutorialMeltedStep : c.tutorialCookedStep;
+    if (st) st->*(melting ? c.melted : c.cooked) = true;
+    if (TutorialRuns() && step >= 0 && t.setStep) t.setStep(step);
     return;
   }
-  if (c.neverBurnsInTutorial && TutorialRuns()) {
+  if (TutorialRuns() && (c.neverBurnsInTutorial || c.staysInTutorial)) {
     phase_ = Phase::Done;
-    Hide();
+    if (c.neverBurnsInTutorial) Hide();
     return;
   }
-  ShowBurnTutorial();
+  Burn(c, c.melted && st->*(c.melted));
+}
+
+void CookingClock::Burn(const ClockKind& c, bool melted) {
+  KitchenStation* st = GetStation();
+  const ClockTable& t = table();
+  if (t.burnLesson) ShowBurnTutorial();
   GameObject* holder = st ? st->gameObject()->FindChild(c.child) : nullptr;
+  if (c.stationBurnPicture && st) {
+    if (auto* anim = st->gameObject()->GetComponent<Animator>()) anim->set_enabled(false);
+    if (auto* own = st->gameObject()->GetComponent<Image>()) own->sprite = {c.stationBurnPicture()};
+  }
   k::DestroyChild(holder, "cookingSmoke(Clone)");
   if (GameObject* smoke = k::SpawnEffect("burnSmoke", holder)) SoundManager::PlaySound(smoke, c.burnSound);
-  if (img) img->sprite = {k::Picture(t.folder, level, c.burntPicture)};
+  const char* folder = c.folder ? c.folder : t.folder;
+  if (img && *c.burntPicture) img->sprite = {k::Picture(folder, c.level, melted ? c.burntMeltedPicture : c.burntPicture)};
   S::hasBurn = true;
   if (st) {
     st->burn = true;
     if (c.cooked) st->*(c.cooked) = false;
+    if (c.melted) st->*(c.melted) = false;
   }
   phase_ = Phase::Done;
   isDone = true;
   Hide();
-  if (k::BurnLoses(S::isFinish) && !TutorialBurn::isTutorial)
+  const bool loses = k::BurnLoses(S::isFinish) || (t.burnLosesAtGoalZero && S::isFinish == 0);
+  if (loses && !TutorialBurn::isTutorial) {
+    if (t.burnErrorPlay) GameLost::errorPlay = true;
     if (TopBar* bar = TopBar::instance.get()) bar->CallGameLost();
+  }
   AchievementControl::isBurn = true;
 }
 
@@ -223,7 +261,7 @@ void CookingClock::EndDrink() {
   phase_ = Phase::Done;
   Hide();
   k::Play(Sfx::DinkDone);
-  if (img) img->sprite = {k::Picture(t.folder, t.drinkLevel ? *t.drinkLevel : 1, t.drinkPicture)};
+  if (img) img->sprite = {k::Picture(t.drinkFolder ? t.drinkFolder : t.folder, t.drinkLevel, t.drinkPicture)};
   isDone = true;
   if (TutorialRuns() && t.tutorialStep && *t.tutorialStep == t.drinkStepFrom && t.setStep) t.setStep(t.drinkStepTo);
 }
@@ -236,9 +274,12 @@ void CookingClock::EndMachine() {
   k::Play(Sfx::DinkDone);
   if (Transform* p = transform()->parent())
     if (GameObject* smoke = p->gameObject()->FindChild("Machine/cookingSmoke")) smoke->SetActive(false);
-  // An upgrade level outside 1..3 counts as the nearest of them, so the machine frees up.
-  const int portions = std::clamp(t.machineLevel ? *t.machineLevel : 1, 1, 3);
-  if (GameManage* gm = GetGameManage()) {
+  // The burger's fryer counts a level outside 1..3 as the nearest of them, so it frees up;
+  // other machines fill nothing then and stay busy.
+  const int level = t.machineLevel ? *t.machineLevel : 1;
+  const bool known = level >= 1 && level <= 3;
+  const int portions = t.machineClamps ? std::clamp(level, 1, 3) : known ? level : 0;
+  if (GameManage* gm = GetGameManage(); gm && portions > 0) {
     for (int i = 0; i < portions; ++i) {
       if (k::Read(*gm, SlotLine::Tray, i) != std::optional<int>(0)) continue;
       k::Write(*gm, SlotLine::Tray, i, 1);
@@ -249,8 +290,7 @@ void CookingClock::EndMachine() {
     }
     k::Write(*gm, SlotLine::Machine, 0, 0);
   }
-  const int level = t.machineLevel ? *t.machineLevel : 1;
-  if (img) img->sprite = {k::Picture(t.folder, level, t.machineIdlePicture)};
+  if (img && *t.machineIdlePicture) img->sprite = {k::Picture(t.folder, t.machineLevel, t.machineIdlePicture)};
   isDone = true;
   if (AudioSource* a = audio.get()) a->Pause();
 }
@@ -260,10 +300,10 @@ void CookingClock::UsedBoostFastCook() {
   const ClockKind* c = kind();
   float factor = 0.5f;
   if (c) {
-    KitchenStation* st = GetStation();
-    if (c->role == ClockKind::PanItem && st && c->cooked && st->*(c->cooked)) return;
+    if (c->role == ClockKind::PanItem && StageDone(*c)) return;
     factor = c->fastFactor;
   }
+  if (factor == 1) return;
   timeNum *= factor;
   SetGauge(3);
 }

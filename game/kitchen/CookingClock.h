@@ -9,6 +9,7 @@
 // resets the count, the fill, isDone, the pulse and the gauge). Time advances only while
 // the game is playing and the Christmas tutorial is not showing; a frame of time 0
 // changes nothing; a phase of length 0 or less ends on the next frame.
+#include <string>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -36,8 +37,20 @@ struct ClockKind {
   const char* burnSound = "";
   int* level = nullptr;                  // upgrade level of the item's pictures
   float fastFactor = 0.5f;               // fast-cook booster: remaining length x factor
-  bool neverBurnsInTutorial = false;
+  bool neverBurnsInTutorial = false;     // the countdown's end hides the clock in the tutorial
   int tutorialCookedStep = -1;           // step set when cooked while the tutorial runs
+  // A second cooking stage on the same pan (cheese melting on a grilled burrito): it runs
+  // while the pan slot holds `meltSlot`, restarted by the station that adds it.
+  bool KitchenStation::*melted = nullptr;
+  const char* meltedPicture = "";
+  const char* burntMeltedPicture = "";
+  int meltSlot = 2;
+  int tutorialMeltedStep = -1;
+  bool staysInTutorial = false;          // the countdown's end leaves the clock full in the tutorial
+  const char* folder = nullptr;          // a folder of its own for the item pictures
+  bool stopAnimatorOnCooked = false;     // the item picture's cooking animation stops when done
+  const char* cookedTrigger = nullptr;   // sent to the nearest animator at or above the clock
+  std::string (*stationBurnPicture)() = nullptr;  // a burn changes the station's own picture
 };
 
 struct ClockTable {
@@ -53,6 +66,15 @@ struct ClockTable {
   bool* tutorial = nullptr;
   void (*setStep)(int) = nullptr;
   int* tutorialStep = nullptr;           // the running tutorial's current step
+  // Kitchen policies.
+  bool keepsCountInTutorial = true;      // the countdown keeps the cooking time counted
+  bool drinkAtMaxVolume = true;          // glass clocks play at the loudest effects volume
+  const char* drinkFolder = nullptr;     // the glass picture's folder (nullptr: `folder`)
+  bool burnLesson = true;                // the one-time burnt-item lesson shows
+  bool burnLosesAtGoalZero = false;      // a burn also loses goal 0, as a broken restriction
+  bool machineClamps = true;             // a machine level outside 1..3 counts as the nearest
+  bool soundDuringNoel = false;          // the clock's sound goes on under the Christmas lesson
+  bool burnErrorPlay = false;            // a burn that loses marks the restriction as broken
 };
 
 class CookingClock : public Component {
@@ -69,6 +91,7 @@ class CookingClock : public Component {
   AudioClip sound_cooking, sound_done;
   bool _canPulse = true;
   Ref<GameObject> _pulseTarget;
+  Ref<GameObject> fastCook;  // optional badge, hidden when a cooking phase ends under fast-cook
 
   void OnEnable() override;
   void OnDisable() override;
@@ -96,6 +119,11 @@ class CookingClock : public Component {
   void SetGauge(int set);  // 1 normal, 2 burn phase, 3 fast-cook
   void EndPhase();
   void EndPanPhase(const ClockKind& k);
+  void Burn(const ClockKind& k, bool melted);
+  // The pan slot this clock's station holds (-1 without one).
+  int PanSlot(const ClockKind& k);
+  // The item is done with its current stage (its countdown runs or it was taken).
+  bool StageDone(const ClockKind& k);
   void EndDrink();
   void EndMachine();
   void StopWarning();

@@ -2,8 +2,6 @@
 // named rules (fryer, soda machine).
 #include "game/kitchen/DragButton.h"
 
-#include <algorithm>
-
 #include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
 #include "game/flow/TutorialController.h"
@@ -92,21 +90,7 @@ void DragButton::StartFryer() {
 
 void DragButton::StartSodaClocks() {
   if (FoodID != Coke) return;
-  GameManage* gm = GetGameManage();
-  if (!gm) return;
-  auto start = [](const Ref<GameObject>& clock) { kitchen::StartClock(clock.get(), S::TimeSoda, false); };
-  // A level outside 1..3 counts as the nearest of them.
-  switch (std::clamp(S::CokeUp, 1, 3)) {
-    case 1:
-      if (gm->Soda) gm->Soda->SetActive(true);
-      start(gm->ClockCoke);
-      break;
-    case 2:
-      for (size_t i = 0; i < 2 && i < gm->ClockCokeUp1.size(); ++i) start(gm->ClockCokeUp1[i]);
-      break;
-    default:
-      for (size_t i = 0; i < 3 && i < gm->ClockCokeUp2.size(); ++i) start(gm->ClockCokeUp2[i]);
-  }
+  if (GameManage* gm = GetGameManage()) kitchen::StartDrinks(*gm, S::CokeUp, S::TimeSoda);
 }
 
 }  // namespace ze

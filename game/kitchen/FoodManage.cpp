@@ -1,9 +1,8 @@
 #include "game/kitchen/FoodManage.h"
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/res/Resources.h"
 #include "game/core/GameSetting.h"
-#include "game/flow/TutorialStep.h"
+#include "game/kitchen/KitchenSlots.h"
 
 namespace ze {
 
@@ -16,13 +15,6 @@ void Show(const Ref<GameObject>& g, bool on) {
   if (g) g->SetActive(on);
 }
 }  // namespace
-
-void FoodManage::Awake() {
-  ResetAllTutorials();
-  for (int* p : {&S::PriceMeat, &S::PriceSausage, &S::PriceHotdog, &S::PriceBurger, &S::PriceTomato,
-                 &S::PriceLettuce, &S::PriceChesse, &S::PriceKetchup, &S::PriceSoda, &S::PricePotato})
-    *p = 0;
-}
 
 void FoodManage::OnEnable() {
   instance = this;
@@ -37,15 +29,7 @@ void FoodManage::OnEnable() {
   if (shownOnce_) return;
   shownOnce_ = true;
   if (PlayerPrefs::HasKey("TutorialCheese")) return;
-  const Template* tpl = Resources::LoadTemplate("Prefab/Tutorial/TutorialRes0");
-  GameObject* canvas = GameObject::Find("Canvas");
-  if (!tpl || !canvas) return;
-  GameObject* panel = GameObject::Instantiate(tpl, canvas->transform());
-  if (!panel) return;
-  panel->set_name("Tutorial");
-  panel->transform()->set_localScale({1, 1, 1});
-  if (auto* rt = dynamic_cast<RectTransform*>(panel->transform())) rt->StretchOverParent();
-  panel->SetActive(true);
+  kitchen::ShowTutorialPanel("Prefab/Tutorial/TutorialRes0", "Tutorial");
 }
 
 }  // namespace ze

@@ -12,9 +12,6 @@ class FoodManage : public Component {
   Ref<GameObject> Lectuce, Chesse, Tuongca, _hotdog1, hotdog2, Potato, Machine, Tomato;
   Ref<GameObject> _lockDish3, _lockDish5;  // optional
 
-  // A gameplay scene starts: the tutorials' statics and this kitchen's prices start
-  // afresh (the stations read their prices in their Start).
-  void Awake() override;
   void OnEnable() override;
 
  private:

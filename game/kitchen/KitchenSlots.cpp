@@ -1,6 +1,7 @@
 #include "game/kitchen/KitchenSlots.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/Tweens.h"
 #include "engine/res/Resources.h"
@@ -10,10 +11,13 @@
 #include "game/core/GameDatabase.h"
 #include "game/core/GameSetting.h"
 #include "game/economy/AchievementControl.h"
+#include "game/flow/TutorialStep.h"
 #include "game/kitchen/CookingClock.h"
 #include "game/kitchen/KitchenStation.h"
 #include "game/play/GameManage.h"
 #include "game/play/ServingSlot.h"
+#include "game/play/TopBar.h"
+#include "engine/ui/Text.h"
 #include "game/ui/SoundManager.h"
 
 namespace ze::kitchen {
@@ -131,11 +135,17 @@ std::string Picture(const char* folder, int level, const char* name) {
   return std::string(folder) + std::to_string(level) + "/" + n;
 }
 
-void Pop(GameObject* g, bool unlessTweening) {
+std::string Picture(const char* folder, const int* level, const char* name) {
+  return level ? Picture(folder, *level, name) : std::string(name);
+}
+
+void Pop(GameObject* g, bool unlessTweening) { Pop(g, Vector3{1.2f, 1.1f, 1}, unlessTweening); }
+
+void Pop(GameObject* g, Vector3 scale, bool unlessTweening) {
   if (!g) return;
   if (unlessTweening && Tweens::IsTweening(g)) return;
   Ref<GameObject> ref(g);
-  Tweens::Scale(g->transform(), Vector3{1.2f, 1.1f, 1}, 0.2f).OnComplete([ref] {
+  Tweens::Scale(g->transform(), scale, 0.2f).OnComplete([ref] {
     if (GameObject* o = ref.get()) Tweens::Scale(o->transform(), Vector3{1, 1, 1}, 0.2f);
   });
 }
@@ -155,14 +165,38 @@ void DestroyChild(GameObject* parent, const char* name) {
   if (GameObject* c = parent->FindChild(name)) GameObject::Destroy(c);
 }
 
-void StartClock(GameObject* clock, float seconds, bool popIn, bool fromCurrent) {
+float CookTime(float seconds, Halving halving) {
+  if (!GameData::fastCookActive) return seconds;
+  return halving == Halving::Whole ? std::floor(seconds / 2) : seconds * 0.5f;
+}
+
+void StartClock(GameObject* clock, float seconds, bool popIn, bool fromCurrent, Halving halving) {
   if (!clock) return;
   clock->SetActive(true);
   if (popIn) {
     if (!fromCurrent) clock->transform()->set_localScale({0, 0, 0});
     Tweens::Scale(clock->transform(), Vector3{1, 1, 1}, 0.2f).SetEase(Ease::InBack);
   }
-  if (auto* c = clock->GetComponent<CookingClock>()) c->timeNum = GameData::fastCookActive ? seconds * 0.5f : seconds;
+  if (auto* c = clock->GetComponent<CookingClock>()) c->timeNum = CookTime(seconds, halving);
+}
+
+int DrinkGlasses(int machineLevel) { return machineLevel == 1 ? 1 : machineLevel == 2 ? 2 : 3; }
+
+void StartDrinks(GameManage& gm, int machineLevel, float seconds) {
+  // A glass is shown with its clock (its machine group may show it already).
+  auto start = [seconds](const Ref<GameObject>& clock) {
+    if (GameObject* c = clock.get())
+      if (auto* glass = c->GetComponentInParent<ServingSlot>(true)) glass->gameObject()->SetActive(true);
+    StartClock(clock.get(), seconds, false);
+  };
+  const int n = DrinkGlasses(machineLevel);
+  if (n == 1) {
+    if (gm.Soda) gm.Soda->SetActive(true);
+    start(gm.ClockCoke);
+    return;
+  }
+  const auto& clocks = n == 2 ? gm.ClockCokeUp1 : gm.ClockCokeUp2;
+  for (size_t i = 0; i < size_t(n) && i < clocks.size(); ++i) start(clocks[i]);
 }
 
 void Play(Sfx s) {
@@ -176,6 +210,8 @@ void Play(Sfx s) {
     case Sfx::Tomato: m->Sound_Tomato(); break;
     case Sfx::TapBreak: m->Sound_TapBreak(); break;
     case Sfx::DinkDone: m->Sound_dinkDone(); break;
+    case Sfx::Salad: m->Sound_Salad(); break;
+    case Sfx::Dish: m->Sound_Dish(); break;
   }
 }
 
@@ -184,6 +220,13 @@ void CountAchievement() { AchievementControl::AddScoreAchiment(AchievementType(4
 
 bool BinLoses(int goal) { return goal == 7 || goal == 9 || goal == 12 || goal == 15; }
 bool BurnLoses(int goal) { return goal == 6 || goal == 11; }
+
+void RefreshCoinText() {
+  static constexpr int kGoals[] = {1, 2, 5, 6, 7, 8, 9, 11};
+  if (std::find(std::begin(kGoals), std::end(kGoals), S::isFinish) == std::end(kGoals)) return;
+  if (TopBar* bar = TopBar::instance.get(); bar && bar->txtCoins)
+    bar->txtCoins->text = std::to_string(S::Current_Coins) + "/" + std::to_string(S::STAR1);
+}
 
 bool AnyBurntPan(GameManage& gm) {
   for (auto* list : {&gm.Round_Pan, &gm.Square_Pan})
@@ -211,6 +254,25 @@ std::optional<int> ReadPrice(int restaurant, int idProduct, int rank) {
     Log::Warning(std::string("kitchen: no price for product ") + std::to_string(idProduct) + " rank " +
                  std::to_string(rank) + " in " + UpgradeTable(restaurant));
   return price;
+}
+
+GameObject* ShowTutorialPanel(const char* templatePath, const char* name) {
+  const Template* tpl = Resources::LoadTemplate(templatePath);
+  GameObject* canvas = GameObject::Find("Canvas");
+  if (!tpl || !canvas) return nullptr;
+  GameObject* panel = GameObject::Instantiate(tpl, canvas->transform());
+  if (!panel) return nullptr;
+  panel->set_name(name);
+  panel->transform()->set_localScale({1, 1, 1});
+  if (auto* rt = dynamic_cast<RectTransform*>(panel->transform())) rt->StretchOverParent();
+  panel->SetActive(true);
+  return panel;
+}
+
+void ResetForLevel() {
+  ResetAllTutorials();
+  for (int* p : {&S::PriceMeat, &S::PriceSausage, &S::PriceHotdog, &S::PriceBurger, &S::PriceTomato, &S::PriceLettuce, &S::PriceChesse, &S::PriceKetchup, &S::PriceSoda, &S::PricePotato, &S::PriceBurrito, &S::PriceTaco, &S::PriceCheese, &S::PriceMeat2, &S::PriceGuacaole, &S::PriceChilli, &S::PriceYorgurt, &S::PriceSalad, &S::PriceSoda2, &S::PriceNacho, &S::PriceSaldTaco, &S::PriceDonut, &S::PriceDonutTopping1, &S::PriceDonutTopping2, &S::PriceDonutTopping3, &S::PriceCream, &S::PriceVanilla, &S::PriceStrawberry, &S::PriceChocolate, &S::PriceTopping1, &S::PriceTopping2, &S::PriceTopping3, &S::PriceCoffe, &S::PriceDonutMini, &S::PriceRice, &S::PriceSeaWeed, &S::PriceAvocado, &S::PriceTuna, &S::PriceSalmon, &S::PriceGinger, &S::PriceWasabi, &S::PriceOnion, &S::PriceTea, &S::PriceSoup, &S::PriceFish, &S::PriceShrimp, &S::PriceSoup2, &S::PriceSalads, &S::PriceLemond, &S::PriceMazine, &S::PriceCoke, &S::PriceLettuce2, &S::PricePeppers, &S::PriceChicken, &S::PricePepperoni, &S::PriceMozarella, &S::PriceMushrooms, &S::PriceSauce, &S::PriceBunPizza, &S::PriceSodaPizza, &S::PriceDonut7, &S::PriceSalad7, &S::PriceTomato7, &S::PriceMeat7, &S::PriceCheese7, &S::PriceBun7, &S::PriceSoup7, &S::PriceSoda7})
+    *p = 0;
 }
 
 }  // namespace ze::kitchen

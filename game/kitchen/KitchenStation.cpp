@@ -1,5 +1,6 @@
 #include "game/kitchen/KitchenStation.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
@@ -14,6 +15,10 @@ namespace {
 using S = GameSetting;
 namespace k = kitchen;
 
+void PopAfter(PopMode mode, bool tutorial, GameObject* g, Vector3 scale = kPopScale) {
+  if (mode == PopMode::Always || (mode == PopMode::UnlessTutorial && !tutorial)) k::Pop(g, scale);
+  else if (mode == PopMode::UnlessTweening) k::Pop(g, scale, true);
+}
 void ShowPicture(Image* img, const std::string& path) {
   if (!img) return;
   img->gameObject()->SetActive(true);
@@ -40,14 +45,12 @@ void KitchenStation::LoadPrice() {
 void KitchenStation::Tap() {
   for (const AssemblyRule& r : table_.assembly)
     if (r.kind == FoodID) {
-      Assemble(r);
-      TutorialStep(r.tutorialStep);
+      if (Assemble(r) || !r.stepNeedsSlot) TutorialStep(r.tutorialStep);
       return;
     }
   for (const PanStartRule& r : table_.panStarts)
     if (r.kind == FoodID) {
-      StartPan(r);
-      TutorialStep(r.tutorialStep);
+      if (StartPan(r) || !r.stepNeedsSlot) TutorialStep(r.tutorialStep);
       return;
     }
   for (const PanTapRule& r : table_.panTaps)
@@ -57,22 +60,21 @@ void KitchenStation::Tap() {
 
 bool KitchenStation::Assemble(const AssemblyRule& r) {
   GameManage* gm = GetGameManage();
-  if (!gm) return false;
+  if (!gm || (r.open && !r.open())) return false;
   const int n = k::SlotCount(*gm, r.line);
   for (int i = 0; i < n; ++i) {
     std::optional<int> state = k::Read(*gm, r.line, i);
     if (!state) continue;
+    ServingSlot* slot = k::SlotServing(*gm, r.line, i);
     for (const Transition& t : r.steps) {
-      if (t.from != *state) continue;
+      if (t.from != *state || (t.fromDish && (!slot || slot->idFood != t.fromDish))) continue;
       k::Write(*gm, r.line, i, t.to);
       Image* pic = k::SlotPicture(*gm, r.line, i);
-      ShowPicture(pic, k::Picture(table_.folder, r.level ? *r.level : 1, t.picture));
-      if (t.dishId)
-        if (ServingSlot* s = k::SlotServing(*gm, r.line, i)) s->idFood = t.dishId;
+      ShowPicture(pic, t.make ? t.make() : k::Picture(r.folder ? r.folder : table_.folder, r.level, t.picture));
+      if (t.dishId && slot) slot->idFood = t.dishId;
       k::Play(r.sound);
-      GameObject* g = pic ? pic->gameObject() : nullptr;
-      if (r.pop == PopMode::Always || (r.pop == PopMode::UnlessTutorial && !TutorialRuns())) k::Pop(g);
-      else if (r.pop == PopMode::UnlessTweening) k::Pop(g, true);
+      GameObject* g = r.popTarget == PopTarget::Slot ? k::SlotObject(*gm, r.line, i) : pic ? pic->gameObject() : nullptr;
+      PopAfter(r.pop, TutorialRuns(), g);
       if (t.achievement) k::CountAchievement();
       if (r.task) k::CountTask(*gm);
       return true;
@@ -81,21 +83,26 @@ bool KitchenStation::Assemble(const AssemblyRule& r) {
   return false;
 }
 
-void KitchenStation::StartPan(const PanStartRule& r) {
+bool KitchenStation::StartPan(const PanStartRule& r) {
   GameManage* gm = GetGameManage();
-  if (!gm) return;
+  if (!gm) return false;
   const int i = k::FirstSlot(*gm, r.pan, {0});
-  if (i < 0) return;
+  if (i < 0) return false;
   k::Write(*gm, r.pan, i, 1);
   Image* pic = k::SlotPicture(*gm, r.pan, i);
-  ShowPicture(pic, k::Picture(table_.folder, r.level ? *r.level : 1, r.picture));
+  ShowPicture(pic, k::Picture(r.folder ? r.folder : table_.folder, r.level, r.picture));
+  if (pic && r.startAnimator)
+    if (auto* anim = pic->gameObject()->GetComponent<Animator>()) anim->set_enabled(true);
   if (pic) {
     k::SpawnEffect("cookingSmoke", pic->gameObject());
-    k::Pop(pic->gameObject());
+    k::Pop(pic->gameObject(), r.popScale);
   }
-  k::StartClock(k::SlotClock(*gm, r.pan, i), r.seconds ? *r.seconds : 0, true,
-                r.clockFromCurrentInTutorial && TutorialRuns());
+  const float seconds = r.wholeSeconds ? float(*r.wholeSeconds) : r.seconds ? *r.seconds : 0;
+  k::StartClock(k::SlotClock(*gm, r.pan, i), seconds, true,
+                r.clockFromCurrent || (r.clockFromCurrentInTutorial && TutorialRuns()),
+                r.wholeSeconds ? Halving::Whole : Halving::Exact);
   k::Play(r.sound);
+  return true;
 }
 
 void KitchenStation::TapPan(const PanTapRule& r) {
@@ -107,28 +114,31 @@ void KitchenStation::TapPan(const PanTapRule& r) {
     if (plate >= 0) {
       k::Write(*gm, r.dish, plate, r.take.to);
       Image* dish = k::SlotPicture(*gm, r.dish, plate);
-      ShowPicture(dish, k::Picture(table_.folder, r.dishLevel ? *r.dishLevel : 1, r.take.picture));
+      ShowPicture(dish, r.take.make ? r.take.make() : k::Picture(table_.folder, r.dishLevel, r.take.picture));
       if (ServingSlot* s = k::SlotServing(*gm, r.dish, plate)) s->idFood = r.take.dishId;
       // The item leaves the pan.
       this->*r.cooked = false;
+      if (r.alsoClear) this->*r.alsoClear = false;
       if (GameObject* clock = k::SlotClock(*gm, r.pan, pan)) clock->SetActive(false);
       Image* item = k::SlotPicture(*gm, r.pan, pan);
       if (item) k::DestroyChild(item->gameObject(), "cookingSmoke(Clone)");
       k::Write(*gm, r.pan, pan, 0);
       if (item) item->gameObject()->SetActive(false);
       k::Play(Sfx::TapFood);
-      if (r.pop == PopMode::Always || (r.pop == PopMode::UnlessTutorial && !TutorialRuns()))
-        k::Pop(dish ? dish->gameObject() : nullptr);
+      PopAfter(r.pop, TutorialRuns(),
+               r.popTarget == PopTarget::Slot ? k::SlotObject(*gm, r.dish, plate) : dish ? dish->gameObject() : nullptr);
       if (r.take.achievement) k::CountAchievement();
     }
     TutorialStep(r.tutorialTakeStep);
     return;
   }
   if (!burn) return;
-  if (TutorialRuns() && r.tutorialBurnStep >= 0) {
+  const bool burnTutorial = r.burnTutorial ? *r.burnTutorial : TutorialRuns();
+  if (burnTutorial && r.tutorialBurnStep >= 0) {
     gm->RecycleBinAnim();
     k::Play(Sfx::TapFood);
-    TutorialStep(r.tutorialBurnStep);
+    if (r.burnStep) r.burnStep(r.tutorialBurnStep);
+    else TutorialStep(r.tutorialBurnStep);
     return;
   }
   ThrowBurnt(r);
@@ -140,6 +150,7 @@ void KitchenStation::ThrowBurnt(const PanTapRule& r) {
   k::Play(Sfx::TapFood);
   const int pan = PanIndex(r.pan);
   if (Image* item = k::SlotPicture(*gm, r.pan, pan)) k::DestroyChild(item->gameObject(), "burnSmoke(Clone)");
+  if (r.refreshCoins) k::RefreshCoinText();
   if (GameObject* child = gameObject()->FindChild(r.child)) child->SetActive(false);
   k::Write(*gm, r.pan, pan, 0);
   burn = false;

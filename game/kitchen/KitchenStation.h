@@ -16,6 +16,8 @@ class KitchenStation : public Component {
   int PanSucsageID = 0;        // index of this square pan
   bool MeatCompletel = false;  // the item on this round pan is cooked
   bool SucsageComplete = false;
+  bool BurritoComplete = false;  // grills: the burrito is grilled
+  bool CheeseComplete = false;   // grills: its cheese is melted
   bool burn = false;           // the item on this pan is burnt
   int _price = 0;              // the last price read
 
@@ -24,7 +26,7 @@ class KitchenStation : public Component {
   void Start() override;
 
   // Runs the rule of FoodID.
-  void Tap();
+  virtual void Tap();
   // Writes this kind's sale price into its settings field (kept when the lookup fails).
   void LoadPrice();
   GameManage* GetGameManage();
@@ -40,11 +42,15 @@ class KitchenStation : public Component {
     if (step >= 0 && TutorialRuns() && table_.setStep) table_.setStep(step);
   }
 
- private:
+ protected:
+  // One assembly step by a rule (also for named rules that build a rule of their own).
   bool Assemble(const AssemblyRule& r);
-  void StartPan(const PanStartRule& r);
-  void TapPan(const PanTapRule& r);
+  // Bins the burnt item of a pan rule's pan.
   void ThrowBurnt(const PanTapRule& r);
+
+ private:
+  bool StartPan(const PanStartRule& r);
+  void TapPan(const PanTapRule& r);
   const StationTable& table_;
   Ref<GameManage> gameManage_;
 };

@@ -1,13 +1,21 @@
 // Component types of this folder, by the names content files use.
 #include "engine/media/AudioSource.h"
+#include "engine/anim/Animator.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/kitchen/CupCake.h"
 #include "game/kitchen/DragButton.h"
+#include "game/kitchen/DragButton1.h"
+#include "game/kitchen/DragButton2.h"
+#include "game/kitchen/AnimationCookDonutController.h"
 #include "game/kitchen/DragButton6.h"
 #include "game/kitchen/FoodManager6.h"
 #include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/Fried.h"
 #include "game/kitchen/FoodManage.h"
+#include "game/kitchen/FoodManage1.h"
+#include "game/kitchen/FoodManage2.h"
 #include "game/kitchen/GlassControl.h"
 #include "game/kitchen/NotFireAnimation.h"
 #include "game/kitchen/Soda.h"
@@ -31,8 +39,16 @@ void RegisterTutorialComponents();
 
 namespace {
 template <class T>
-void RegisterClock(const char* name) {
+void RegisterStation(const char* name) {
   ComponentRegistry::Register<T>(name)
+      .Field("FoodID", &T::FoodID)
+      .Field("PanMeatID", &T::PanMeatID)
+      .Field("PanSucsageID", &T::PanSucsageID);
+}
+
+template <class T>
+auto RegisterClock(const char* name) {
+  return ComponentRegistry::Register<T>(name)
       .Field("timeNum", &T::timeNum)
       .Field("_foodOption", &T::_foodOption)
       .Field("imgClock", &T::imgClock)
@@ -47,10 +63,28 @@ void RegisterClock(const char* name) {
 
 void RegisterKitchenComponents() {
   using R = ComponentRegistry;
-  R::Register<DragButton>("DragButton")
-      .Field("FoodID", &DragButton::FoodID)
-      .Field("PanMeatID", &DragButton::PanMeatID)
-      .Field("PanSucsageID", &DragButton::PanSucsageID);
+  RegisterStation<DragButton>("DragButton");
+  RegisterStation<DragButton1>("DragButton1");
+  R::Register<FoodManage1>("FoodManage1")
+      .Field("taco", &FoodManage1::taco).Field("meat", &FoodManage1::meat)
+      .Field("guacaole", &FoodManage1::guacaole).Field("chilli", &FoodManage1::chilli)
+      .Field("yorgurt", &FoodManage1::yorgurt).Field("MachineNacho", &FoodManage1::MachineNacho)
+      .Field("NachoTable", &FoodManage1::NachoTable).Field("SaladTaco", &FoodManage1::SaladTaco);
+  RegisterStation<DragButton2>("DragButton2");
+  R::Register<FoodManage2>("FoodManage2")
+      .Field("donutSource", &FoodManage2::donutSource).Field("donutTopping1", &FoodManage2::donutTopping1)
+      .Field("donutTopping2", &FoodManage2::donutTopping2).Field("donutTopping3", &FoodManage2::donutTopping3)
+      .Field("khayCream", &FoodManage2::khayCream).Field("vanilla", &FoodManage2::vanilla)
+      .Field("strawberry", &FoodManage2::strawberry).Field("chocolate", &FoodManage2::chocolate)
+      .Field("topping1", &FoodManage2::topping1).Field("topping2", &FoodManage2::topping2)
+      .Field("topping3", &FoodManage2::topping3);
+  R::Register<AnimationCookDonutController>("AnimationCookDonutController")
+      .Field("animCurrent", &AnimationCookDonutController::animCurrent)
+      .Field("controllerAnim", &AnimationCookDonutController::controllerAnim);
+  R::Register<AnimationCookWaffleCotroll>("AnimationCookWaffleCotroll")
+      .Field("animCurrent", &AnimationCookWaffleCotroll::animCurrent)
+      .Field("controllerAnim", &AnimationCookWaffleCotroll::controllerAnim);
+  R::Register<CupCake>("CupCake").Field("textNumber", &CupCake::textNumber);
   R::Register<FoodManage>("FoodManage")
       .Field("Lectuce", &FoodManage::Lectuce).Field("Chesse", &FoodManage::Chesse)
       .Field("Tuongca", &FoodManage::Tuongca).Field("_hotdog1", &FoodManage::_hotdog1)
@@ -74,8 +108,10 @@ void RegisterKitchenComponents() {
       .Field("Peppers", &PizzaOrder::Peppers).Field("Pepperoni", &PizzaOrder::Pepperoni)
       .Field("Mozarella", &PizzaOrder::Mozarella).Field("Mushrooms", &PizzaOrder::Mushrooms);
   RegisterClock<TimeCooking>("TimeCooking");
-  RegisterClock<TimeCooking1>("TimeCooking1");
-  RegisterClock<TimeCooking2>("TimeCooking2");
+  RegisterClock<TimeCooking1>("TimeCooking1")
+      .Field("idClock", &TimeCooking1::idClock)
+      .Field("sound_burrito_cheese", &TimeCooking1::sound_burrito_cheese);
+  RegisterClock<TimeCooking2>("TimeCooking2").Field("fastCook", &TimeCooking2::fastCook);
   RegisterClock<TimeCooking4>("TimeCooking4");
   RegisterClock<TimeCooking5>("TimeCooking5");
   RegisterClock<TimeCooking6>("TimeCooking6");

@@ -32,6 +32,7 @@
 #include "game/flow/TopBarMap.h"
 #include "game/flow/TutorialBurn.h"
 #include "game/kitchen/FoodManager6.h"
+#include "game/kitchen/KitchenSlots.h"
 #include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/TimeCooking.h"
 #include "game/kitchen/TimeCooking1.h"
@@ -76,6 +77,7 @@ void GameManage::OnEnable() {
   if (level > 280) ++pans, ++plates;
   if (instance) return;
   instance = this;
+  kitchen::ResetForLevel();
   SetItemSprites();
 
   S::hasBurn = S::hasBin = false;
@@ -430,8 +432,8 @@ void GameManage::SetDrinkMachine() {
           : level > 110 ? S::TeaMachineUp
           : level > 70  ? S::CoffeMachineUp
                         : S::CokeUp;
-  // A level outside 1-3 counts as the nearest, as the kitchen's glasses do.
-  m = std::clamp(m, 1, 3);
+  // The kitchens' glass rule: one, two, else three glasses.
+  m = kitchen::DrinkGlasses(m);
   SetShown(Coke1, m == 1);
   SetShown(Coke2, m == 2);
   SetShown(Coke3, m == 3);

@@ -29,6 +29,8 @@ class ServingSlot : public Component {
   int priceFood = 0;
 
   void Awake() override;
+  // A slot that shows starts armed: its first tap never throws its dish away.
+  void OnEnable() override { timeTap = 0.5f; }
   void Update() override;
   unsigned PointerHandlers() const override;
   void OnPointerClick(const PointerEvent& e) override;

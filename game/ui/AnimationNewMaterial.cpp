@@ -4,30 +4,77 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
 #include "game/core/GameSetting.h"
+#include "game/kitchen/DragButton.h"
+#include "game/kitchen/FoodManage.h"
 #include "game/kitchen/FoodManage1.h"
 
 namespace ze {
 
+namespace {
+using S = GameSetting;
+bool Holds(const AnimationNewMaterial::Row& r) {
+  switch (r.menu) {
+    case 0: return S::Num_Levels == r.value;
+    case 1: return S::FoodID1 == r.value;
+    case 2: return S::FoodID2 == r.value;
+    default: return S::FoodID3 == r.value;
+  }
+}
+}  // namespace
+
+void AnimationNewMaterial::Start() {
+  auto* button = GetComponent<DragButton>();
+  if (!button) return;
+  using D = DragButton;
+  ChooseReveal({{0, 3, D::Sausage, "OpenHotdog", Form::Pair},
+                {0, 6, D::TuongCa, "OpenTuongCa"},
+                {0, 7, D::Lectuce, "OpenLectuce"},
+                {0, 8, D::Potato, "OpenPotato"},
+                {0, 9, D::Chesse, "OpenChesse"}},
+               button->FoodID);
+}
+
 void AnimationNewMaterial::ChooseReveal(std::initializer_list<Row> rows, int kind) {
-  for (int menu : {1, 2}) {
-    int value = menu == 1 ? GameSetting::FoodID1 : GameSetting::FoodID2;
-    for (const Row& r : rows) {
-      if (r.menu != menu || r.value != value || r.kind != kind || PlayerPrefs::HasKey(r.key)) continue;
-      PlayerPrefs::SetInt(r.key, 1);
-      BeginOwnReveal();
+  for (const Row& r : rows)
+    if (r.kind == kind && Holds(r) && !PlayerPrefs::HasKey(r.key)) Begin(r);
+}
+
+void AnimationNewMaterial::Begin(const Row& r) {
+  Ref<GameObject> self(gameObject());
+  switch (r.form) {
+    case Form::Own: StartCoroutine(Reveal(self, self, r.key)); return;
+    case Form::Machine: {
+      FoodManage1* kitchen = FoodManage1::instance.get();
+      StartCoroutine(Reveal(kitchen ? kitchen->MachineNacho : Ref<GameObject>(), self, r.key));
+      return;
+    }
+    case Form::Pair: {
+      // The hot dog bun and sausage trays, or the taco shells and the meat.
+      Ref<GameObject> a, b;
+      if (FoodManage* burger = FoodManage::instance.get(); burger && S::Num_Levels <= 30) {
+        a = burger->_hotdog1;
+        b = burger->hotdog2;
+      } else if (FoodManage1* tacos = FoodManage1::instance.get()) {
+        a = tacos->taco;
+        b = tacos->meat;
+      }
+      StartCoroutine(RevealTwo(a, self, b, b, r.key));
+      return;
     }
   }
 }
 
-void AnimationNewMaterial::Pop(GameObject* target, GameObject* starHolder) {
+void AnimationNewMaterial::Pop(GameObject* target, GameObject* starHolder, const std::string& key) {
   if (!target) return;
   Ref<GameObject> t(target), holder(starHolder);
-  Tweens::Scale(target->transform(), Vector3{1.2f, 1.2f, 1}, 0.3f).SetEase(Ease::InBack).SetUnscaled().OnComplete([t, holder] {
+  Tweens::Scale(target->transform(), Vector3{1.2f, 1.2f, 1}, 0.3f).SetEase(Ease::InBack).SetUnscaled().OnComplete([t, holder, key] {
     if (!t) return;
-    Tweens::Scale(t->transform(), Vector3::One(), 0.3f).SetEase(Ease::Linear).OnComplete([holder] {
+    Tweens::Scale(t->transform(), Vector3::One(), 0.3f).SetEase(Ease::Linear).OnComplete([holder, key] {
       GameObject* h = holder.get();
+      if (!h) return;
+      if (!key.empty()) PlayerPrefs::SetInt(key, 1);
       const Template* tpl = Resources::LoadTemplate(kStarTemplate);
-      if (!h || !tpl) return;
+      if (!tpl) return;
       if (GameObject* star = GameObject::Instantiate(tpl, Vector3{1, 1, 1}, h->transform())) {
         star->transform()->set_localScale(Vector3::One());
         star->transform()->set_localPosition(Vector3::Zero());
@@ -37,29 +84,16 @@ void AnimationNewMaterial::Pop(GameObject* target, GameObject* starHolder) {
   });
 }
 
-Routine AnimationNewMaterial::Reveal(Ref<GameObject> target, Ref<GameObject> starHolder) {
+Routine AnimationNewMaterial::Reveal(Ref<GameObject> target, Ref<GameObject> starHolder, std::string key) {
   co_await WaitForSeconds{kWait};
-  Pop(target.get(), starHolder.get());
+  Pop(target.get(), starHolder.get(), key);
 }
 
 Routine AnimationNewMaterial::RevealTwo(Ref<GameObject> a, Ref<GameObject> holderA, Ref<GameObject> b,
-                                        Ref<GameObject> holderB) {
+                                        Ref<GameObject> holderB, std::string key) {
   co_await WaitForSeconds{kWait};
-  Pop(a.get(), holderA.get());
-  Pop(b.get(), holderB.get());
-}
-
-void AnimationNewMaterial::BeginOwnReveal() { StartCoroutine(Reveal(gameObject(), gameObject())); }
-
-void AnimationNewMaterial::BeginNachoReveal() {
-  FoodManage1* kitchen = FoodManage1::instance.get();
-  StartCoroutine(Reveal(kitchen ? kitchen->MachineNacho : Ref<GameObject>(), gameObject()));
-}
-
-void AnimationNewMaterial::BeginTacoMeatReveal() {
-  FoodManage1* kitchen = FoodManage1::instance.get();
-  if (!kitchen) return;
-  StartCoroutine(RevealTwo(kitchen->taco, gameObject(), kitchen->meat, kitchen->meat));
+  Pop(a.get(), holderA.get(), key);
+  Pop(b.get(), holderB.get(), "");
 }
 
 }  // namespace ze

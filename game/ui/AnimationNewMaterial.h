@@ -1,8 +1,10 @@
 #pragma once
 // The one-time reveal of a newly offered ingredient, topping or machine: 5.5 s into
 // the level the station button pops up (on unscaled time) and back (game time), then
-// a star burst shows on it. Each item's preference key is set when its reveal
-// begins, so a reveal plays once per player.
+// a star burst shows on it. The item's preference key is written as its stars show, so
+// a level left before then still reveals it next time, and a shown reveal never again.
+// On the burger stations this component reveals by level; the other restaurants'
+// reveals (AnimationNewMaterial1, 2, 4) choose by the level's menu.
 #include <initializer_list>
 #include <string>
 
@@ -16,29 +18,30 @@ class AnimationNewMaterial : public Component {
   static constexpr float kWait = 5.5f;
   static constexpr const char* kStarTemplate = "Prefab/starUpgrade";
 
-  // One row of a reveal table: when the level's FoodID1 (menu 1) or FoodID2 (menu 2)
-  // equals value and the button is of `kind`, the item behind `key` is new.
+  enum class Form { Own, Pair, Machine };
+  // One row of a reveal table: when the condition holds (menu 0: the level number, 1-3:
+  // FoodID1-3 equals value) and the button is of `kind`, the item behind `key` is new.
   struct Row {
     int menu;
     int value;
     int kind;
     const char* key;
+    Form form = Form::Own;
   };
 
-  // The three reveal forms: the button itself, the second restaurant's nacho
-  // machine, and its taco and meat objects together.
-  void BeginOwnReveal();
-  void BeginNachoReveal();
-  void BeginTacoMeatReveal();
+  void Start() override;
 
  protected:
-  // Runs the first check on FoodID1, then the second on FoodID2, for a button of kind.
+  // Starts the reveal of every row that holds for a button of `kind` and whose key is
+  // absent (rows are independent).
   void ChooseReveal(std::initializer_list<Row> rows, int kind);
 
  private:
-  Routine Reveal(Ref<GameObject> target, Ref<GameObject> starHolder);
-  Routine RevealTwo(Ref<GameObject> a, Ref<GameObject> holderA, Ref<GameObject> b, Ref<GameObject> holderB);
-  static void Pop(GameObject* target, GameObject* starHolder);
+  void Begin(const Row& r);
+  Routine Reveal(Ref<GameObject> target, Ref<GameObject> starHolder, std::string key);
+  Routine RevealTwo(Ref<GameObject> a, Ref<GameObject> holderA, Ref<GameObject> b, Ref<GameObject> holderB,
+                    std::string key);
+  static void Pop(GameObject* target, GameObject* starHolder, const std::string& key);
 };
 
 }  // namespace ze

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/render/SceneRenderer.h"
 #include "game/core/CoreHooks.h"
+#include "game/ui/AnimationNewMaterial1.h"
 #include "game/ui/AnimationNewMaterial2.h"
 #include "game/ui/AnimationNewMaterial4.h"
 #include "game/ui/AnimationTest.h"
@@ -332,6 +333,8 @@ void RegisterEffects() {
       .Field("gameWin", &AnimationWin::gameWin)
       .Field("effectLeft", &AnimationWin::effectLeft)
       .Field("effectRight", &AnimationWin::effectRight);
+  R::Register<AnimationNewMaterial>("AnimationNewMaterial");
+  R::Register<AnimationNewMaterial1>("AnimationNewMaterial1");
   R::Register<AnimationNewMaterial2>("AnimationNewMaterial2");
   R::Register<AnimationNewMaterial4>("AnimationNewMaterial4");
   R::Register<TextEffect>("TextEffect").Field("icon", &TextEffect::icon).Field("btnOK", &TextEffect::btnOK);

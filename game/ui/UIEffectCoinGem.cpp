@@ -22,6 +22,13 @@ namespace ze {
 
 namespace {
 
+// The overlay the effect plays on; the registered ones when it sits elsewhere.
+UIIAPHandle* OverlayOf(const Component* fx) {
+  if (UIIAPHandle* h = fx->GetComponentInParent<UIIAPHandle>()) return h;
+  if (UIIAPHandle* h = UIIAPHandle::Instance.get()) return h;
+  return UIStarterPack::Instance.get();
+}
+
 void Show(const Ref<GameObject>& g, bool on) {
   if (g) g->SetActive(on);
 }
@@ -44,7 +51,7 @@ void UIEffectCoinGem::Start() {
   transform()->set_localScale(Vector3::Zero());
   Ref<UIEffectCoinGem> self(this);
   Tweens::Scale(transform(), Vector3::One(), kScaleIn).SetUnscaled().OnComplete([self] {
-    if (UIEffectCoinGem* me = self.get()) me->Invoke("Burst", kBeforeBurst, [me] { me->Burst(); }, true);
+    if (UIEffectCoinGem* me = self.get()) me->Invoke("Burst", me->beforeBurst, [me] { me->Burst(); }, true);
   });
   PauseMusicBehind();
   if (UICameraHandle* cam = UICameraHandle::Instance.get()) cam->OnSetSizeCamera(true);
@@ -98,7 +105,7 @@ void UIEffectCoinGem::Flight() {
   Show(volcanoParticle2, true);
   Show(volcanoParticle3, true);
   Ref<UIEffectCoinGem> self(this);
-  GameObject* gemIcon = UiNeighbours::TopBarGemIcon();
+  GameObject* gemIcon = FlightTarget();
   GameObject* coinIcon = UiNeighbours::TopBarCoinIcon();
   if (gemEffectParent && gemIcon) {
     Tweens::Move(gemEffectParent->transform(), gemIcon->transform()->position(), kFlight).SetUnscaled().OnComplete([self] {
@@ -109,8 +116,14 @@ void UIEffectCoinGem::Flight() {
   }
   if (coinEffectParent && coinIcon)
     Tweens::Move(coinEffectParent->transform(), coinIcon->transform()->position(), kFlight).SetUnscaled();
-  if (UIIAPHandle* iap = UIIAPHandle::Instance.get()) iap->onSetAlphaPlay();
-  else if (UIStarterPack* sp = UIStarterPack::Instance.get()) sp->onSetAlphaPlay();
+  if (UIIAPHandle* overlay = OverlayOf(this)) overlay->onSetAlphaPlay();
+}
+
+GameObject* UIEffectCoinGem::FlightTarget() const { return UiNeighbours::TopBarGemIcon(); }
+
+void UIEffectCoinGem::LineAmounts(int& coins, int& gems) const {
+  coins = numberCoin;
+  gems = numberGem;
 }
 
 void UIEffectCoinGem::ShowRewardLine() {
@@ -121,7 +134,9 @@ void UIEffectCoinGem::ShowRewardLine() {
       UIRewardIAP* reward = line->GetComponentInChildren<UIRewardIAP>(true);
       if (!reward) reward = line->AddComponent<UIRewardIAP>();
       reward->yPosition = 10;
-      reward->onSetData(numberCoin, numberGem);
+      int coins = 0, gems = 0;
+      LineAmounts(coins, gems);
+      reward->onSetData(coins, gems);
     }
   }
   Invoke("Finish", kBeforeFinish, [this] { Finish(); }, true);
@@ -129,8 +144,7 @@ void UIEffectCoinGem::ShowRewardLine() {
 
 void UIEffectCoinGem::Finish() {
   if (UICameraHandle* cam = UICameraHandle::Instance.get()) cam->OnSetSizeCamera(false);
-  if (UIIAPHandle* iap = UIIAPHandle::Instance.get()) iap->onSetAlphaCompleted();
-  else if (UIStarterPack* sp = UIStarterPack::Instance.get()) sp->onSetAlphaCompleted();
+  if (UIIAPHandle* overlay = OverlayOf(this)) overlay->onSetAlphaCompleted();
   SoundManager::instance()->Sound_Complete_IAP();
   if (TopBarMap* bar = TopBarMap::instance.get()) bar->updateCoinGem();
   Invoke("CleanUp", kBeforeCleanUp, [this] { CleanUp(); }, true);

@@ -7,7 +7,8 @@
 //   8 s    the gems land: reward line with both amounts
 //   9.5 s  camera and backdrop back, counters roll to the wallet; overlay hidden
 //   11.5 s the music it paused resumes; overlay destroyed
-// It never changes the wallet; the purchase has already paid.
+// It never changes the wallet; the purchase has already paid. The single-currency effects
+// (UIEffectGem, UIEffectCoinIAP) run the same timeline with a 1 s wait before the burst.
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 
@@ -32,10 +33,17 @@ class UIEffectCoinGem : public Component {
   static constexpr float kBeforeFinish = 1.5f;
   static constexpr float kBeforeCleanUp = 2;
 
-  void onSetText(int coins, int gems);
+  float beforeBurst = kBeforeBurst;
+
+  virtual void onSetText(int coins, int gems);
   void ShowRewardLine();
 
   void Start() override;
+
+ protected:
+  // Where the flying group lands, and the amounts of the reward line.
+  virtual GameObject* FlightTarget() const;
+  virtual void LineAmounts(int& coins, int& gems) const;
 
  private:
   enum class Paused { None, Map, Upgrade, Level };

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -24,6 +28,39 @@ TEST(StandIns, AnimatorTriggersAndFramesShowOnTheSprite) {
   EXPECT_EQ(sr->sprite.path, "Chef/w2");
   h.RunSeconds(0.2f);
   EXPECT_EQ(a->currentState(), "Idle") << "a finished one-shot state moves on";
+}
+
+TEST(StandIns, AnimatorTakesAndDropsAnimationSetsAtRunTime) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("zestrel-anim-test-" + std::to_string(::getpid()));
+  fs::create_directories(root / "Anim");
+  std::ofstream(root / "Anim" / "fryer.anim")
+      << R"({"defaultState":"Fry","triggers":{"done":"Out"},)"
+         R"("states":[{"name":"Fry","fps":10,"frames":["d/1","d/2"]},{"name":"Out","frames":["d/out"]}]})";
+  std::ofstream(root / "Anim" / "broken.anim") << "{ not json";
+  Harness::Options o;
+  o.extraAssetRoots = {root.string()};
+  Harness h(o);
+  GameObject* g = GameObject::Create("Fryer");
+  auto* sr = g->AddComponent<SpriteRenderer>();
+  auto* a = g->AddComponent<Animator>();
+  ASSERT_TRUE(a->UseSet("Anim/fryer.anim"));
+  EXPECT_EQ(a->currentState(), "Fry");
+  EXPECT_EQ(sr->sprite.path, "d/1");
+  h.RunSeconds(0.15f);
+  EXPECT_EQ(sr->sprite.path, "d/2");
+  a->SetTrigger("done");
+  EXPECT_EQ(sr->sprite.path, "d/out");
+  // A missing or broken set changes nothing.
+  EXPECT_FALSE(a->UseSet("Anim/none.anim"));
+  EXPECT_FALSE(a->UseSet("Anim/broken.anim"));
+  EXPECT_EQ(a->set(), "Anim/fryer.anim");
+  a->DropSet();
+  EXPECT_TRUE(a->states.empty());
+  a->SetTrigger("done");
+  h.Step();
+  EXPECT_EQ(sr->sprite.path, "d/out") << "the picture stays as it was";
+  fs::remove_all(root);
 }
 
 TEST(StandIns, SkeletonAnimationCompletesAndQueues) {

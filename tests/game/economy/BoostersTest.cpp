@@ -135,11 +135,17 @@ TEST_F(BoosterSlots, TheBuyPopupSellsThreeForFiveGemsAndShortOfGemsOpensTheGemPa
       EXPECT_EQ(GameData::GetGems(), 4);
       EXPECT_EQ(GameData::GetDoubleCoinCount(), 0);
       EXPECT_TRUE(GameData::shopOpensOnGems);
-      // The back key closes the shop's coming-soon notice, then the popup, then the level screen.
-      ASSERT_TRUE(h->Find("Canvas/CommingSoon(Clone)"));
+      // The back key closes what is on top first: the shop, the offer after it, the popup.
+      ASSERT_TRUE(h->Find("Canvas/IAPScreen(Clone)"));
       Input::PressKey(Key::Escape);
       h->RunSeconds(0.4f);
-      EXPECT_FALSE(h->Find("Canvas/CommingSoon(Clone)"));
+      EXPECT_FALSE(h->Find("Canvas/IAPScreen(Clone)"));
+      EXPECT_TRUE(h->Find(kSlots + "BuyPopup"));
+      // A shop left without a purchase on the map offers the starter pack.
+      ASSERT_TRUE(h->Find("Canvas/StarterPack"));
+      Input::PressKey(Key::Escape);
+      h->RunSeconds(0.7f);
+      EXPECT_FALSE(h->Find("Canvas/StarterPack"));
       Input::PressKey(Key::Escape);
       h->RunSeconds(0.4f);
       EXPECT_FALSE(h->Find(kSlots + "BuyPopup"));

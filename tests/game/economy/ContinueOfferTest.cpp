@@ -67,8 +67,9 @@ TEST(ContinueOffer, AMissedGoalOffersMoreCustomersAndBuyBringsThreeForTwoGems) {
   EXPECT_TRUE(GameData::shopOpensOnGems);
   EXPECT_EQ(GameData::GetGems(), 1) << "nothing spent";
   EXPECT_TRUE(f.gm()._CusBuy->activeSelf()) << "the offer stays open over the shop";
-  // Until the store ships the shop is the coming-soon notice; closed, the offer is back.
-  ASSERT_TRUE(h.Tap("Canvas/CommingSoon(Clone)/Panel/BtnClose"));
+  // The shop closed, the offer is back.
+  h.RunSeconds(0.5f);
+  ASSERT_TRUE(h.Tap("Canvas/IAPScreen(Clone)/Panel/BtnClose"));
   h.RunSeconds(0.5f);
   // Quit leads to the lost screen.
   ASSERT_TRUE(h.Tap("Canvas/CusBuy/Panel/btnQuit"));
@@ -84,11 +85,13 @@ TEST(ContinueOffer, TheGemPlusOpensTheGemPageAndEscDeclines) {
   ASSERT_TRUE(h.Tap("Canvas/CusBuyTime/Panel/Wallet/btnGem"));
   EXPECT_TRUE(GameData::shopOpensOnGems);
   EXPECT_FALSE(GameData::shopOpensOnTab3);
-  // The first back key closes the shop's coming-soon notice.
-  ASSERT_TRUE(h.Find("Canvas/CommingSoon(Clone)"));
+  // The shop sits on top: the back key closes it first, then declines the offer.
+  h.Step();
+  ASSERT_TRUE(h.Find("Canvas/IAPScreen(Clone)"));
   Input::PressKey(Key::Escape);
-  h.RunSeconds(0.4f);
-  EXPECT_FALSE(h.Find("Canvas/CommingSoon(Clone)"));
+  h.Step(2);
+  EXPECT_FALSE(h.Find("Canvas/IAPScreen(Clone)"));
+  EXPECT_TRUE(f.gm()._CusBuyTime->activeSelf());
   Input::PressKey(Key::Escape);
   h.Step();
   EXPECT_FALSE(f.gm()._CusBuyTime->activeSelf());

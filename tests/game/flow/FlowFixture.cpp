@@ -19,7 +19,7 @@
 #include "game/flow/MapDrag.h"
 #include "game/flow/PauseGameControll.h"
 #include "game/flow/TimerHeart.h"
-#include "game/online/NotificationSceneFlags.h"
+#include "game/online/PushOnLoadScene.h"
 #include "game/upgrades/TutorialUpgrade.h"
 
 namespace ze::test {
@@ -51,7 +51,7 @@ void ResetFlowState() {
   NotFireBoost::isTutorial = BoostDoubleCoin::isTutorial = BoostFastCook::isTutorial = false;
   S::useBoost1 = S::useBoost2 = S::useBoost3 = false;
   S::chooseBoost = 0;
-  NotificationSceneFlags::showCoinsIAPScreen = NotificationSceneFlags::showGemsIAPScreen = false;
+  PushOnLoadScene::showCoinsIAPScreen = PushOnLoadScene::showGemsIAPScreen = false;
   GameData::notFireActive = GameData::doubleCoinActive = GameData::fastCookActive = false;
   GameData::reopenLevelAfterHeart = false;
   GameData::levelAwaitingHeart = 0;

@@ -30,6 +30,10 @@ class FlowTest : public ::testing::Test {
   void Load(const std::string& scene);
   // Moves the wall clock (the harness's frames move it too).
   static void MoveClock(double seconds);
+  // Steps until `name` is the active scene (or `seconds` pass).
+  bool RunUntilScene(const std::string& name, float seconds = 10) {
+    return h->RunUntil([&] { return h->ActiveSceneName() == name; }, seconds);
+  }
   // Writes a PNG of the current frame when ZESTREL_SHOTS names a folder.
   void Shot(const std::string& name);
 

@@ -15,21 +15,14 @@
 #include "game/play/PlayerController.h"
 #include "game/play/ServingSlot.h"
 #include "support/Harness.h"
+#include "tests/game/kitchen/KitchenPlayer.h"
 
 namespace ze::test {
 
-class BurgerPlayer {
+class BurgerPlayer : public KitchenPlayer {
  public:
-  // Follows the fixture's harness, which tests replace as they boot.
-  explicit BurgerPlayer(std::unique_ptr<Harness>& h) : h_(h) {}
   static inline const std::string kKitchen = "Canvas/Kitchen/Restaurant1/";
-
-  std::vector<PlayerController*> Seated() const {
-    std::vector<PlayerController*> out;
-    for (auto* c : GameManage::instance->Background->GetComponentsInChildren<PlayerController>())
-      if (c->_isSeated && !c->_isLeave) out.push_back(c);
-    return out;
-  }
+  explicit BurgerPlayer(std::unique_ptr<Harness>& h) : KitchenPlayer(h, kKitchen) {}
 
   // The first day, step by step: a burger, the tip, a drink, until the tutorial ends.
   void PlayFirstDay() {
@@ -52,7 +45,7 @@ class BurgerPlayer {
 
   // One look at the counter: serve a ready dish somebody waits for, else prepare the next
   // burger. Returns what was tapped ("" for waiting).
-  std::string Act() {
+  std::string Act() override {
     GameManage& gm = *GameManage::instance.get();
     bool wantsBurger = false;
     for (PlayerController* c : Seated())
@@ -74,29 +67,6 @@ class BurgerPlayer {
     if (station->MeatCompletel && plate == 1 && h_->Tap(kKitchen + "RoundPan0")) return "RoundPan0";
     return "";
   }
-
-  // Plays until a result shows (won, lost or the continue offer); false when time runs out.
-  bool PlayToTheEnd(float maxSeconds) {
-    GameManage* gm = GameManage::instance.get();
-    return h_->RunUntil(
-        [&] {
-          if (gm->_gameWin->activeSelf() || gm->_gameLose->activeSelf() || gm->_CusBuy->activeSelf()) return true;
-          Act();
-          return false;
-        },
-        maxSeconds);
-  }
-
- private:
-  ServingSlot* Slot(const std::string& path) const {
-    GameObject* g = h_->Find(kKitchen + path);
-    return g && g->activeInHierarchy() ? g->GetComponent<ServingSlot>() : nullptr;
-  }
-  static int State(GameManage::StateTable& t, const char* key) {
-    auto it = t.find(key);
-    return it == t.end() ? -1 : it->second;
-  }
-  std::unique_ptr<Harness>& h_;
 };
 
 }  // namespace ze::test

@@ -9,6 +9,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameSetting.h"
 #include "game/economy/AchievementControl.h"
+#include "game/flow/GameLost.h"
 #include "game/flow/TutorialStep.h"
 #include "game/kitchen/CookingClock.h"
 #include "game/kitchen/KitchenStation.h"
@@ -45,12 +46,25 @@ void KitchenTest::Boot(const KitchenSpec& s) {
     *u = s.up;
   S::TimeMeat = S::TimeSausage = S::TimeFried = s.cook;
   S::TimeSoda = s.soda;
+  for (int* u : {&S::BurritoUp, &S::TacoUp, &S::Cheese2Up, &S::Meat2Up, &S::SaladUp, &S::SaladTacoUp, &S::GuacaoleUp,
+                 &S::ChilliUp, &S::YorgurtUp, &S::Soda2Up, &S::MachineNachoUp, &S::NachoUp, &S::DonutUp,
+                 &S::DonutTopping1Up, &S::DonutTopping2Up, &S::DonutTopping3Up, &S::CreamUp, &S::VanillaUp,
+                 &S::StrawberryUp, &S::ChocolateUp, &S::Topping1Up, &S::Topping2Up, &S::Topping3Up, &S::CoffeUp,
+                 &S::CoffeMachineUp})
+    *u = s.up;
+  S::TimeBurrito = S::TimeTaco = S::TimeMachineNacho = S::TimeDonut = S::TimeCream = S::TimeMachineCoffe = int(s.cook);
   S::hasBurn = S::hasBin = false;
   AchievementControl::isBurn = false;
+  GameLost::errorPlay = false;
   if (s.tutorialsDone)
-    for (const char* k : {"TutorialDay1", "TutorialCheese", "TutorialBurn"}) PlayerPrefs::SetInt(k, 1);
+    for (const char* k : {"TutorialDay1", "TutorialCheese", "TutorialBurn", "TutorialRes2Day1", "TutorialRes2Day2",
+                          "TutorialNacho", "TutorialGuacaole", "TutorialSaladTaco", "TutorialChilli",
+                          "TutorialDay1Res3", "TutorialDay2Res3", "DonutTopping1", "DonutTopping2", "Topping1",
+                          "DonutTopping3", "Strawberry", "Topping2", "Topping3"})
+      PlayerPrefs::SetInt(k, 1);
   for (const std::string& k : s.keys) PlayerPrefs::SetInt(k, 1);
-  SceneManager::LoadImmediately("Restaurant1");
+  kitchen_ = "Restaurant" + std::to_string(s.restaurant);
+  SceneManager::LoadImmediately(kitchen_);
   h->Step();
   soundsSeen_ = h->audio().Played().size();
 }
@@ -58,7 +72,7 @@ void KitchenTest::Boot(const KitchenSpec& s) {
 GameObject* KitchenTest::Obj(const std::string& name) {
   // Hidden stations too (Find sees active objects only).
   GameObject* canvas = GameObject::Find("Canvas");
-  Transform* t = canvas ? canvas->transform()->Find("Kitchen/Restaurant1/" + name) : nullptr;
+  Transform* t = canvas ? canvas->transform()->Find("Kitchen/" + kitchen_ + "/" + name) : nullptr;
   return t ? t->gameObject() : nullptr;
 }
 

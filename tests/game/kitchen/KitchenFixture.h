@@ -17,6 +17,7 @@ class KitchenStation;
 class ServingSlot;
 
 struct KitchenSpec {
+  int restaurant = 1;                   // 2: the burrito kitchen (level 35 unless given)
   int level = 2;
   int goal = 1;
   int food1 = 2, food2 = 2, food3 = 1;  // every burger station shown
@@ -33,8 +34,8 @@ class KitchenTest : public ::testing::Test {
   void TearDown() override;
   void Boot(const KitchenSpec& spec = {});
   GameManage& gm() { return *GameManage::instance.get(); }
-  // "Canvas/Kitchen/Restaurant1/" + name.
-  static std::string K(const std::string& name) { return "Canvas/Kitchen/Restaurant1/" + name; }
+  // "Canvas/Kitchen/Restaurant<n>/" + name.
+  std::string K(const std::string& name) const { return "Canvas/Kitchen/" + kitchen_ + "/" + name; }
   GameObject* Obj(const std::string& name);
   KitchenStation* Station(const std::string& name);
   CookingClock* Clock(const std::string& name);  // the clock under a station ("RoundPan0")
@@ -47,6 +48,7 @@ class KitchenTest : public ::testing::Test {
 
   std::unique_ptr<Harness> h;
   size_t soundsSeen_ = 0;
+  std::string kitchen_ = "Restaurant1";
 };
 
 }  // namespace ze

@@ -27,9 +27,6 @@ const std::string kK = "Canvas/Kitchen/Restaurant1/";
 
 class PlayThrough : public FlowTest {
  protected:
-  bool RunUntilScene(const std::string& name, float seconds = 10) {
-    return h->RunUntil([&] { return h->ActiveSceneName() == name; }, seconds);
-  }
   std::vector<PlayerController*> Seated() { return bot.Seated(); }
   std::string Act() { return bot.Act(); }
   bool PlayToTheEnd(GameManage*, float maxSeconds) { return bot.PlayToTheEnd(maxSeconds); }

@@ -35,20 +35,27 @@ def node(name, pos, size, comps=(), children=(), active=True):
     if not active: n['active'] = False
     return n
 
-def station(name, pos, size, kind, sprite, color, active=True, extra=None, children=()):
-    c = {'type': 'DragButton', 'FoodID': kind}
+def station(name, pos, size, kind, sprite, color, active=True, extra=None, children=(), handler='DragButton'):
+    c = {'type': handler, 'FoodID': kind}
     if extra: c.update(extra)
     return node(name, pos, size, [img(sprite, color), c], children, active)
+
+def revealed(n, kind='AnimationNewMaterial'):
+    """A station that draws the eye the first time a level brings it."""
+    n['components'].append({'type': kind})
+    return n
 
 # Kinds of the burger station handler.
 LETTUCE, TOMATO, KETCHUP, SAUSAGE, CHEESE, MEAT, BUN1, BUN2, ORDER, PAN_SAUSAGE, PAN_MEAT, POTATO, COKE, MACHINE = range(14)
 
-def clock(path, option, item):
+def clock(path, option, item, kind='TimeCooking', extra=None):
     """A gauge: Clock (TimeCooking) / Gauge (pulses) / Empty, Full (radial), Frame."""
+    c = {'type': kind, '_foodOption': option}
+    if extra: c.update(extra)
     return node('Clock', (0, 62), (64, 64), [
-        {'type': 'TimeCooking', '_foodOption': option, 'imgClock': path + '/Clock/Gauge/Frame',
+        dict(c, **{'imgClock': path + '/Clock/Gauge/Frame',
          'imgClockEmpty': path + '/Clock/Gauge/Empty', 'imgClockFull': path + '/Clock/Gauge/Full',
-         'img': item, 'audio': path + '/Clock', 'sound_cooking': 'Sound/cooking', 'sound_done': 'Sound/done_drink'},
+         'img': item, 'audio': path + '/Clock', 'sound_cooking': 'Sound/cooking', 'sound_done': 'Sound/done_drink'}),
         {'type': 'AudioSource'}],
         [node('Gauge', (0, 0), (64, 64), [], [
             node('Empty', (0, 0), (64, 64), [img('clock1_empty', '#3a2a20')]),
@@ -103,18 +110,18 @@ def kitchen():
         station('Bun1', (-870, TOP), (120, 90), BUN1, UP + 'burgerbun', '#e0a85a'),
         station('Bun2', (-870, BOTTOM), (120, 90), BUN2, UP + 'hotdogbun', '#d9935a', False),
         station('MeatTray', (-730, TOP), (120, 90), MEAT, UP + 'burgers', '#a0522d'),
-        station('SausageTray', (-730, BOTTOM), (120, 90), SAUSAGE, UP + 'hotdogs', '#c0504d', False),
+        revealed(station('SausageTray', (-730, BOTTOM), (120, 90), SAUSAGE, UP + 'hotdogs', '#c0504d', False)),
     ]
     children += pans('RoundPan', PAN_MEAT, 'PanMeatID', 'Meat', 0, 'pan-round', 'meat1', '#8b4513', TOP)
     children += pans('SquarePan', PAN_SAUSAGE, 'PanSucsageID', 'Sausage', 1, 'pan-square', 'sausage1', '#b22222', BOTTOM)
     children += plates('Plate', 0, 'PanMeatID', 'Burger', 'dish-burger', '#d2a15a', TOP)
     children += plates('HotdogPlate', 1, 'PanSucsageID', 'Hotdog', 'dish-hotdog', '#cf6f4a', BOTTOM)
     children += [
-        station('Lettuce', (250, TOP), (100, 90), LETTUCE, UP + 'lettuce', '#5fb548', False),
-        station('Cheese', (360, TOP), (100, 90), CHEESE, UP + 'cheese', '#f4d03f', False),
-        station('Ketchup', (250, BOTTOM), (100, 90), KETCHUP, UP + 'ketchup', '#e74c3c', False),
+        revealed(station('Lettuce', (250, TOP), (100, 90), LETTUCE, UP + 'lettuce', '#5fb548', False)),
+        revealed(station('Cheese', (360, TOP), (100, 90), CHEESE, UP + 'cheese', '#f4d03f', False)),
+        revealed(station('Ketchup', (250, BOTTOM), (100, 90), KETCHUP, UP + 'ketchup', '#e74c3c', False)),
         station('Tomato', (470, TOP), (80, 60), TOMATO, UP + 'tomato', '#ff6347', False),
-        station('Potato', (360, BOTTOM), (100, 90), POTATO, UP + 'potato', '#deb887', False),
+        revealed(station('Potato', (360, BOTTOM), (100, 90), POTATO, UP + 'potato', '#deb887', False)),
         station('Fryer', (520, -70), (150, 130), MACHINE, UP + 'Machine0', '#7f8c8d', False, children=[
             node('Machine', (0, 0), (10, 10), [], [
                 node('cookingSmoke', (0, 60), (120, 60), [img('Effect/smoke', '#ffffff60', raycastTarget=False)],
@@ -164,9 +171,6 @@ def game_manage_refs():
         'Item6': k + 'Lettuce', 'Item7': k + 'Cheese', 'Item8': k + 'Ketchup', 'Item9': k + 'Fryer',
         'Item10': k + 'CokeMachine',
     }
-
-def kitchen_node():
-    return {'template': 'Prefab/Kitchen/Restaurant1', 'name': 'Restaurant1'}
 
 # ---- tutorial panels (canvas positions of the kitchen's objects)
 def at(x, y):
@@ -249,8 +253,417 @@ def effects():
         'components': [img(None, '#00000040', raycastTarget=False), {'type': 'TutorialBurn'}],
         'children': [bubble('Burnt! Tap the pan to throw the burnt item into the bin.')]})
 
+# ---- the burrito and taco kitchen (levels 31-70)
+R2 = 'Restaurant2/'
+R2UP = 'Restaurant2/Up1/'
+(B_ORDER, B_POTATO, B_COKE, B_NACHO_MACHINE, B_BURRITO, B_TACO, B_CHEESE, B_MEAT, B_SODA, B_GUACAMOLE, B_CHILLI,
+ B_YOGURT, B_SALAD, B_NACHO, B_PAN_MEAT, B_PAN_BURRITO, B_DISH, B_SALAD_TACO) = range(18)
+GRILL_X = [-640, -510, -380]
+PLATE2_X = [-140, -10, 120]
+
+def station2(name, pos, size, kind, sprite, color, active=True, extra=None, children=()):
+    return station(name, pos, size, kind, sprite, color, active, extra, children, 'DragButton1')
+
+def grills():
+    out = []
+    for i, x in enumerate(GRILL_X):
+        name = 'Grill%d' % i
+        melt = {'type': 'Animator', 'defaultState': 'Idle', 'triggers': {'CookBurrito': 'Melt'},
+                'states': [{'name': 'Idle'}, {'name': 'Melt', 'fps': 4, 'frames': [R2 + 'burrito_3', R2 + 'burrito_4', R2 + 'burrito_5']}]}
+        out.append(station2(name, (x, TOP), (130, 100), B_PAN_BURRITO, R2UP + 'grill', '#4a4a4a', False, {'PanMeatID': i}, [
+            not_fire(),
+            node('Burrito', (0, 0), (96, 56), [img(R2 + 'burrito_1', '#f3d9a4', raycastTarget=False), melt], active=False),
+            clock(name, 0, name + '/Burrito', 'TimeCooking1', {'idClock': i, 'sound_burrito_cheese': 'Sound/burrito_cheese'})]))
+    return out
+
+def meat_pans():
+    out = []
+    for i, x in enumerate(GRILL_X):
+        name = 'MeatPan%d' % i
+        out.append(station2(name, (x, BOTTOM), (130, 100), B_PAN_MEAT, R2UP + 'pan', '#555555', False, {'PanSucsageID': i}, [
+            not_fire(),
+            node('Meat', (0, 0), (90, 60), [img(R2 + 'meat_1', '#8b4513', raycastTarget=False)], active=False),
+            clock(name, 1, name + '/Meat', 'TimeCooking1')]))
+    return out
+
+def plates2(prefix, kind, field, child, color, y):
+    out = []
+    for i, x in enumerate(PLATE2_X):
+        out.append(node('%s%d' % (prefix, i), (x, y), (120, 90),
+                        [img(None, '#00000000'), {'type': 'DragOderFood1', '_listFoodOrder': kind, field: i}],
+                        [node('Badge', (40, 34), (36, 36), [img('Icon/double-coin', '#ffd700')], active=False),
+                         node(child, (0, 0), (110, 80), [img(R2 + 'dish', color, raycastTarget=False)], active=False)],
+                        active=False))
+    return out
+
+def glasses2():
+    path = 'SodaMachine/Glasses/'
+    out = []
+    for i, x in enumerate([-60, 0, 60]):
+        name = 'Glass%d' % i
+        out.append(node(name, (x, -40), (54, 80), [img(None, '#ffffff00'), {'type': 'DragOderFood1', '_listFoodOrder': 2}], [
+            node('Glass', (0, 0), (50, 74), [img('restaurant0/up1/glass0', '#bde4f4', raycastTarget=False),
+                                             {'type': 'GlassControl', 'imageGlass': '.'}], [
+                dict(clock(path + name + '/Glass', 2, path + name + '/Glass', 'TimeCooking1'), rect=rect((0, 60), (48, 48)))])],
+            active=i == 0))
+    return out
+
+def kitchen2():
+    children = [
+        node('Shelf', (0, 0), (1920, 360), [img(R2 + 'kitchen', '#7a5230', raycastTarget=False)]),
+        station2('DishStack', (-880, 0), (110, 220), B_DISH, R2UP + 'dishes', '#f5f5f5'),
+        station2('Tortilla', (-760, TOP), (110, 90), B_BURRITO, R2UP + 'burrito', '#f3d9a4'),
+        station2('RawMeat', (-760, BOTTOM), (110, 90), B_MEAT, R2UP + 'meat', '#a0522d', False),
+    ]
+    children += grills() + meat_pans()
+    children += [
+        station2('Cheese', (-260, TOP), (100, 90), B_CHEESE, R2UP + 'cheese', '#f4d03f'),
+        revealed(station2('TacoShells', (-260, BOTTOM), (100, 90), B_TACO, R2UP + 'taco', '#e9b949', False), 'AnimationNewMaterial1'),
+    ]
+    children += plates2('BurritoPlate', 0, 'PanMeatID', 'Burrito', '#eeeeee', TOP)
+    children += plates2('TacoPlate', 1, 'PanSucsageID', 'Taco', '#eeeeee', BOTTOM)
+    children += [
+        station2('Salad', (240, TOP), (90, 90), B_SALAD, R2UP + 'salad', '#5fb548'),
+        revealed(station2('Guacamole', (340, TOP), (90, 90), B_GUACAMOLE, R2UP + 'guacamole', '#8bc34a', False), 'AnimationNewMaterial1'),
+        revealed(station2('Chilli', (440, TOP), (90, 90), B_CHILLI, R2UP + 'chilli', '#d84315', False), 'AnimationNewMaterial1'),
+        revealed(station2('SaladTaco', (240, BOTTOM), (90, 90), B_SALAD_TACO, R2UP + 'salad-taco', '#7cb342', False), 'AnimationNewMaterial1'),
+        station2('Yogurt', (340, BOTTOM), (90, 90), B_YOGURT, R2UP + 'yogurt', '#fafafa', False),
+        revealed(station2('NachoMachine', (560, -70), (150, 130), B_NACHO_MACHINE, R2UP + 'nacho_machine', '#b0bec5', False, children=[
+            node('Machine', (0, 0), (10, 10), [], [
+                node('cookingSmoke', (0, 60), (120, 60), [img('Effect/smoke', '#ffffff60', raycastTarget=False)], active=False)]),
+            dict(clock('NachoMachine', 4, 'NachoMachine', 'TimeCooking1'), rect=rect((0, 90), (60, 60)))]), 'AnimationNewMaterial1'),
+        node('NachoTable', (560, 90), (230, 80), [img(R2UP + 'nacho-table', '#8d6e63', raycastTarget=False)],
+             [node('Fried%d' % i, (-75 + 75 * i, 0), (64, 64),
+                   [img(R2UP + 'nacho', '#ffb300'), {'type': 'DragOderFood1', '_listFoodOrder': 3},
+                    {'type': 'Fried', 'index': i}], active=False) for i in range(3)], active=False),
+        station2('SodaMachine', (760, 20), (200, 220), B_SODA, R2UP + 'freezer', '#37474f', children=[
+            node('Glasses', (0, 0), (200, 220), [img(None, '#00000000', raycastTarget=False),
+                                                {'type': 'DragButton1', 'FoodID': B_COKE}], glasses2())]),
+        node('RecycleBin', (905, -120), (100, 120), [img(R2 + 'bin', '#27ae60'), {'type': 'Animator', 'defaultState': 'Idle'}]),
+    ]
+    root = {'name': 'Restaurant2', 'rect': {'stretch': True}, 'components': [
+        {'type': 'FoodManage1', 'taco': 'TacoShells', 'meat': 'RawMeat', 'guacaole': 'Guacamole', 'chilli': 'Chilli',
+         'yorgurt': 'Yogurt', 'MachineNacho': 'NachoMachine', 'NachoTable': 'NachoTable', 'SaladTaco': 'SaladTaco'}],
+        'children': children}
+    write('Prefab/Kitchen/Restaurant2', root)
+
+def game_manage_refs2():
+    k = 'Canvas/Kitchen/Restaurant2/'
+    g = k + 'SodaMachine/Glasses/'
+    glass_clocks = [g + 'Glass%d/Glass/Clock' % i for i in range(3)]
+    clocks_round = [k + 'Grill%d/Clock' % i for i in range(3)]
+    clocks_square = [k + 'MeatPan%d/Clock' % i for i in range(3)]
+    return {
+        'Round_Pan': [k + 'Grill%d' % i for i in range(3)], 'Clock_Round': clocks_round,
+        'Square_Pan': [k + 'MeatPan%d' % i for i in range(3)], 'Clock_Square': clocks_square,
+        'ListDish_Bugger': [k + 'BurritoPlate%d' % i for i in range(3)],
+        'ListDish_Hotdog': [k + 'TacoPlate%d' % i for i in range(3)],
+        'Fried': [k + 'NachoTable/Fried%d' % i for i in range(3)],
+        'Meat': [k + 'Grill%d/Burrito' % i for i in range(3)],
+        'Sausage': [k + 'MeatPan%d/Meat' % i for i in range(3)],
+        'Bugger': [k + 'BurritoPlate%d/Burrito' % i for i in range(3)],
+        'Hotdog': [k + 'TacoPlate%d/Taco' % i for i in range(3)],
+        'RecycleBin': k + 'RecycleBin', 'ClockMachine': k + 'NachoMachine/Clock',
+        'Soda': g + 'Glass0', 'ClockCoke': glass_clocks[0],
+        'ClockCokeUp1': glass_clocks[:2], 'ClockCokeUp2': glass_clocks,
+        'AllClockCook': clocks_round + clocks_square + [k + 'NachoMachine/Clock'] + glass_clocks,
+        'Item1': k + 'Cheese', 'Item2': k + 'RawMeat', 'Item3': k + 'Salad', 'Item4': k + 'Guacamole',
+        'Item5': k + 'Tortilla', 'Item6': k + 'TacoShells', 'Item7': k + 'Chilli', 'Item9': k + 'NachoMachine',
+        'Item10': k + 'SodaMachine',
+    }
+
+# ---- the donut, ice-cream and coffee kitchen (levels 71-110)
+R3 = 'Restaurant3/'
+R3UP = 'Restaurant3/Up1/'
+(C_DONUT, C_DONUT_TOP1, C_DONUT_TOP2, C_DONUT_TOP3, C_CREAM, C_CREAM_FOOD, C_VANILLA, C_STRAWBERRY, C_CHOCOLATE,
+ C_TOP1, C_TOP2, C_TOP3, C_PAN_DONUT, C_PAN_CREAM, C_COFFEE) = range(15)
+FRYER_X = [-640, -510, -380]
+
+def station3(name, pos, size, kind, sprite, color, active=True, extra=None, children=()):
+    return station(name, pos, size, kind, sprite, color, active, extra, children, 'DragButton2')
+
+def anim_sets(prefix, n):
+    return ['Anim/%s%d.anim' % (prefix, i + 1) for i in range(n)]
+
+def fryers():
+    out = []
+    for i, x in enumerate(FRYER_X):
+        name = 'Fryer%d' % i
+        donut = node('Donut', (0, 0), (80, 60), [img('restaurant3/up1/donut-cooking1', '#e0a060', raycastTarget=False),
+                                                 {'type': 'Animator'},
+                                                 {'type': 'AnimationCookDonutController', 'animCurrent': '.',
+                                                  'controllerAnim': anim_sets('fryer-donut', 3)}], active=False)
+        out.append(station3(name, (x, TOP), (130, 100), C_PAN_DONUT, R3UP + 'stove', '#4e342e', False, {'PanMeatID': i}, [
+            not_fire(), donut, clock(name, 0, name + '/Donut', 'TimeCooking2')]))
+    return out
+
+def cooker():
+    # Its own picture runs the cooker animation set its picker chooses.
+    n = station3('ConeCooker', (-560, BOTTOM), (160, 110), C_PAN_CREAM, R3UP + 'waffle-cooker1', '#6d4c41', False,
+                 {'PanSucsageID': 0}, [
+        not_fire(),
+        node('Sausage', (0, 0), (110, 70), [img('restaurant0/up1/sausage1', '#f0c080', raycastTarget=False)], active=False),
+        clock('ConeCooker', 1, 'ConeCooker/Sausage', 'TimeCooking2')])
+    n['components'] += [{'type': 'Animator', 'triggers': {'CreamCook': 'Cook', 'CreamOpen': 'Open'}},
+                        {'type': 'AnimationCookWaffleCotroll', 'animCurrent': '.', 'controllerAnim': anim_sets('cone-cooker', 9)}]
+    return n
+
+def plates3(prefix, kind, field, child, y):
+    out = []
+    for i, x in enumerate(PLATE2_X):
+        out.append(node('%s%d' % (prefix, i), (x, y), (120, 90),
+                        [img(None, '#eeeeee'), {'type': 'DragOderFood2', '_listFoodOrder': kind, field: i}],
+                        [node('Badge', (40, 34), (36, 36), [img('Icon/double-coin', '#ffd700')], active=False),
+                         node(child, (0, 0), (100, 80), [img(None, '#f8bbd0', raycastTarget=False)], active=False)],
+                        active=False))
+    return out
+
+def cups():
+    path = 'CoffeeMachine/'
+    out = []
+    for i, x in enumerate([-60, 0, 60]):
+        name = 'Cup%d' % i
+        out.append(node(name, (x, -40), (54, 70), [img(None, '#ffffff00'), {'type': 'DragOderFood2', '_listFoodOrder': 2}], [
+            node('Glass', (0, 0), (50, 64), [img(R3UP + 'coffee-empty', '#d7ccc8', raycastTarget=False),
+                                             {'type': 'GlassControl', 'imageGlass': '.'}], [
+                dict(clock(path + name + '/Glass', 2, path + name + '/Glass', 'TimeCooking2'), rect=rect((0, 56), (48, 48)))])],
+            active=i == 0))
+    return out
+
+def kitchen3():
+    children = [
+        node('Shelf', (0, 0), (1920, 360), [img(R3 + 'kitchen', '#8e5a7a', raycastTarget=False)]),
+        station3('DonutSource', (-800, TOP), (120, 90), C_DONUT, R3UP + 'donut-raw', '#e6b87a'),
+    ]
+    children += fryers()
+    children += [cooker()]
+    children += [station3('Portion%d' % i, (-400 + 75 * i, BOTTOM), (64, 64), C_CREAM_FOOD, R3UP + 'ice-cream',
+                          '#f5deb3', False) for i in range(3)]
+    children += plates3('DonutPlate', 0, 'PanMeatID', 'Donut', TOP)
+    children += [node('ConeTray', (-10, BOTTOM - 10), (420, 100), [img(R3UP + 'cone-tray', '#a1887f', raycastTarget=False)],
+                      active=False)]
+    children += plates3('IceTray', 1, 'PanSucsageID', 'Cream', BOTTOM)
+    children += [
+        revealed(station3('DonutTopping1', (240, TOP), (90, 90), C_DONUT_TOP1, R3UP + 'donut-Topping1', '#ec407a', False), 'AnimationNewMaterial2'),
+        revealed(station3('DonutTopping2', (340, TOP), (90, 90), C_DONUT_TOP2, R3UP + 'donut-Topping2', '#8d6e63', False), 'AnimationNewMaterial2'),
+        revealed(station3('DonutTopping3', (440, TOP), (90, 90), C_DONUT_TOP3, R3UP + 'donut-Topping3', '#fff176', False), 'AnimationNewMaterial2'),
+        station3('Vanilla', (240, BOTTOM), (90, 90), C_VANILLA, R3 + 'SourceCream/vani1', '#fff8e1', False),
+        revealed(station3('Strawberry', (340, BOTTOM), (90, 90), C_STRAWBERRY, R3 + 'SourceCream/straw1', '#f48fb1', False), 'AnimationNewMaterial2'),
+        revealed(station3('Chocolate', (440, BOTTOM), (90, 90), C_CHOCOLATE, R3 + 'SourceCream/choco1', '#6d4c41', False), 'AnimationNewMaterial2'),
+        revealed(station3('Topping1', (540, BOTTOM), (80, 80), C_TOP1, R3UP + 'topping1', '#ff7043', False), 'AnimationNewMaterial2'),
+        revealed(station3('Topping2', (620, BOTTOM), (80, 80), C_TOP2, R3UP + 'topping2', '#7e57c2', False), 'AnimationNewMaterial2'),
+        revealed(station3('Topping3', (540, TOP), (80, 80), C_TOP3, R3UP + 'topping3', '#26a69a', False), 'AnimationNewMaterial2'),
+        station3('CoffeeMachine', (760, 20), (200, 220), C_COFFEE, R3UP + 'coffee-machine', '#3e2723', children=cups()),
+        node('RecycleBin', (905, -120), (100, 120), [img(R3 + 'bin', '#27ae60'), {'type': 'Animator', 'defaultState': 'Idle'}]),
+    ]
+    root = {'name': 'Restaurant3', 'rect': {'stretch': True}, 'components': [
+        {'type': 'FoodManage2', 'donutSource': 'DonutSource', 'donutTopping1': 'DonutTopping1',
+         'donutTopping2': 'DonutTopping2', 'donutTopping3': 'DonutTopping3', 'khayCream': 'ConeTray',
+         'vanilla': 'Vanilla', 'strawberry': 'Strawberry', 'chocolate': 'Chocolate', 'topping1': 'Topping1',
+         'topping2': 'Topping2', 'topping3': 'Topping3'}],
+        'children': children}
+    write('Prefab/Kitchen/Restaurant3', root)
+
+def animation_sets():
+    """Frame sets the pickers give the fryers and the cone cooker, by upgrade level."""
+    for i in range(3):
+        frames = ['restaurant3/up%d/donut-cooking%d' % (i + 1, f) for f in (1, 2, 3)]
+        write_text('Anim/fryer-donut%d.anim' % (i + 1), {'defaultState': 'Fry', 'states': [
+            {'name': 'Fry', 'fps': 4, 'frames': frames}]})
+    for i in range(9):
+        cookers, cream = i // 3 + 1, i % 3 + 1
+        base = 'Restaurant3/Up%d/waffle-' % cookers
+        write_text('Anim/cone-cooker%d.anim' % (i + 1), {'defaultState': 'Idle',
+            'triggers': {'CreamCook': 'Cook', 'CreamOpen': 'Open'}, 'states': [
+            {'name': 'Idle', 'frames': [base + 'cooker%d' % cream]},
+            {'name': 'Cook', 'fps': 3, 'frames': [base + 'cook%d-%d' % (cream, f) for f in (1, 2)]},
+            {'name': 'Open', 'fps': 3, 'loop': False, 'frames': [base + 'open%d' % cream]}]})
+
+def write_text(path, obj):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, 'w') as f:
+        json.dump(obj, f, indent=1)
+        f.write('\n')
+
+def game_manage_refs3():
+    k = 'Canvas/Kitchen/Restaurant3/'
+    c = k + 'CoffeeMachine/'
+    cup_clocks = [c + 'Cup%d/Glass/Clock' % i for i in range(3)]
+    clocks_round = [k + 'Fryer%d/Clock' % i for i in range(3)]
+    return {
+        'Round_Pan': [k + 'Fryer%d' % i for i in range(3)], 'Clock_Round': clocks_round,
+        'Square_Pan': [k + 'ConeCooker'], 'Clock_Square': [k + 'ConeCooker/Clock'],
+        'ListDish_Bugger': [k + 'DonutPlate%d' % i for i in range(3)],
+        'ListDish_Hotdog': [k + 'IceTray%d' % i for i in range(3)],
+        'Fried': [k + 'Portion%d' % i for i in range(3)],
+        'Meat': [k + 'Fryer%d/Donut' % i for i in range(3)],
+        'Sausage': [k + 'ConeCooker/Sausage'],
+        'Bugger': [k + 'DonutPlate%d/Donut' % i for i in range(3)],
+        'Hotdog': [k + 'IceTray%d/Cream' % i for i in range(3)],
+        'RecycleBin': k + 'RecycleBin',
+        'Soda': c + 'Cup0', 'ClockCoke': cup_clocks[0], 'ClockCokeUp1': cup_clocks[:2], 'ClockCokeUp2': cup_clocks,
+        'AllClockCook': clocks_round + [k + 'ConeCooker/Clock'] + cup_clocks,
+        'Item1': k + 'ConeCooker',
+    }
+
+KITCHENS = {1: (game_manage_refs, 'Restaurant1'), 2: (game_manage_refs2, 'Restaurant2'),
+            3: (game_manage_refs3, 'Restaurant3')}
+
+def kitchen_refs(r):
+    return KITCHENS[r][0]() if r in KITCHENS else None
+
+def kitchen_child(r):
+    return {'template': 'Prefab/Kitchen/' + KITCHENS[r][1], 'name': KITCHENS[r][1]}
+
+# ---- the burrito and taco tutorial (localised bubbles; English as the configured text)
+RES2_TEXTS = {
+    'TutRes2_0': 'Welcome to the burrito bar! Tap the plates to put one out.',
+    'TutRes2_1': 'Tap the tortillas to put one on the grill.',
+    'TutRes2_2': 'Wait until the tortilla is grilled.',
+    'TutRes2_3': 'Tap the cheese to add it to the grilled tortilla.',
+    'TutRes2_4': 'Wait until the cheese melts.',
+    'TutRes2_5': 'Tap the burrito to put it on the plate.',
+    'TutRes2_6': 'Tap the salad to finish the burrito.',
+    'TutRes2_7': 'Tap the burrito to serve it.',
+    'TutRes2_8': 'Tacos today! Tap the plates to put out a taco plate.',
+    'TutRes2_9': 'Tap the taco shells.',
+    'TutRes2_10': 'Tap the meat to fry it.',
+    'TutRes2_11': 'Wait until the meat is fried.',
+    'TutRes2_12': 'Tap the meat to put it in the taco.',
+    'TutRes2_13': 'Tap the taco to serve it.',
+    'TutRes2_14': 'Taco salad goes on a taco with meat.',
+    'TutRes2_15': 'New: nachos! Tap the machine, then serve the portions.',
+    'TutRes2_16': 'New: guacamole! Add it to a burrito.',
+    'TutRes2_17': 'New: taco salad! Add it to a taco with meat.',
+    'TutRes2_18': 'New: chilli! Add it to a burrito.',
+    'TutRes2_19': 'Keep your customers happy!',
+}
+
+RES3_TEXTS = {
+    'TutRes3_0': 'Welcome to the donut shop! Tap the donuts to fry one.',
+    'TutRes3_1': 'Wait until the donut is fried.',
+    'TutRes3_3': 'Toppings make a donut worth more.',
+    'TutRes3_4': 'Tap the donut to serve it.',
+    'TutRes3_5': 'Ice cream today! Tap the cone cooker.',
+    'TutRes3_5_2': 'Wait until the cones are baked.',
+    'TutRes3_5_3': 'Tap the cooker to take the cones out.',
+    'TutRes3_8': 'Tap a cone to put it on a tray.',
+    'TutRes3_9': 'Tap the vanilla to fill the cone.',
+    'TutRes3_10': 'Tap the ice cream to serve it.',
+    'TutRes3_11': 'New: glaze! Put it on a donut.',
+    'TutRes3_12': 'New: chocolate icing! Put it on a donut.',
+    'TutRes3_13': 'New: an ice-cream topping! It goes on after the flavour.',
+    'TutRes3_14': 'New: sprinkles! They go on an iced donut.',
+    'TutRes3_15': 'New: strawberry ice cream!',
+    'TutRes3_16': 'New: a second ice-cream topping! It goes on after the first.',
+    'TutRes3_17': 'New: a third ice-cream topping! It goes on last.',
+}
+TEXTS = dict(RES2_TEXTS, **RES3_TEXTS)
+
+def bubble_keyed(*keys):
+    """The chef's bubble; keys[0] shows first, the others are the in-panel texts 1, 2, ..."""
+    texts = []
+    for i, k in enumerate(keys):
+        if k is None: continue
+        texts.append(node('Text' if i == 0 else 'Text%d' % i, (0, 0), (480, 170),
+                          [text(TEXTS[k], 34, '#3e2723'), {'type': 'TranslateUtilities', 'keyTranslate': k}],
+                          active=i == 0))
+    return node('ImgChar', (-560, 250), (300, 300), [img('Tutorial/chef', '#f5cba7', raycastTarget=False)], [
+        node('bubble', (330, 60), (520, 200), [img('Tutorial/bubble', '#ffffffee', raycastTarget=False)], texts)])
+
+def panel_keyed(i, keys, extra=(), blocking=True):
+    p = panel(i, '', extra, blocking)
+    p['children'][0] = bubble_keyed(*keys)
+    return p
+
+def copy2(name, x, y, kind, sprite, color, size=(110, 90)):
+    return [station2(name, at(x, y), size, kind, sprite, color), hand(at(x + 30, y - 40))]
+
+def serve_copy(name, x, y, kind, field, child, picture):
+    return [node(name, at(x, y), (120, 90), [img(None, '#00000000'), {'type': 'DragOderFood1', '_listFoodOrder': kind, field: 0}],
+                 [node(child, (0, 0), (110, 80), [img(picture, '#eeeeee', raycastTarget=False)])]),
+            hand(at(x + 30, y - 40))]
+
+def tutorial_res2():
+    ok = lambda key: [ok_button('FinishTutorial', [key])]
+    p = [
+        panel_keyed(0, ['TutRes2_0'], copy2('DishStack', -880, 0, B_DISH, R2UP + 'dishes', '#f5f5f5', (110, 220))),
+        panel_keyed(1, ['TutRes2_1'], copy2('Tortilla', -760, TOP, B_BURRITO, R2UP + 'burrito', '#f3d9a4')),
+        panel_keyed(2, ['TutRes2_2'], blocking=False),
+        panel_keyed(3, ['TutRes2_3'], copy2('Cheese', -260, TOP, B_CHEESE, R2UP + 'cheese', '#f4d03f')),
+        panel_keyed(4, ['TutRes2_4', 'TutRes2_5'], [
+            hand(at(GRILL_X[0] + 30, TOP - 40), [{'type': 'TutorialHand', 'roundPan': 0}], active=False)]),
+        panel_keyed(5, ['TutRes2_5'], blocking=False),
+        panel_keyed(6, ['TutRes2_6'], copy2('Salad', 240, TOP, B_SALAD, R2UP + 'salad', '#5fb548')),
+        panel_keyed(7, ['TutRes2_7'], serve_copy('btnDish1', PLATE2_X[0], TOP, 0, 'PanMeatID', 'Burrito', R2UP + 'burrito_2')),
+        panel_keyed(8, ['TutRes2_8'], copy2('DishStack', -880, 0, B_DISH, R2UP + 'dishes', '#f5f5f5', (110, 220))),
+        panel_keyed(9, ['TutRes2_9'], copy2('TacoShells', -260, BOTTOM, B_TACO, R2UP + 'taco', '#e9b949')),
+        panel_keyed(10, ['TutRes2_10'], copy2('RawMeat', -760, BOTTOM, B_MEAT, R2UP + 'meat', '#a0522d')),
+        panel_keyed(11, ['TutRes2_11', None, 'TutRes2_12'], [
+            hand(at(GRILL_X[0] + 30, BOTTOM - 40), [{'type': 'TutorialHand', 'squarePan': 0}], active=False)]),
+        panel_keyed(12, ['TutRes2_12'], blocking=False),
+        panel_keyed(13, ['TutRes2_13'], serve_copy('btnDish2', PLATE2_X[0], BOTTOM, 1, 'PanSucsageID', 'Taco', R2UP + 'taco_1')),
+        panel_keyed(14, ['TutRes2_14'], ok('TutorialSaladTaco')),
+        panel_keyed(15, ['TutRes2_15'], ok('TutorialNacho')),
+        panel_keyed(16, ['TutRes2_16'], ok('TutorialGuacaole')),
+        panel_keyed(17, ['TutRes2_17'], ok('TutorialSaladTaco')),
+        panel_keyed(18, ['TutRes2_18'], ok('TutorialChilli')),
+        panel_keyed(19, ['TutRes2_19'], ok('TutorialRes2Day2')),
+    ]
+    write('Prefab/Tutorial/TutorialRes2', {'name': 'TutorialRes2', 'rect': {'stretch': True}, 'components': [
+        {'type': 'TutorialRes2', 'Tutorial': ['Step%d' % i for i in range(20)]}], 'children': p})
+
+def tutorial_res3():
+    ok = lambda key: [ok_button('FinishTutorial', [key])]
+    def copy3(name, x, y, kind, sprite, color, size=(110, 90)):
+        return [station3(name, at(x, y), size, kind, sprite, color), hand(at(x + 30, y - 40))]
+    def serve3(name, x, y, kind, field, child, dish, picture):
+        return [node(name, at(x, y), (120, 90), [img(None, '#eeeeee'),
+                     {'type': 'DragOderFood2', '_listFoodOrder': kind, field: 0, 'idFood': dish}],
+                     [node(child, (0, 0), (100, 80), [img(picture, '#f8bbd0', raycastTarget=False)])]),
+                hand(at(x + 30, y - 40))]
+    cooker_hand = hand(at(-560 + 40, BOTTOM - 40), [{'type': 'DragButton2', 'FoodID': C_PAN_CREAM, 'PanSucsageID': 0}])
+    p = [
+        panel_keyed(0, ['TutRes3_0'], copy3('DonutSource', -800, TOP, C_DONUT, R3UP + 'donut-raw', '#e6b87a')),
+        panel_keyed(1, ['TutRes3_1'], [
+            hand(at(FRYER_X[0] + 30, TOP - 40), [{'type': 'TutorialHand', 'roundPan': 0}], active=False)]),
+        panel_keyed(2, ['TutRes3_1'], blocking=False),
+        panel_keyed(3, ['TutRes3_3'], ok('TutorialDay1Res3')),
+        panel_keyed(4, ['TutRes3_4'], serve3('btnDish1', PLATE2_X[0], TOP, 0, 'PanMeatID', 'Donut', 1,
+                                             'Restaurant3/Donut/donut-1/1')),
+        panel_keyed(5, ['TutRes3_5', None, 'TutRes3_5_2', 'TutRes3_5_3'], [cooker_hand]),
+        panel_keyed(6, ['TutRes3_5_2'], blocking=False),
+        panel_keyed(7, ['TutRes3_5_3'], blocking=False),
+        panel_keyed(8, ['TutRes3_8'], copy3('Portion0', -400, BOTTOM, C_CREAM_FOOD, R3UP + 'ice-cream', '#f5deb3', (64, 64))),
+        panel_keyed(9, ['TutRes3_9'], copy3('Vanilla', 240, BOTTOM, C_VANILLA, R3 + 'SourceCream/vani1', '#fff8e1')),
+        panel_keyed(10, ['TutRes3_10'], serve3('btnCream', PLATE2_X[0], BOTTOM, 1, 'PanSucsageID', 'Cream', 6,
+                                               'Restaurant3/Cream/Waffle1/icreamSource1/ice-vanilla-1')),
+    ]
+    for i, key in zip(range(11, 18), ['DonutTopping1', 'DonutTopping2', 'Topping1', 'DonutTopping3', 'Strawberry',
+                                      'Topping2', 'Topping3']):
+        p.append(panel_keyed(i, ['TutRes3_%d' % i], ok(key)))
+    write('Prefab/Tutorial/TutorialRes3', {'name': 'TutorialRes3', 'rect': {'stretch': True}, 'components': [
+        {'type': 'TutorialRes3', 'Tutorial': ['Step%d' % i for i in range(18)]}], 'children': p})
+
+def cupcake_button():
+    """The cupcake button every gameplay scene shows, with the stock on it."""
+    return node('CupCake', (880, 150), (110, 110), [img('UI/cupcake', '#f06292'),
+        {'type': 'CupCake', 'textNumber': 'Canvas/CupCake/Count'}],
+        [node('Count', (36, -36), (60, 44), [text('5', 34)])])
+
+def cupcake_flight():
+    write('OrderEffect/FoodCupCake', node('FoodCupCake', (0, 0), (70, 70),
+        [img('OrderEffect/cupcake', '#f48fb1', raycastTarget=False), {'type': 'MoveFoodCupCake'}]))
+
 def write_all():
     kitchen()
+    cupcake_flight()
+    kitchen2()
+    tutorial_res2()
+    kitchen3()
+    animation_sets()
+    tutorial_res3()
     tutorial_panels()
     effects()
 

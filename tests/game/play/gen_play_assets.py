@@ -305,9 +305,9 @@ def scene(r, players):
               'topBar': 'Canvas/TopBar'},
              {'type': 'QuotaTable', 'restaurant': r}]
     kitchen = {'name': 'Kitchen', 'rect': rect((0, -390), (1920, 360))}
-    if r == 1:
-        comps[1].update(gen_kitchen_assets.game_manage_refs())
-        kitchen['children'] = [gen_kitchen_assets.kitchen_node()]
+    if r in gen_kitchen_assets.KITCHENS:
+        comps[1].update(gen_kitchen_assets.kitchen_refs(r))
+        kitchen['children'] = [gen_kitchen_assets.kitchen_child(r)]
     # The level's back key: pause (the popups above it have their own).
     comps.append({'type': 'BackAction', 'onBack': [{'target': 'Canvas', 'method': 'OnBackKey'}]})
     if r == 3: comps.append({'type': 'IndexUpgrade'})
@@ -328,6 +328,7 @@ def scene(r, players):
     if r == 4:
         board, menu = menu_board()
         children.append(board)
+    children.append(gen_kitchen_assets.cupcake_button())
     children.append(goal_popup())
     if r == 4: children.append(menu)
     def offer_instance(name, tpl):  # the continue offers, hidden until the level opens one

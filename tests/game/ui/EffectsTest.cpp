@@ -299,7 +299,7 @@ TEST_F(Reveal, ANewToppingPopsOncePerPlayer) {
   GameSetting::FoodID2 = 3;  // the first level with strawberry
   GameObject* first = Button(DragButton2::Kind::Strawberry);
   h.Step();
-  EXPECT_EQ(PlayerPrefs::GetInt("OpenStrawberry"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("OpenStrawberry")) << "written as the stars show";
   // Paused, the 5.5 s wait stands still.
   Time::timeScale = 0;
   h.RunSeconds(6);
@@ -315,6 +315,7 @@ TEST_F(Reveal, ANewToppingPopsOncePerPlayer) {
   h.RunSeconds(0.4f);
   EXPECT_EQ(first->transform()->localScale(), Vector3::One());
   EXPECT_TRUE(first->FindChild("starUpgrade(Clone)"));
+  EXPECT_EQ(PlayerPrefs::GetInt("OpenStrawberry"), 1);
 
   GameObject* again = Button(DragButton2::Kind::Strawberry);
   h.RunSeconds(7);
@@ -330,9 +331,9 @@ TEST_F(Reveal, OnlyTheMatchingButtonAndMenuValueReveal) {
   h.Step();
   EXPECT_FALSE(PlayerPrefs::HasKey("OpenStrawberry"));
   EXPECT_FALSE(PlayerPrefs::HasKey("OpenTopping1"));
-  EXPECT_TRUE(PlayerPrefs::HasKey("OpenDonutTopping1"));
   h.RunSeconds(6.3f);
   EXPECT_TRUE(topping->FindChild("starUpgrade(Clone)"));
+  EXPECT_TRUE(PlayerPrefs::HasKey("OpenDonutTopping1"));
 }
 
 }  // namespace

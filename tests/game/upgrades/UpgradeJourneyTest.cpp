@@ -8,7 +8,7 @@
 #include "game/flow/GameWin.h"
 #include "game/flow/LevelScreen.h"
 #include "game/kitchen/KitchenStation.h"
-#include "game/online/NotificationSceneFlags.h"
+#include "game/online/PushOnLoadScene.h"
 #include "game/play/GameManage.h"
 #include "game/upgrades/TutorialUpgrade.h"
 #include "game/upgrades/UpgradeManage.h"
@@ -179,7 +179,7 @@ TEST_F(UpgradeJourney, EveryEntryOpensTheShopOfTheRightBand) {
     const std::string entry = c.entry;
     if (entry == "start screen") {
       S::Num_Levels = c.levels;
-      NotificationSceneFlags::showUpgradeScreen = true;
+      PushOnLoadScene::showUpgradeScreen = true;
       ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
     } else {
       ASSERT_TRUE(h->Tap("Canvas/PlayButton"));

@@ -9,10 +9,10 @@
 #include "game/core/GameSetting.h"
 #include "game/core/LoadData.h"
 #include "game/core/SceneLoading.h"
+#include "game/economy/ShopManager.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/GameLost.h"
 #include "game/play/GameManage.h"
-#include "game/ui/CommingSoon.h"
 #include "game/ui/LanguageManager.h"
 #include "game/flow/LevelScreen.h"
 #include "game/flow/MapController.h"
@@ -124,11 +124,11 @@ TEST_F(UpgradeShop, TilesShowLevelLockPriceAndFullState) {
   EXPECT_NE(h->SpriteOf("Canvas/Tiles/Tile3/Price/Bg"), "Upgrade/price-buy") << "greyed or recommended, not buyable";
   ASSERT_TRUE(h->Tap("Canvas/Tiles/Tile3"));
   EXPECT_FALSE(h->Find("Canvas/PanelUpgrade")) << "short of coins: the shop instead of the panel";
-  EXPECT_TRUE(h->Find("Canvas/CommingSoon(Clone)"));
+  EXPECT_TRUE(h->Find("Canvas/IAPScreen(Clone)"));
   EXPECT_FALSE(GameData::shopOpensOnGems);
   Input::PressKey(Key::Escape);
   h->RunSeconds(0.5f);
-  EXPECT_FALSE(h->Find("Canvas/CommingSoon(Clone)"));
+  EXPECT_FALSE(h->Find("Canvas/IAPScreen(Clone)"));
   GameData::AddCoins(100);
   EXPECT_EQ(h->SpriteOf("Canvas/Tiles/Tile3/Price/Bg"), plate->indexRecoment == 1 ? "Upgrade/price-best" : "Upgrade/price-buy")
       << "a wallet change refreshes the tiles";
@@ -173,8 +173,8 @@ TEST_F(UpgradeShop, APurchasePaysFirstThenRaisesLevelKeyAndCookTime) {
       p->gameObject()->SetActive(true);
       p->Upgrade();
       EXPECT_EQ(GameData::shopOpensOnGems, c.gemPage) << c.what;
-      EXPECT_TRUE(h->Find("Canvas/CommingSoon(Clone)")) << c.what;
-      for (auto* n : GameObject::FindObjectsOfType<CommingSoon>()) GameObject::Destroy(n->gameObject());
+      EXPECT_TRUE(h->Find("Canvas/IAPScreen(Clone)")) << c.what;
+      for (auto* n : GameObject::FindObjectsOfType<ShopManager>()) GameObject::Destroy(n->gameObject());
       h->RunSeconds(0.5f);
     }
   }
@@ -355,12 +355,12 @@ TEST_F(UpgradeShop, EachRestaurantsTilesFollowItsOwnRules) {
       ASSERT_TRUE(h->Tap("Canvas/Tiles/Tile2"));
       h->RunSeconds(0.5f);
       EXPECT_TRUE(h->Find("Canvas/PanelUpgrade"));
-      EXPECT_FALSE(h->Find("Canvas/CommingSoon(Clone)"));
+      EXPECT_FALSE(h->Find("Canvas/IAPScreen(Clone)"));
       // Nothing bought: the panel stays open under the shop.
       ASSERT_TRUE(h->Tap("Canvas/PanelUpgrade/Box/Upgrade"));
       h->RunSeconds(0.5f);
       EXPECT_TRUE(h->Find("Canvas/PanelUpgrade"));
-      EXPECT_TRUE(h->Find("Canvas/CommingSoon(Clone)"));
+      EXPECT_TRUE(h->Find("Canvas/IAPScreen(Clone)"));
     }
   }
 }
