@@ -707,6 +707,15 @@ bool Draw(Svg& s, const std::string& part, const Params& p, std::string& err) {
     Hand(s);
   } else if (part == "arrow") {
     s.Path("M50 6L90 50H66V94H34V50H10Z", Get(p, "color", "#ffcf33"));
+  } else if (part == "dish") {
+    // A restaurant's item not yet drawn on its own: its palette's covered dish, trimmed by level.
+    s.Rect(6, 10, 88, 80, 18, pal.wall);
+    s.Ellipse(50, 70, 38, 12, "#f4f1ea");
+    s.Path("M18 68Q18 30 50 30Q82 30 82 68Z", pal.accent);
+    s.Circle(50, 27, 5, pal.wallTrim);
+    s.Sheen(36, 44, 8, 5);
+    if (*Trim(level)) s.Rect(14, 80, 72, 5, 2.5, Trim(level), false);
+    for (int i = 0; i < level; ++i) s.Star(50 + (i - (level - 1) / 2.0) * 16, 90, 6, "#ffcf33");
   } else if (part == "combo") {
     s.Star(50, 50, 46, "#ff8a3d", 8, 0.7);
     if (p.count("n")) Digit(s, GetInt(p, "n"), 40, 30, 20, "#ffffff");
