@@ -422,6 +422,7 @@ void Glyph(Svg& s, const std::string& g, double cx, double cy, double r) {
   if (g == "play") s.Path("M" + F(cx - r * 0.5) + " " + F(cy - r * 0.7) + "L" + F(cx + r * 0.7) + " " + F(cy) + "L" + F(cx - r * 0.5) + " " + F(cy + r * 0.7) + "Z", kWhite);
   else if (g == "pause") s.Rect(cx - r * 0.55, cy - r * 0.65, r * 0.4, r * 1.3, r * 0.1, kWhite), s.Rect(cx + r * 0.15, cy - r * 0.65, r * 0.4, r * 1.3, r * 0.1, kWhite);
   else if (g == "close") s.Stroke("M" + F(cx - r * 0.5) + " " + F(cy - r * 0.5) + "L" + F(cx + r * 0.5) + " " + F(cy + r * 0.5) + "M" + F(cx + r * 0.5) + " " + F(cy - r * 0.5) + "L" + F(cx - r * 0.5) + " " + F(cy + r * 0.5), kWhite, r * 0.3);
+  else if (g == "sign") s.Rect(cx - r * 1.2, cy - r * 0.5, r * 2.4, r, r * 0.2, "#ffffff", false, 0.25);
   else if (g == "check") s.Stroke("M" + F(cx - r * 0.6) + " " + F(cy) + "L" + F(cx - r * 0.15) + " " + F(cy + r * 0.45) + "L" + F(cx + r * 0.65) + " " + F(cy - r * 0.5), kWhite, r * 0.3);
   else if (g == "sound") {
     s.Path("M" + F(cx - r * 0.7) + " " + F(cy - r * 0.25) + "h" + F(r * 0.35) + "l" + F(r * 0.45) + " " + F(-r * 0.45) + "v" + F(r * 1.4) + "l" + F(-r * 0.45) + " " + F(-r * 0.45) + "h" + F(-r * 0.35) + "Z", kWhite);
@@ -527,7 +528,11 @@ void Flag(Svg& s, const std::string& code, bool off) {
 
 void Backdrop(Svg& s, const Palette& p, const std::string& what, int restaurant) {
   const double W = s.w, H = s.h;
-  if (what == "wall" || what == "background") {
+  if (what == "wall") {
+    // Laid over the background as a shadow layer: only the wainscot and the floor's edge.
+    s.Rect(0, H * 0.6, W, H * 0.05, 0, p.wallTrim, false);
+    s.Rect(0, H * 0.97, W, H * 0.03, 0, p.floor, false);
+  } else if (what == "background") {
     s.Rect(0, 0, W, H, 0, p.wall, false);
     for (int i = 0; i < 24; ++i) s.Rect(i * W / 24, 0, W / 48, H * 0.62, 0, p.wallTrim, false, 0.18);
     s.Rect(0, H * 0.6, W, H * 0.05, 0, p.wallTrim, false);
@@ -626,6 +631,8 @@ bool KitchenItem(Svg& s, const std::string& item, int level) {
   return true;
 }
 
+std::string Shade(const std::string& colour);
+
 void MapPart(Svg& s, const std::string& what, int n) {
   if (what == "stars") {
     for (int i = 0; i < 3; ++i) {
@@ -634,8 +641,13 @@ void MapPart(Svg& s, const std::string& what, int n) {
     }
   } else if (what == "avatar") {
     s.Path("M50 96L26 56A28 28 0 1 1 74 56Z", "#e8432e"), s.Circle(50, 38, 20, "#f6c99a"), Face(s, 50, 40, 16, "happy");
-  } else if (what == "node") {
-    s.Circle(50, 50, 42, n ? "#ffb830" : "#b8a890"), s.Circle(50, 50, 30, "#ffffff", false, 0.3);
+  } else if (what == "node" || what == "locked") {
+    // A level's tile: lit from the upper left, its number is the game's text on top.
+    const char* fill = what == "locked" ? "#b8a890" : n ? "#ffb830" : "#e0703a";
+    s.Rect(6, 12, 88, 84, 20, Shade(fill));
+    s.Rect(6, 6, 88, 82, 20, fill);
+    s.Rect(14, 11, 72, 24, 12, "#ffffff", false, 0.25);
+    if (what == "locked") Lock(s, 76, 74, 16);
   }
 }
 
@@ -661,7 +673,8 @@ bool Draw(Svg& s, const std::string& part, const Params& p, std::string& err) {
   const int level = GetInt(p, "level", 1);
   const int restaurant = GetInt(p, "restaurant", 1);
   const Palette& pal = kPalettes[std::clamp(restaurant, 0, 7)];
-  const std::string fill = Get(p, "color", "#ff8a3d");
+  std::string fill = Get(p, "color", "#ff8a3d");
+  if (part == "clock") fill = fill == "2" ? "#e8432e" : fill == "3" ? "#3cb4f0" : "#6cbf3c";
   if (part == "button") {
     Slab(s, fill, Shade(fill), 16);
     if (p.count("glyph")) Glyph(s, Get(p, "glyph"), s.w / 2, s.h / 2 - 4, 28);
@@ -678,6 +691,10 @@ bool Draw(Svg& s, const std::string& part, const Params& p, std::string& err) {
     s.body += "<defs><radialGradient id=\"g\"><stop offset=\"0\" stop-color=\"" + fill +
               "\" stop-opacity=\"1\"/><stop offset=\"1\" stop-color=\"" + fill + "\" stop-opacity=\"0\"/></radialGradient></defs>";
     s.body += "<ellipse cx=\"" + F(s.w / 2) + "\" cy=\"" + F(s.h / 2) + "\" rx=\"" + F(s.w / 2) + "\" ry=\"" + F(s.h / 2) + "\" fill=\"url(#g)\"/>";
+  } else if (part == "clock") {
+    // Cooking gauges: the face, the empty dial behind the fill, the full dial.
+    const std::string state = Get(p, "state");
+    Clock(s, 50, 50, 38, state == "full" ? 1 : state == "empty" ? 0 : 0.6, fill);
   } else if (part == "icon") {
     Icon(s, Get(p, "what"), GetInt(p, "on"));
   } else if (part == "flag") {
