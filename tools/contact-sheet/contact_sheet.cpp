@@ -26,6 +26,7 @@ std::string AreaOf(const std::string& rel) {
   std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
   if (lower == "restaurant0" || lower == "restaurant1") return "Restaurant1";
   if (lower.rfind("restaurant", 0) == 0) return "Restaurant" + lower.substr(10);
+  if (lower.rfind("upgrade", 0) == 0) return "UpgradeShops";
   if (lower == "customer" || lower == "expressions") return "Customers";
   if (lower == "mapscreen" || lower == "character") return "Map";
   if (lower == "tutorial" || lower == "effect" || lower == "order") return "Tutorials-Effects-Orders";
