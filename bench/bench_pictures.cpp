@@ -39,6 +39,26 @@ void BM_Restaurant1PicturesCold(benchmark::State& state) {
 }
 BENCHMARK(BM_Restaurant1PicturesCold)->Unit(benchmark::kMillisecond);
 
+// Only the pictures: each one the level's first frame drew, loaded on a fresh device at
+// the size it was drawn.
+void BM_Restaurant1PicturesLoad(benchmark::State& state) {
+  Level();
+  auto r = SceneRenderer::CreateSoftware(1920, 1080);
+  r->DrawFrame(false);
+  const auto pictures = r->device()->LoadedPictures();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto gfx = GfxDevice::CreateSoftware(1920, 1080);
+    state.ResumeTiming();
+    for (const auto& [file, w, h] : pictures) benchmark::DoNotOptimize(gfx->LoadTexture(file, w, h));
+    state.PauseTiming();
+    gfx.reset();
+    state.ResumeTiming();
+  }
+  state.counters["pictures"] = double(pictures.size());
+}
+BENCHMARK(BM_Restaurant1PicturesLoad)->Unit(benchmark::kMillisecond);
+
 void BM_Restaurant1SteadyFrame(benchmark::State& state) {
   Level();
   auto r = SceneRenderer::CreateSoftware(1920, 1080);

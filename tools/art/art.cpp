@@ -527,6 +527,20 @@ void Flag(Svg& s, const std::string& code, bool off) {
   if (off) s.Rect(0, 0, W, H, 6, "#6a6a6a", false, 0.55);
 }
 
+// An axis-aligned rectangle as a sub-path, to gather many into one shape.
+std::string RectPath(double x, double y, double w, double h) {
+  return "M" + F(x) + " " + F(y) + "h" + F(w) + "v" + F(h) + "h" + F(-w) + "Z";
+}
+
+// a blended toward b by t (0..1), both "#rrggbb".
+std::string Mix(const std::string& a, const std::string& b, double t) {
+  auto ch = [](const std::string& c, int i) { return std::stoi(c.substr(size_t(i), 2), nullptr, 16); };
+  char out[8];
+  std::snprintf(out, sizeof out, "#%02x%02x%02x", int(std::lround(ch(a, 1) + (ch(b, 1) - ch(a, 1)) * t)),
+                int(std::lround(ch(a, 3) + (ch(b, 3) - ch(a, 3)) * t)), int(std::lround(ch(a, 5) + (ch(b, 5) - ch(a, 5)) * t)));
+  return out;
+}
+
 void Backdrop(Svg& s, const Palette& p, const std::string& what, int restaurant) {
   const double W = s.w, H = s.h;
   if (what == "wall") {
@@ -534,29 +548,37 @@ void Backdrop(Svg& s, const Palette& p, const std::string& what, int restaurant)
     s.Rect(0, H * 0.6, W, H * 0.05, 0, p.wallTrim, false);
     s.Rect(0, H * 0.97, W, H * 0.03, 0, p.floor, false);
   } else if (what == "background") {
-    s.Rect(0, 0, W, H, 0, p.wall, false);
-    for (int i = 0; i < 24; ++i) s.Rect(i * W / 24, 0, W / 48, H * 0.62, 0, p.wallTrim, false, 0.18);
+    // Few, solid shapes: the room is rasterised at full screen size, so stripes and boards
+    // are one path each in a colour mixed beforehand rather than many translucent layers.
+    s.Rect(0, 0, W, H * 0.61, 0, p.wall, false);
+    std::string stripes, boards;
+    for (int i = 0; i < 12; ++i) stripes += RectPath(i * W / 12, 0, W / 48, H * 0.6);
+    s.Path(stripes, Mix(p.wall, p.wallTrim, 0.2), false);
     s.Rect(0, H * 0.6, W, H * 0.05, 0, p.wallTrim, false);
     s.Rect(0, H * 0.65, W, H * 0.35, 0, p.floor, false);
-    for (int i = 0; i < 12; ++i) s.Rect(i * W / 12, H * 0.65, W / 24, H * 0.35, 0, "#000000", false, 0.06);
+    for (int i = 1; i < 8; ++i) boards += RectPath(i * W / 8, H * 0.65, 6, H * 0.35);
+    s.Path(boards, Mix(p.floor, "#000000", 0.12), false);
     // Two windows and a sign give the room its depth; the light falls from the upper left.
     for (double x : {W * 0.12, W * 0.72}) {
       s.Rect(x, H * 0.12, W * 0.16, H * 0.3, 6, "#bfe6ff");
-      s.Rect(x + W * 0.01, H * 0.14, W * 0.05, H * 0.26, 4, "#ffffff", false, 0.4);
+      s.Rect(x + W * 0.01, H * 0.14, W * 0.05, H * 0.26, 4, "#e6f5ff", false);
       s.Line(x + W * 0.08, H * 0.12, x + W * 0.08, H * 0.42, kInk, 4);
     }
     s.Rect(W * 0.4, H * 0.08, W * 0.2, H * 0.12, 14, p.accent);
     s.Star(W * 0.5, H * 0.14, H * 0.04, "#ffcf33");
-    s.Rect(0, 0, W, H, 0, "#ffffff", false, 0.0);
   } else if (what == "counter") {
     s.Rect(2, H * 0.22, W - 4, H * 0.76, 8, p.counter);
-    for (int i = 0; i < 10; ++i) s.Rect(W * (0.02 + i * 0.098), H * 0.34, W * 0.085, H * 0.56, 6, "#000000", false, 0.08);
+    std::string panels;
+    for (int i = 0; i < 10; ++i) panels += RectPath(W * (0.02 + i * 0.098), H * 0.34, W * 0.085, H * 0.56);
+    s.Path(panels, Mix(p.counter, "#000000", 0.08), false);
     s.Rect(2, 2, W - 4, H * 0.24, 8, p.counterTop);
-    s.Rect(12, 6, W * 0.5, H * 0.06, 4, "#ffffff", false, 0.3);
+    s.Rect(12, 6, W * 0.5, H * 0.06, 4, Mix(p.counterTop, "#ffffff", 0.3), false);
   } else if (what == "kitchen") {
     s.Rect(2, 2, W - 4, H - 4, 10, "#d8d2c8");
     s.Rect(2, 2, W - 4, H * 0.12, 10, p.wallTrim);
-    for (int i = 0; i < 8; ++i) s.Rect(W * (0.03 + i * 0.12), H * 0.2, W * 0.1, H * 0.7, 6, "#ffffff", false, 0.25);
+    std::string tiles;
+    for (int i = 0; i < 8; ++i) tiles += RectPath(W * (0.03 + i * 0.12), H * 0.2, W * 0.1, H * 0.7);
+    s.Path(tiles, Mix("#d8d2c8", "#ffffff", 0.25), false);
   } else if (what == "bin") {
     s.Path("M18 26H82L74 94H26Z", "#6a8a9a");
     s.Rect(12, 14, 76, 14, 5, "#8aa8b8");
