@@ -566,6 +566,28 @@ void Backdrop(Svg& s, const Palette& p, const std::string& what, int restaurant)
     }
     s.Rect(W * 0.4, H * 0.08, W * 0.2, H * 0.12, 14, p.accent);
     s.Star(W * 0.5, H * 0.14, H * 0.04, "#ffcf33");
+  } else if (what == "street") {
+    // The menu's evening street of small restaurants, dark enough for the captions on top.
+    s.Rect(0, 0, W, H * 0.8, 0, "#3a2a1e", false);
+    s.Rect(0, H * 0.8, W, H * 0.2, 0, "#2a1d15", false);
+    s.Rect(0, H * 0.8, W, H * 0.015, 0, "#5a4030", false);
+    const char* fronts[] = {"#4a3426", "#553a2a", "#4a3020", "#5a3e2c", "#4e3624", "#573c28", "#4a3426"};
+    std::string windows, awnings, stripes;
+    for (int i = 0; i < 7; ++i) {
+      const double x = i * W / 7, w = W / 7, top = H * (0.5 + 0.04 * (i % 3));
+      s.Rect(x + 4, top, w - 8, H * 0.8 - top, 0, fronts[i], false);
+      windows += RectPath(x + w * 0.16, top + H * 0.1, w * 0.28, H * 0.07);
+      windows += RectPath(x + w * 0.56, top + H * 0.1, w * 0.28, H * 0.07);
+      awnings += RectPath(x, top + H * 0.02, w, H * 0.04);
+      for (int k = 0; k < 8; k += 2) stripes += RectPath(x + k * w / 8, top + H * 0.02, w / 8, H * 0.04);
+    }
+    s.Path(windows, "#c8925a", false);
+    s.Path(awnings, "#8a6a50", false);
+    s.Path(stripes, "#8a3a30", false);
+    for (int i = 0; i < 24; ++i) {
+      const double x = W * (i + 0.5) / 24, y = H * 0.08 + std::sin(i * 0.52) * H * 0.02 + (i % 6) * H * 0.004;
+      s.Circle(x, y, H * 0.006, i % 3 ? "#ffe27a" : "#ff8a3d", false);
+    }
   } else if (what == "counter") {
     s.Rect(2, H * 0.22, W - 4, H * 0.76, 8, p.counter);
     std::string panels;

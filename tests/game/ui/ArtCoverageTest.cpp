@@ -11,7 +11,11 @@
 #include "engine/res/ContentLoader.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Template.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
+#include "game/core/GameData.h"
+#include "game/kitchen/CookingClock.h"
+#include "game/kitchen/KitchenStation.h"
 #include "game/flow/LevelScreen.h"
 #include "game/play/DishChooser.h"
 #include "tests/game/flow/FlowFixture.h"
@@ -117,6 +121,27 @@ TEST_F(ArtCoverage, EveryPictureTheGameAsksForHasAFile) {
     std::ofstream f(out);
     for (const auto& p : SpriteLedger::Seen()) f << p << "\n";
   }
+  // A patty left to burn shows the burning gauge and the smoke; a fast-cook booster's
+  // clocks show their own gauge.
+  ASSERT_TRUE(h->Tap(BurgerPlayer::kKitchen + "Bun1"));
+  ASSERT_TRUE(h->Tap(BurgerPlayer::kKitchen + "MeatTray"));
+  auto* pan = h->Find(BurgerPlayer::kKitchen + "RoundPan0")->GetComponent<KitchenStation>();
+  ASSERT_TRUE(pan);
+  for (int i = 0; i < 80 && !pan->burn; ++i) {
+    h->RunSeconds(0.5f);
+    h->Frame();
+  }
+  EXPECT_TRUE(pan->burn);
+  GameData::fastCookActive = true;
+  for (CookingClock* clock : h->Find("Canvas")->GetComponentsInChildren<CookingClock>(true)) {
+    GameObject* g = clock->gameObject();
+    const bool was = g->activeSelf();
+    g->SetActive(false);
+    g->SetActive(true);
+    for (Image* i : g->GetComponentsInChildren<Image>(true)) SpriteLedger::Note(i->sprite.path);
+    g->SetActive(was);
+  }
+  GameData::fastCookActive = false;
   std::set<std::string> missing;
   for (const std::string& path : SpriteLedger::Seen()) {
     const int r = RestaurantOf(path);
