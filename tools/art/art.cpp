@@ -544,9 +544,9 @@ std::string Mix(const std::string& a, const std::string& b, double t) {
 void Backdrop(Svg& s, const Palette& p, const std::string& what, int restaurant) {
   const double W = s.w, H = s.h;
   if (what == "wall") {
-    // Laid over the background as a shadow layer: only the wainscot and the floor's edge.
-    s.Rect(0, H * 0.6, W, H * 0.05, 0, p.wallTrim, false);
-    s.Rect(0, H * 0.97, W, H * 0.03, 0, p.floor, false);
+    // Laid over the background as a dimming layer whose rectangle is not the room's: it
+    // draws nothing of its own, so no edge of it shows through the room.
+    (void)p;
   } else if (what == "background") {
     // Few, solid shapes: the room is rasterised at full screen size, so stripes and boards
     // are one path each in a colour mixed beforehand rather than many translucent layers.
@@ -564,8 +564,6 @@ void Backdrop(Svg& s, const Palette& p, const std::string& what, int restaurant)
       s.Rect(x + W * 0.01, H * 0.14, W * 0.05, H * 0.26, 4, "#e6f5ff", false);
       s.Line(x + W * 0.08, H * 0.12, x + W * 0.08, H * 0.42, kInk, 4);
     }
-    s.Rect(W * 0.4, H * 0.08, W * 0.2, H * 0.12, 14, p.accent);
-    s.Star(W * 0.5, H * 0.14, H * 0.04, "#ffcf33");
   } else if (what == "street") {
     // The menu's evening street of small restaurants, dark enough for the captions on top.
     s.Rect(0, 0, W, H * 0.8, 0, "#3a2a1e", false);
