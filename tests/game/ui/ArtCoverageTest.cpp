@@ -20,6 +20,7 @@
 #include "game/play/DishChooser.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "tests/game/kitchen/KitchenFixture.h"
 
 namespace ze::test {
 namespace {
@@ -160,3 +161,40 @@ TEST_F(ArtCoverage, EveryPictureTheGameAsksForHasAFile) {
 
 }  // namespace
 }  // namespace ze::test
+
+namespace ze {
+namespace {
+
+// Each kitchen that exists, booted at every upgrade level with every station shown and
+// watched for a while: what its stations, dishes and clocks draw has a file.
+class KitchenArt : public KitchenTest {};
+
+TEST_F(KitchenArt, EveryKitchenAtEveryUpgradeLevelDrawsOnlyDrawnPictures) {
+  const std::pair<int, int> levels[] = {{1, 2}, {2, 35}, {3, 75}, {4, 115}, {5, 165}, {6, 225}, {7, 285}};
+  std::set<std::string> missing;
+  int kitchens = 0;
+  for (auto [restaurant, level] : levels) {
+    const auto kitchen = std::filesystem::path(ZESTREL_TEST_ASSETS_DIR) / "Prefab" / "Kitchen" /
+                         ("Restaurant" + std::to_string(restaurant) + ".json");
+    if (!std::filesystem::exists(kitchen)) continue;
+    ++kitchens;
+    for (int up = 1; up <= 3; ++up) {
+      SpriteLedger::Record(true);
+      Boot({.restaurant = restaurant, .level = level, .up = up});
+      for (int i = 0; i < 16; ++i) {
+        h->RunSeconds(0.5f);
+        h->Frame(480, 270);
+      }
+      for (const std::string& path : SpriteLedger::Seen())
+        if (Resources::SpriteFile(path).empty()) missing.insert(path);
+      SpriteLedger::Record(false);
+    }
+  }
+  EXPECT_GE(kitchens, 1);
+  std::string list;
+  for (const auto& p : missing) list += "  " + p + "\n";
+  EXPECT_TRUE(missing.empty()) << missing.size() << " pictures have no file:\n" << list;
+}
+
+}  // namespace
+}  // namespace ze
