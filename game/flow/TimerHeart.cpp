@@ -210,7 +210,6 @@ void TimerHeart::CheckOfferStarterPack() {
 }
 
 void TimerHeart::ResetDailyCounters() {
-  const int today = FlowDates::Today();
   MapVideoAllowance::Refresh();
   if (FlowDates::IsNewDay(PlayerPrefs::GetInt("day_spine_open", 0))) {
     PlayerPrefs::DeleteKey("day_spine_open");
