@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Seconds each fuzz target runs for.
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play test test-asan fuzz bench headless clean balance
+.PHONY: deps build play test test-asan fuzz bench headless contact-sheet clean balance
 
 deps:
 	@bash tools/install-deps
@@ -35,6 +35,10 @@ fuzz: deps
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# One review sheet per area (interface, map, each restaurant, customers) in build/contact-sheets.
+contact-sheet: build
+	./build/release/tools/contact-sheet/zestrel_contact_sheet build/release/assets-gen/sprites build/contact-sheets
 
 clean:
 	rm -rf build

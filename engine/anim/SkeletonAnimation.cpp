@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include <cmath>
+
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -57,6 +59,17 @@ void SkeletonAnimation::Update() {
     }
     if (onComplete) onComplete(done);
   }
+}
+
+SkeletonAnimation::Pose SkeletonAnimation::CurrentPose() const {
+  constexpr float kTau = 6.2831853f;
+  const float t = current_.trackTime;
+  const std::string& a = current_.animation;
+  if (a == "walk") return {2.0f * std::sin(kTau * t / 0.8f), 6.0f * std::fabs(std::sin(kTau * t / 0.8f))};
+  if (a == "angry") return {2.5f * std::sin(kTau * t / 0.25f), 0};
+  if (a == "happy") return {0, 10.0f * std::fabs(std::sin(kTau * t / 1.0f))};
+  if (a == "idle" || a == "wait" || a == "sad") return {1.5f * std::sin(kTau * t / 2.4f), 0};
+  return {};
 }
 
 void SkeletonAnimation::Show() {

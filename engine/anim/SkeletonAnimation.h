@@ -47,6 +47,15 @@ class SkeletonAnimation : public Component {
   void Start() override;
   void Update() override;
 
+  // How the stand-in moves its picture while an animation plays, drawn only (hit tests and
+  // positions are untouched): a step bob while walking, a slow sway while idle or waiting,
+  // a shake when angry and a hop when happy.
+  struct Pose {
+    float angleDegrees = 0;  // about the picture's bottom centre
+    float lift = 0;          // canvas pixels up
+  };
+  Pose CurrentPose() const;
+
  private:
   void Show();
   TrackEntry current_;

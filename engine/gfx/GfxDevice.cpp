@@ -353,6 +353,7 @@ TextureId GfxDevice::LoadTexture(const std::string& path, int width, int height)
     return kNoTexture;
   }
   TextureId id = kNoTexture;
+  ++stats_.pictureLoads;
   if (EndsWithNoCase(path, ".png")) {
     Bitmap image;
     if (PngFile::Read(path, image)) id = CreateTexture(image);
@@ -382,6 +383,20 @@ TextureId GfxDevice::LoadTexture(const std::string& path, int width, int height)
   }
   byPath_[key] = id;
   return id;
+}
+
+std::vector<std::tuple<std::string, int, int>> GfxDevice::LoadedPictures() const {
+  std::vector<std::tuple<std::string, int, int>> out;
+  for (const auto& [key, id] : byPath_) {
+    int w = 0, h = 0;
+    const size_t bar = key.rfind('|');
+    if (bar != std::string::npos && std::sscanf(key.c_str() + bar + 1, "%dx%d", &w, &h) == 2) {
+      out.emplace_back(key.substr(0, bar), w, h);
+    } else {
+      out.emplace_back(key, 0, 0);
+    }
+  }
+  return out;
 }
 
 TextureId GfxDevice::PlaceholderTexture(const std::string& name, int width, int height) {

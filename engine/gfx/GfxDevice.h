@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -31,6 +32,7 @@ class GfxDevice {
     int sprites = 0;       // quads and rectangles submitted
     int texts = 0;         // text draws
     int textRenders = 0;   // texts that missed the cache and were rasterised
+    int pictureLoads = 0;  // picture files decoded or rasterised (an SVG at a new size)
     int batches = 0;       // SDL_RenderGeometry calls
     int vertices = 0;
   };
@@ -76,6 +78,9 @@ class GfxDevice {
   // when given (> 0), else at its own size, each size cached apart.
   // kNoTexture when the file is missing or unreadable (logged once per path).
   TextureId LoadTexture(const std::string& path, int width = 0, int height = 0);
+  // Every picture loaded so far as (file, width, height) with the size it was
+  // rasterised at (0 x 0 for a file read at its own size), for warming a cache.
+  std::vector<std::tuple<std::string, int, int>> LoadedPictures() const;
   // A labelled placeholder tile for `name` (see PlaceholderArt), width x
   // height pixels when given so the label keeps its shape, else 256 x 256.
   // Cached by name and size.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/backend/Backend.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/object/GameObject.h"
@@ -160,6 +161,15 @@ void SceneRenderer::DrawGraphic(Graphic* g, float alpha) {
     }
   }
   d.local = local;
+  if (const auto* skeleton = img->GetComponent<SkeletonAnimation>()) {
+    // The stand-in's pose turns the picture about its bottom centre (y is down here).
+    const SkeletonAnimation::Pose pose = skeleton->CurrentPose();
+    if (pose.angleDegrees != 0 || pose.lift != 0) {
+      const Vector3 foot{local.x + local.width / 2, local.y + local.height, 0};
+      d.transform = m * Matrix2D::TRS({foot.x, foot.y - pose.lift, 0}, pose.angleDegrees, {1, 1, 1}) *
+                    Matrix2D::TRS({-foot.x, -foot.y, 0}, 0, {1, 1, 1});
+    }
+  }
   d.tint = img->color.WithAlpha(img->color.a * alpha);
   if (img->IsFilled()) {
     d.fill = ToGfx(img->fillMethod);

@@ -1,7 +1,9 @@
 #pragma once
 // Content referenced by resource path. A sprite whose file is missing still draws
 // (as a labelled placeholder); a clip whose file is missing plays silently.
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace ze {
 
@@ -18,6 +20,14 @@ struct SpriteDrawCache {
   int w = 0, h = 0;
   uint32_t texture = 0;
   uint64_t device = 0;
+};
+
+// Every sprite path content was read with or drawing looked up, while recording is on,
+// so a test can ask that each one has a picture behind it.
+struct SpriteLedger {
+  static void Record(bool on);
+  static void Note(std::string_view path);
+  static std::set<std::string> Seen();  // lower case
 };
 
 struct AudioClip {

@@ -105,6 +105,7 @@ struct FieldCodec<Sprite> {
     if (j.is_null()) { s = {}; return true; }
     if (!j.is_string()) { err = "expects a sprite path"; return false; }
     s.path = j.get<std::string>();
+    SpriteLedger::Note(s.path);
     return true;
   }
 };

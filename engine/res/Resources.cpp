@@ -4,9 +4,11 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/res/Assets.h"
 #include "engine/res/Template.h"
 #include "engine/sys/Log.h"
 
@@ -70,7 +72,30 @@ std::string Resources::Find(std::string_view folder, std::string_view resourcePa
   return {};
 }
 
-std::string Resources::SpriteFile(std::string_view path) { return Find("sprites", path, {".png", ".svg"}); }
+namespace {
+struct Ledger {
+  bool on = false;
+  std::set<std::string> seen;
+};
+Ledger& TheLedger() {
+  static Ledger l;
+  return l;
+}
+}  // namespace
+
+void SpriteLedger::Record(bool on) {
+  TheLedger().on = on;
+  if (!on) TheLedger().seen.clear();
+}
+void SpriteLedger::Note(std::string_view path) {
+  if (TheLedger().on && !path.empty()) TheLedger().seen.insert(ToLower(path));
+}
+std::set<std::string> SpriteLedger::Seen() { return TheLedger().seen; }
+
+std::string Resources::SpriteFile(std::string_view path) {
+  SpriteLedger::Note(path);
+  return Find("sprites", path, {".png", ".svg"});
+}
 std::string Resources::ClipFile(std::string_view path) { return Find("audio", path, {".wav", ".ogg", ".mp3"}); }
 std::string Resources::SceneFile(std::string_view name) { return Find("scenes", name, {".json"}); }
 

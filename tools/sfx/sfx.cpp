@@ -1,7 +1,8 @@
 // Writes the game's sound clips from a readable recipe (see clips.txt for the format):
 //   zestrel_sfx <recipe> <output folder>
 // Each clip becomes <output folder>/<path>.wav, 22050 Hz mono 16-bit. Looping clips
-// wrap every tail around to the start so they loop without a click.
+// wrap every tail around to the start so they loop without a click; a "band" line sets
+// the loudness every following clip is brought to.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,9 @@ struct Clip {
   std::string path;
   double seconds = 0;
   bool loop = false;
+  double band = 0;       // target RMS in dBFS for the clip's kind; 0 leaves the level as written
+  long offset = 0;       // samples added to every layer's start (the current section)
+  double transpose = 0;  // semitones added to every note of the current section
   std::vector<float> samples;
 };
 
@@ -44,6 +48,7 @@ double Envelope(int i, int n, double attack, double release) {
 
 void Add(Clip& c, long at, double value) {
   long n = long(c.samples.size());
+  at += c.offset;
   if (c.loop) at = ((at % n) + n) % n;
   if (at >= 0 && at < n) c.samples[size_t(at)] += float(value);
 }
@@ -104,7 +109,7 @@ void Notes(Clip& c, const std::string& wave, double bpm, double gain, const std:
     for (size_t start = 0; start < name.size();) {  // "C4+E4+G4" is a chord
       size_t plus = name.find('+', start);
       std::string one = name.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
-      if (double hz = NoteHz(one); hz > 0) Tone(c, wave, hz, hz, t, len * 0.95, gain, 0.01, len * 0.5);
+      if (double hz = NoteHz(one) * std::pow(2.0, c.transpose / 12); hz > 0) Tone(c, wave, hz, hz, t, len * 0.95, gain, 0.01, len * 0.5);
       if (plus == std::string::npos) break;
       start = plus + 1;
     }
@@ -127,12 +132,27 @@ bool WriteWav(const Clip& c, const std::filesystem::path& file) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);
   if (!out) return false;
+  std::vector<float> samples = c.samples;
+  if (c.band != 0 && !samples.empty()) {
+    // Clips of one kind sit at one loudness: scaled to the band's RMS, with a soft knee
+    // above 0.8 so loud peaks round off instead of clipping. Pointwise, so loops stay seamless.
+    double sum = 0;
+    for (float s : samples) sum += double(s) * s;
+    const double rms = std::sqrt(sum / double(samples.size()));
+    const double gain = rms > 0 ? std::pow(10.0, c.band / 20) / rms : 1;
+    for (float& s : samples) {
+      double v = s * gain;
+      const double a = std::abs(v);
+      if (a > 0.8) v = std::copysign(0.8 + 0.19 * std::tanh((a - 0.8) / 0.19), v);
+      s = float(v);
+    }
+  }
   float peak = 0;
-  for (float s : c.samples) peak = std::max(peak, std::abs(s));
-  float scale = peak > 0.9f ? 0.9f / peak : 1.0f;
+  for (float s : samples) peak = std::max(peak, std::abs(s));
+  float scale = peak > 0.99f ? 0.99f / peak : 1.0f;
   auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  uint32_t bytes = uint32_t(c.samples.size() * 2);
+  uint32_t bytes = uint32_t(samples.size() * 2);
   out.write("RIFF", 4);
   u32(36 + bytes);
   out.write("WAVEfmt ", 8);
@@ -145,7 +165,7 @@ bool WriteWav(const Clip& c, const std::filesystem::path& file) {
   u16(16);
   out.write("data", 4);
   u32(bytes);
-  for (float s : c.samples) u16(uint16_t(int16_t(std::lround(std::clamp(s * scale, -1.0f, 1.0f) * 32767))));
+  for (float s : samples) u16(uint16_t(int16_t(std::lround(std::clamp(s * scale, -1.0f, 1.0f) * 32767))));
   return bool(out);
 }
 
@@ -170,6 +190,7 @@ int main(int argc, char** argv) {
   std::string line;
   int lineNo = 0;
   Clip* cur = nullptr;
+  double band = 0;
   while (std::getline(recipe, line)) {
     ++lineNo;
     if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
@@ -180,8 +201,14 @@ int main(int argc, char** argv) {
       std::cerr << argv[1] << ":" << lineNo << ": " << why << "\n";
       return 1;
     };
+    if (word == "band") {
+      std::string name;
+      if (!(in >> name >> band) || band >= 0) return fail("band needs a name and an RMS level below 0 dBFS");
+      continue;
+    }
     if (word == "clip") {
       Clip c;
+      c.band = band;
       std::string flag;
       if (!(in >> c.path >> c.seconds) || c.seconds <= 0) return fail("clip needs a path and a length");
       c.loop = (in >> flag) && flag == "loop";
@@ -195,7 +222,12 @@ int main(int argc, char** argv) {
       continue;
     }
     if (!cur) return fail("layer outside a clip");
-    if (word == "tone") {
+    if (word == "section") {
+      double start;
+      if (!(in >> start) || start < 0) return fail("section needs a start in seconds");
+      cur->offset = long(start * kRate);
+      cur->transpose = Opt(in, 0);
+    } else if (word == "tone") {
       std::string wave;
       double f0, f1, start, len, gain;
       if (!(in >> wave >> f0 >> f1 >> start >> len >> gain)) return fail("tone needs wave, from, to, start, length, gain");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/backend/App.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -130,4 +131,30 @@ TEST(DesktopBackend, OpensRunsFramesAndClosesOffscreen) {
   o.dataDir = testing::TempDir() + "zestrel-desktop";
   o.registerComponents = RegisterAllComponents;
   EXPECT_EQ(RunApp(o), 0);
+}
+
+// A skeleton stand-in moves its picture as it plays, in the drawing only: a walk lifts it
+// off the ground in steps, and the object's own rectangle stays where it was.
+TEST(SceneRender, APlayingSkeletonBobsItsPictureWithoutMovingTheObject) {
+  Harness h;
+  GameObject* canvas = MakeCanvas();
+  GameObject* walker = MakeImage(canvas, "Walker", {0, 0}, {200, 200}, Color{1, 0, 0, 1});
+  auto* skeleton = walker->AddComponent<SkeletonAnimation>();
+  skeleton->animations = {{"walk", 0.8f}, {"still", 1}};
+  h.Step();
+  auto lowestRed = [&] {
+    const Bitmap f = h.Frame(kW, kH);
+    int lowest = -1;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        if (Reddish(f.At(x, y))) lowest = y;
+    return lowest;
+  };
+  skeleton->SetAnimation(0, "still", true);
+  h.Step();
+  const int ground = lowestRed();
+  skeleton->SetAnimation(0, "walk", true);
+  h.RunSeconds(0.2f);  // a quarter step: the highest point of the bob
+  EXPECT_LT(lowestRed(), ground) << "the walking picture is lifted";
+  EXPECT_EQ(walker->rectTransform()->anchoredPosition, (Vector2{0, 0}));
 }
