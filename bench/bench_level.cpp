@@ -16,8 +16,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/core/GameData.h"
 #include "game/core/GameSetting.h"
 #include "game/core/IndexFood.h"
+#include "game/economy/BoostTimeCharacter.h"
 #include "game/play/DragOderFood.h"
 #include "game/play/GameManage.h"
 #include "game/play/PlayerController.h"
@@ -97,12 +99,22 @@ void RefillOrders() {
   }
 }
 
+// range 0: level play off (the engine's share); 1: on; 2: on with the three level-start
+// boosters in effect and the customers' patience frozen.
 void BM_BusyLevelFrame(benchmark::State& state) {
   const bool playOn = state.range(0) != 0;
+  const bool boosted = state.range(0) == 2;
   Level(2, 100, 1000000, 1000000);
+  if (boosted) {
+    GameData::notFireActive = GameData::doubleCoinActive = GameData::fastCookActive = true;
+    GameSetting::useBoost1 = GameSetting::useBoost2 = GameSetting::useBoost3 = false;
+  }
   auto h = Boot();
   Counter counter(6);
   SeatFour(*h);
+  BoostTimeCharacter* freeze = nullptr;
+  if (boosted)
+    if (GameObject* b = GameObject::Find("Canvas/LevelBoosters/StopTime")) freeze = b->GetComponent<BoostTimeCharacter>();
   if (!playOn) {
     // Same tree, level play switched off: the engine's share of the frame.
     GameObject::ForEach([](GameObject* g) {
@@ -126,6 +138,10 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         RefillOrders();
         counter.ServeAll(*h, 3);
       }
+      if (freeze && freeze->secondsLeft() < 2) {
+        BoostTimeCharacter::numberStopTime = 5;
+        freeze->StopTimeCharacter();
+      }
       h->Step(3);
       inCycle = 0;
       state.ResumeTiming();
@@ -139,7 +155,7 @@ void BM_BusyLevelFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
   state.counters["live_objects"] = double(HandleTable::LiveCount());
 }
-BENCHMARK(BM_BusyLevelFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyLevelFrame)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_FullLevel(benchmark::State& state) {
   double simulated = 0, wall = 0;

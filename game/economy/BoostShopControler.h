@@ -1,16 +1,21 @@
 #pragma once
-// The boost shop panel; so far the heart count the map top bar writes into.
+// The boost shop panel (the shop popup's booster page): its heart count, written by the
+// map top bar's heart refresh too, and its close.
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
-#include "engine/ui/Text.h"
 
 namespace ze {
 
+class Text;
+
 class BoostShopControler : public Component {
  public:
-  static inline Ref<BoostShopControler> instance;  // while the panel is open
+  static inline Ref<BoostShopControler> instance;  // while the panel exists
+  Ref<GameObject> btnBuy;
   Ref<Text> numberHeart;
-  void Awake() override { instance = this; }
+
+  void OnEnable() override;
+  void closeBoostShop();
 };
 
 }  // namespace ze

@@ -7,6 +7,10 @@
 #include "game/economy/AchievementData.h"
 #include "game/economy/AchievementItem.h"
 #include "game/economy/BoostDoubleCoin.h"
+#include "game/economy/BoostShopControler.h"
+#include "game/economy/BuyBoostShop.h"
+#include "game/economy/InfoBoost.h"
+#include "game/economy/ItemBoostShop.h"
 #include "game/economy/BoostFastCook.h"
 #include "game/economy/BoostFastFood.h"
 #include "game/economy/BoostTimeCharacter.h"
@@ -147,6 +151,42 @@ void RegisterEconomyComponents() {
   RegisterBoostSlot<NotFireBoost>("NotFireBoost");
   RegisterBoostSlot<BoostDoubleCoin>("BoostDoubleCoin");
   RegisterBoostSlot<BoostFastCook>("BoostFastCook");
+  ComponentRegistry::Register<ItemBoostShop>("ItemBoostShop")
+      .Field("kind_Boost", &ItemBoostShop::kind_Boost)
+      .Field("title", &ItemBoostShop::title)
+      .Field("icon", &ItemBoostShop::icon)
+      .Field("iconType", &ItemBoostShop::iconType)
+      .Field("numberCurrent", &ItemBoostShop::numberCurrent)
+      .Field("buttonBuy", &ItemBoostShop::buttonBuy)
+      .Field("iConLock", &ItemBoostShop::iConLock)
+      .Field("infoBoost", &ItemBoostShop::infoBoost)
+      .Field("effectFly", &ItemBoostShop::effectFly)
+      .Field("parent1", &ItemBoostShop::parent1)
+      .Field("parent2", &ItemBoostShop::parent2)
+      .Field("parent3", &ItemBoostShop::parent3)
+      .Method("ShowPopUpBuy", &ItemBoostShop::ShowPopUpBuy)
+      .Method("BuyHeart", &ItemBoostShop::BuyHeart)
+      .Method("ShowInfo", &ItemBoostShop::ShowInfo)
+      .Method("ClickBoostBtn", &ItemBoostShop::ClickBoostBtn);
+  ComponentRegistry::Register<InfoBoost>("InfoBoost")
+      .Field("icon", &InfoBoost::icon)
+      .Field("title", &InfoBoost::title)
+      .Field("textContent", &InfoBoost::textContent)
+      .Method("ClosedInfo", &InfoBoost::ClosedInfo);
+  ComponentRegistry::Register<BoostShopControler>("BoostShopControler")
+      .Field("btnBuy", &BoostShopControler::btnBuy)
+      .Field("numberHeart", &BoostShopControler::numberHeart)
+      .Method("closeBoostShop", &BoostShopControler::closeBoostShop);
+  ComponentRegistry::Register<BuyBoostShop>("BuyBoostShop")
+      .Field("kindBoost", &BuyBoostShop::kindBoost)
+      .Field("cost", &BuyBoostShop::cost)
+      .Field("buyCoinGem", &BuyBoostShop::buyCoinGem)
+      .Field("bgBlack", &BuyBoostShop::bgBlack)
+      .Field("itemBoost", &BuyBoostShop::itemBoost)
+      .Field("title", &BuyBoostShop::title)
+      .Field("textContent", &BuyBoostShop::textContent)
+      .Method("ButtonOk", &BuyBoostShop::ButtonOk)
+      .Method("Closed", &BuyBoostShop::Closed);
   ComponentRegistry::Register<BuyBoostIap>("BuyBoostIap")
       .Field("txtContent", &BuyBoostIap::txtContent)
       .Field("icon", &BuyBoostIap::icon)

@@ -141,6 +141,45 @@ TEST_F(Hearts, WithoutAVideoTheSpinnerHidesAndTheNoticeSays) {
   EXPECT_EQ(GameData::GetHearts(), 3);
 }
 
+// From the main menu with 4 of 5 hearts and 1 gem: the refill sends the player to the gem
+// shop, a video then pays a heart and the offer rests.
+TEST_F(Hearts, FromTheMenuTheRefillOpensTheGemShopAndAVideoPaysAHeart) {
+  auto host = LocalAdHost::Install(LocalAdHost::Outcome::Ok);
+  host->SetVideoSeconds(0.2f);
+  for (const char* k : {"TutorialMap1", "TutorialMap2", "BoostShopHeart"}) PlayerPrefs::SetInt(k, 1);
+  PlayerPrefs::SetInt("Levels", 3);
+  PlayerPrefs::SetInt(PrefKeys::PlayerHeart, 4);
+  PlayerPrefs::SetInt(PrefKeys::PlayerGems, 1);
+  Load("MainMenu");
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
+  ASSERT_TRUE(RunUntilScene("Map"));
+  h->RunSeconds(1);
+  if (h->Find("Canvas/LevelScreen")) {
+    h->Tap("Canvas/LevelScreen/Panel/Close");
+    h->RunSeconds(0.5f);
+  }
+  ASSERT_TRUE(OpenPopup());
+  ASSERT_TRUE(h->Tap("Canvas/BuyHeart/Panel/Refill"));
+  h->RunSeconds(0.6f);
+  ASSERT_TRUE(h->Find("Canvas/IAPScreen(Clone)/Panel/Pages/Gems")) << "the gem shop";
+  EXPECT_FALSE(h->Find("Canvas/BuyHeart/Panel"));
+  ASSERT_TRUE(h->Tap("Canvas/IAPScreen(Clone)/Panel/BtnClose"));
+  h->RunSeconds(0.6f);
+  if (h->Find("Canvas/StarterPack")) {  // leaving the shop without buying offers the starter pack
+    Input::PressKey(Key::Escape);
+    h->RunSeconds(0.6f);
+  }
+  ASSERT_TRUE(OpenPopup());
+  ASSERT_TRUE(h->Tap("Canvas/BuyHeart/Panel/Video"));
+  ASSERT_TRUE(RunRealUntil([&] { return h->Find("Canvas/RewardHeartPopUp(Clone)"); }, 5));
+  EXPECT_EQ(GameData::GetHearts(), 5);
+  ASSERT_TRUE(h->Tap("Canvas/RewardHeartPopUp(Clone)/Panel/Ok"));
+  h->RunSeconds(0.5f);
+  EXPECT_FALSE(h->Find("Canvas/RewardHeartPopUp(Clone)"));
+  EXPECT_GT(BuyHeart::VideoRestLeft(), 14 * 60.0) << "the rest runs";
+}
+
 TEST(HeartRest, ThirtyMinutesWithoutTheExtraHeartPurchase) {
   Harness h;
   PlayerPrefs::DeleteKey(PrefKeys::BoostShopHeart);
