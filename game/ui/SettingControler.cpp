@@ -70,6 +70,8 @@ bool SettingControler::ApplyLanguage(int index) {
   if (UIPopupMoreLanguage* popup = uiPoupMoreLanguage.get()) popup->OnRefreshFlagPopup();
   if (ResourceMapHandle* map = ResourceMapHandle::Instance.get()) map->OnSetButton();
   UiNeighbours::TranslateLists();
+  // Every fixed label of the open scene speaks the new language at once, not only this screen's.
+  for (TranslateUtilities* t : GameObject::FindObjectsOfType<TranslateUtilities>(true)) t->SetFont();
   return true;
 }
 

@@ -18,8 +18,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/flow/GameWin.h"
+#include "game/play/GameManage.h"
 #include "game/ui/BackAction.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/game/kitchen/BurgerPlayer.h"
 
 namespace ze::test {
 
@@ -74,6 +78,20 @@ std::string WalkSnapshot::Identity() const {
   std::string id = scene + ":";
   for (const std::string& b : buttons) id += " " + b;
   return id;
+}
+
+// "win": the level played by taps until the won screen has counted its stars; "lose": the
+// customers left to wait until the continue offer shows.
+bool ScreenWalker::PlayByTaps(std::unique_ptr<Harness>& h, const std::string& what) {
+  GameManage* gm = GameManage::instance.get();
+  if (!gm) return false;
+  if (what == "lose") return h->RunUntil([&] { return gm->_CusBuy && gm->_CusBuy->activeSelf(); }, 900);
+  if (what != "win") return false;
+  BurgerPlayer bot{h};
+  if (PlayerPrefs::GetInt("TutorialDay1") == 0) bot.PlayFirstDay();
+  if (!bot.PlayToTheEnd(200) || !gm->_gameWin->activeSelf()) return false;
+  GameWin* win = gm->_gameWin->GetComponent<GameWin>();
+  return h->RunUntil([&] { return win->finished(); }, 10);
 }
 
 ScreenWalker::~ScreenWalker() {
@@ -133,6 +151,18 @@ bool ScreenWalker::Do(const WalkStep& s) {
     case WalkStep::Play: return play_ && play_(h_, s.path);
   }
   return false;
+}
+
+std::vector<Text*> ScreenWalker::ShownTexts() {
+  std::vector<Text*> out;
+  World::Get().ForEachObject([&](GameObject* g) {
+    if (!g->activeInHierarchy()) return true;
+    if (auto* t = g->GetComponent<Text>(); t && t->enabled() && !t->text.empty() && t->color.a > 0.01f && Shown(g) &&
+                                           OnScreen(Input::CenterOf(g)))
+      out.push_back(t);
+    return true;
+  });
+  return out;
 }
 
 WalkSnapshot ScreenWalker::Snap() {

@@ -12,6 +12,10 @@
 
 #include "support/Harness.h"
 
+namespace ze {
+class Text;
+}
+
 namespace ze::test {
 
 struct WalkStep {
@@ -51,7 +55,10 @@ class ScreenWalker {
  public:
   // Plays one step of a route ("Play" steps are the caller's: winning a level by taps).
   using PlayFn = std::function<bool(std::unique_ptr<Harness>&, const std::string&)>;
-  explicit ScreenWalker(PlayFn play = {}) : play_(std::move(play)) {}
+  explicit ScreenWalker(PlayFn play = PlayByTaps) : play_(std::move(play)) {}
+  // "win": the level played by taps until the won screen has counted its stars; "lose":
+  // the customers left to wait until the continue offer shows.
+  static bool PlayByTaps(std::unique_ptr<Harness>& h, const std::string& what);
   ~ScreenWalker();
 
   // Walks every screen reachable from `start` (a route from the main menu), breadth first,
@@ -66,7 +73,10 @@ class ScreenWalker {
   // A fresh start and the route replayed; false (with a failure noted) when a step fails.
   bool Replay(const WalkRoute& route);
   WalkSnapshot Snap();
+  // Texts a player sees now (active, not faded or scaled away, not empty), in draw order.
+  static std::vector<Text*> ShownTexts();
   Harness& harness() { return *h_; }
+  std::unique_ptr<Harness>& harnessPtr() { return h_; }
 
  private:
   bool Do(const WalkStep& step);

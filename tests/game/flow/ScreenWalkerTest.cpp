@@ -5,31 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/prefs/PlayerPrefs.h"
-#include "game/flow/GameWin.h"
-#include "game/play/GameManage.h"
 #include "tests/game/flow/ScreenWalker.h"
-#include "tests/game/kitchen/BurgerPlayer.h"
 
 namespace ze::test {
 namespace {
 
 // Pictures are checked once every screen ships its art; until then a placeholder is listed.
 constexpr bool kPicturesRequired = false;
-
-// "win": the level played by taps until the won screen has counted its stars; "lose": the
-// customers left to wait until the continue offer shows.
-bool PlayLevel(std::unique_ptr<Harness>& h, const std::string& what) {
-  GameManage* gm = GameManage::instance.get();
-  if (!gm) return false;
-  if (what == "lose") return h->RunUntil([&] { return gm->_CusBuy && gm->_CusBuy->activeSelf(); }, 900);
-  if (what != "win") return false;
-  BurgerPlayer bot{h};
-  if (PlayerPrefs::GetInt("TutorialDay1") == 0) bot.PlayFirstDay();
-  if (!bot.PlayToTheEnd(200) || !gm->_gameWin->activeSelf()) return false;
-  GameWin* win = gm->_gameWin->GetComponent<GameWin>();
-  return h->RunUntil([&] { return win->finished(); }, 10);
-}
 
 // Buttons known to change nothing yet, by screen and button (a button ending in "*" stands
 // for every button starting so). Each is a dead end to mend; one that starts working must
@@ -51,6 +33,8 @@ const Known kKnownDeadEnds[] = {
     {"Map/AchievementPopup", "Canvas/AchievementPopup/Panel/AchiPage/Up", "the list is at its top"},
     {"Map/IAPScreen(Clone)", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
     {"Map/IAPScreen(Clone)", "Canvas/MapArea/grid/Res1/Level (*", "a level node is drawn above the store"},
+    {"Map/Info", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
+    {"Map/Info", "Canvas/IAPScreen(Clone)/Panel/Pages/Boosters/Boost1/Lock", "its note is open already"},
     {"Restaurant1/IAPScreen(Clone)", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
     {"Map/IAPPackAfter(Clone)", "Canvas/IAPPackAfter(Clone)/Panel/Offer*", "the second and third offers sell nothing"},
 };
@@ -109,7 +93,7 @@ class ScreenWalk : public ::testing::TestWithParam<Region> {};
 
 TEST_P(ScreenWalk, EveryButtonDoesSomethingAndEveryScreenHasAWayOut) {
   const Region& r = GetParam();
-  ScreenWalker w(PlayLevel);
+  ScreenWalker w(ScreenWalker::PlayByTaps);
   w.Walk(r.start, r.depth, r.stopAt);
   EXPECT_GE(w.screens().size(), 1u);
   Check(w);
