@@ -28,7 +28,6 @@ const Known kKnownDeadEnds[] = {
     {"Map/LevelScreen", "Canvas/LevelScreen/Panel/Close", "the map lesson keeps the popup and its close shows"},
     {"Map/Setting", "Canvas/Setting/Panel/Slider*", "a volume at its end or a switch already on"},
     {"Map/Setting", "Canvas/Setting/MoreLanguage/FlagEN", "the language already chosen"},
-    {"Map/SupportNotice", "Canvas/Setting/Panel/BtnSupport", "the notice leaves the screen beneath tappable"},
     {"Map/AchievementPopup", "Canvas/AchievementPopup/Panel/Tab*", "the open tab"},
     {"Map/AchievementPopup", "Canvas/AchievementPopup/Panel/AchiPage/Up", "the list is at its top"},
     {"Map/IAPScreen(Clone)", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
