@@ -75,11 +75,13 @@ TEST_F(DatabaseTest, MissionFlagBindsItsText) {
   EXPECT_EQ(SqlInt(Installed(), "SELECT sum(IS_FINISH) FROM MISSION"), 1);
 }
 
-TEST_F(DatabaseTest, ValueLookupsKeepTheSharedResultOnAMissingRow) {
-  EXPECT_EQ(LoadData::OnGetRewardItem("NoSuchItem"), 0);  // fresh holder
+TEST_F(DatabaseTest, ValueLookupsGiveZeroOnAMissingRowWhateverCameBefore) {
+  EXPECT_EQ(LoadData::OnGetRewardItem("NoSuchItem"), 0);
   int coins = LoadData::OnGetRewardItem("Coins");
   EXPECT_GT(coins, 0);
-  EXPECT_EQ(LoadData::OnGetProbability("NoSuchItem"), coins);
+  EXPECT_EQ(LoadData::OnGetProbability("NoSuchItem"), 0);
+  EXPECT_GT(LoadData::TimerCook(1, 1), 0);
+  EXPECT_EQ(LoadData::TimerCook(1, 999), 0);
   EXPECT_EQ(LoadData::OnGetPriceSpin(1), 3);
   EXPECT_EQ(LoadData::OnGetPriceSpin(2), 5);
   EXPECT_EQ(LoadData::OnGetPriceSpin(7), 8);
@@ -105,7 +107,8 @@ TEST_F(PromotionTest, ThreeOutcomes) {
   PlayerPrefs::SetString("PATH_DATABASE_PROMOTE", promo);
   EXPECT_EQ(map->CheckPromotionReward("device-2"), O::NoReward);
   EXPECT_EQ(map->CheckPromotionReward("device-1' OR '1'='1"), O::NoReward);
-  EXPECT_EQ(map->CheckPromotionReward("device-1"), O::PopupShown);
+  // Due, but with no popup on screen it is not reported as shown.
+  EXPECT_EQ(map->CheckPromotionReward("device-1"), O::NotShown);
   PlayerPrefs::SetString("PRC_UQID", "spring-gift");
   EXPECT_EQ(map->CheckPromotionReward("device-1"), O::AlreadyGranted);
   EXPECT_EQ(GameData::GetCoins(), 0);  // granting waits for the claim in the popup
