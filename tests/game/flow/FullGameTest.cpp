@@ -40,6 +40,22 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   EXPECT_EQ(h->TextOf("Canvas/TopBarMap/GemBox/txtGems"), "3");
   EXPECT_EQ(GameData::GetHearts(), 5);
 
+  // German from the settings screen; back on the map its labels speak it.
+  ASSERT_TRUE(h->Tap("Canvas/BtnSetting"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/LanguageRow/Name"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/MoreLanguage/FlagDE"));
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/MoreLanguage/BtnClose"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/BtnClose"));
+  h->RunSeconds(1);
+  EXPECT_FALSE(h->Find("Canvas/Setting/Panel"));
+  EXPECT_EQ(h->TextOf("Canvas/BtnSetting/Label"), "Einstellungen");
+  EXPECT_EQ(h->TextOf("Canvas/Bottom/Menu/Label"), "Menü");
+  Shot("full-map-german");
+
   // Level 1: its start popup, then the level.
   ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
   h->RunSeconds(1);

@@ -22,6 +22,7 @@
 #include "game/flow/GameWin.h"
 #include "game/play/GameManage.h"
 #include "game/ui/BackAction.h"
+#include "game/ui/LanguageManager.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
 
@@ -114,6 +115,7 @@ void ScreenWalker::CheckLog(const std::string& where) {
 bool ScreenWalker::Replay(const WalkRoute& route) {
   h_.reset();
   ResetFlowState();
+  LanguageManager::Reset();
   Application::ClearQuit();
   Harness::Options o;
   o.scene = "Loading";
