@@ -2,6 +2,7 @@
 // level 1 and its tutorial played by taps.
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
+#include "engine/sys/Application.h"
 #include "engine/sys/Paths.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameData.h"
@@ -66,6 +67,7 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   ASSERT_TRUE(gm);
   h->Step();
   Shot("full-level1");
+  EXPECT_TRUE(Application::ScreenKeptAwake()) << "no screen saver during play";
 
   // Served and won by taps: the first day's tutorial, then the rest of the level.
   bot.PlayFirstDay();
@@ -83,6 +85,7 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   const int coinsAfterWin = GameData::GetCoins();
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Map"));
+  EXPECT_FALSE(Application::ScreenKeptAwake());
   h->RunSeconds(2);
   EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 2);
   EXPECT_EQ(h->SpriteOf("Canvas/MapArea/grid/Res1/Level (1)/Star"), "MapScreen/" + std::to_string(stars) + "star");

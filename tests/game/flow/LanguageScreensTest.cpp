@@ -69,7 +69,9 @@ class LanguageScreens : public ::testing::TestWithParam<const char*> {
       ExpectDrawsAndFits(t, text, 14);
       ++checked;
     }
-    if (hasWords) EXPECT_GT(checked, 0) << "no text on screen";
+    if (hasWords) {
+      EXPECT_GT(checked, 0) << "no text on screen";
+    }
     if (const char* dir = std::getenv("ZESTREL_SHOTS"); dir && *dir)
       w.harness().Screenshot(std::string(dir) + "/lang-" + GetParam() + "-" + screen + ".png");
   }
