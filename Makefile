@@ -1,7 +1,9 @@
 # Two commands on a fresh machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
+# Seconds each fuzz target runs for.
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play test test-asan bench headless clean
+.PHONY: deps build play test test-asan fuzz bench headless clean
 
 deps:
 	@bash tools/install-deps
@@ -25,6 +27,11 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
+	bash tests/fuzz/run $(FUZZ_SECONDS)
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -9,8 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/prefs/DurableFile.h"
 #include "engine/sys/Log.h"
 #include "engine/sys/Paths.h"
+#include "engine/sys/WallClock.h"
 
 namespace ze {
 namespace {
@@ -122,9 +125,13 @@ struct Store {
     lastFlushFailed = false;
   }
 
-  int Load() {
+  int Load() { return ReadRows(db, map); }
+
+  // Every row of a store's table into out; on a damaged file the rows before the damage
+  // are there and the error code says why the rest is not.
+  static int ReadRows(sqlite3* from, Map& out) {
     sqlite3_stmt* st = nullptr;
-    if (const int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st,
+    if (const int rc = sqlite3_prepare_v2(from, "SELECT key, type, value FROM prefs", -1, &st,
                                           nullptr);
         rc != SQLITE_OK)
       return rc;
@@ -152,7 +159,7 @@ struct Store {
         }
         default: continue;  // a row we did not write; ignore it rather than guess
       }
-      map.insert_or_assign(std::move(key), std::move(e));
+      out.insert_or_assign(std::move(key), std::move(e));
     }
     sqlite3_finalize(st);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -182,11 +189,65 @@ struct Store {
       if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1,
                                 SQLITE_PREPARE_PERSISTENT, &remove, nullptr);
+      if (rc == SQLITE_OK) rc = QuickCheck(db);
       if (rc == SQLITE_OK) rc = Load();
     }
     if (rc != SQLITE_OK) Release();
     return rc;
   }
+
+  // SQLITE_CORRUPT when the file's pages do not hold together.
+  static int QuickCheck(sqlite3* on) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(on, "PRAGMA quick_check(1)", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+      rc = sqlite3_step(st);
+      if (rc == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        rc = t && std::strcmp(t, "ok") == 0 ? SQLITE_OK : SQLITE_CORRUPT;
+      }
+    }
+    sqlite3_finalize(st);
+    return rc;
+  }
+
+  // A consistent copy of the open store at dst, through a flushed temporary file; the
+  // copy remembers when it was taken.
+  bool Backup(const std::string& dst) {
+    if (!db) return false;
+    const std::string tmp = dst + ".tmp";
+    std::error_code ec;
+    std::filesystem::remove(tmp, ec);
+    sqlite3* out = nullptr;
+    int rc = sqlite3_open_v2(tmp.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_backup* b = sqlite3_backup_init(out, "main", db, "main");
+      rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(out);
+      if (b) sqlite3_backup_finish(b);
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc == SQLITE_OK) {
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          WallClock::Now().time_since_epoch()).count();
+      const std::string sql = "CREATE TABLE IF NOT EXISTS backup_info (taken INTEGER NOT NULL);"
+                              "DELETE FROM backup_info; INSERT INTO backup_info VALUES (" +
+                              std::to_string(ms) + ")";
+      rc = sqlite3_exec(out, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    // A copy in the rollback journal's form, so it is one self-contained file.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(out, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_close(out);
+    std::string err;
+    const bool ok = rc == SQLITE_OK && DurableFile::Sync(tmp) && DurableFile::Replace(tmp, dst, &err);
+    if (!ok) {
+      Log::Warning("preferences " + file + ": no last-good copy made (" +
+                   (rc != SQLITE_OK ? std::string(sqlite3_errstr(rc)) : err) + ")");
+      std::filesystem::remove(tmp, ec);
+    }
+    lastBackup = std::chrono::steady_clock::now();
+    return ok;
+  }
+  std::chrono::steady_clock::time_point lastBackup = std::chrono::steady_clock::now();
 
   void MarkDirty(Node& n) {
     if (!db || n.second.dirty) return;
@@ -218,18 +279,75 @@ Store& S() {
 
 }  // namespace
 
+namespace {
+
+std::optional<std::chrono::system_clock::time_point>& RestoredFrom() {
+  static std::optional<std::chrono::system_clock::time_point> t;
+  return t;
+}
+
+// The rows that can still be read from a damaged store, and the time a last-good copy
+// was taken (nullopt when there is no usable copy).
+Map Salvage(const std::string& path) {
+  Map rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    Store::ReadRows(db, rows);
+  sqlite3_close(db);
+  return rows;
+}
+
+std::optional<int64_t> BackupTime(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  sqlite3* db = nullptr;
+  std::optional<int64_t> taken;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      Store::QuickCheck(db) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT taken FROM backup_info", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      taken = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return taken;
+}
+
+}  // namespace
+
 bool PlayerPrefs::Open(const std::string& sqliteFile) {
   Store& s = S();
   s.CloseDb(false);
+  RestoredFrom().reset();
   int rc = s.OpenFile(sqliteFile);
   if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
     // Keep the bad file for a look later, but do not let it stop every future save.
+    Map salvaged = Salvage(sqliteFile);
     std::error_code ec;
     std::filesystem::rename(sqliteFile, sqliteFile + ".corrupt", ec);
     for (const char* side : {"-wal", "-shm"}) std::filesystem::remove(sqliteFile + side, ec);
+    const std::string backup = BackupFile(sqliteFile);
+    std::optional<int64_t> taken = BackupTime(backup);
+    if (taken && !DurableFile::Copy(backup, sqliteFile)) taken.reset();
     Log::Warning("preferences " + sqliteFile + ": not a readable store (" + sqlite3_errstr(rc) +
-                 "); moved to .corrupt and started afresh");
+                 "); moved to .corrupt, " + (taken ? "restored from the last-good copy" : "started afresh") +
+                 ", " + std::to_string(salvaged.size()) + " readable rows kept");
     rc = s.OpenFile(sqliteFile);
+    if (rc == SQLITE_OK) {
+      if (taken) {
+        RestoredFrom() = std::chrono::system_clock::time_point(std::chrono::milliseconds(*taken));
+        s.Exec("DROP TABLE IF EXISTS backup_info", true);
+      }
+      // What could still be read is newer than the copy.
+      for (auto& [key, e] : salvaged) {
+        Node& n = s.Slot(key);
+        n.second = e;
+        n.second.dirty = false;
+        s.MarkDirty(n);
+      }
+      s.Flush();
+    }
   }
   if (rc != SQLITE_OK) {
     Log::Error("preferences " + sqliteFile + ": cannot open: " + sqlite3_errstr(rc));
@@ -242,7 +360,23 @@ std::string PlayerPrefs::DefaultFile() { return Paths::Join(Paths::DataDir(), "P
 
 bool PlayerPrefs::OpenDefault() { return Open(DefaultFile()); }
 
-void PlayerPrefs::Close() { S().CloseDb(false); }
+void PlayerPrefs::Close() {
+  Store& s = S();
+  // A clean close leaves a last-good copy beside the store.
+  if (s.db && s.Flush()) s.Backup(BackupFile(s.file));
+  s.CloseDb(false);
+}
+
+std::string PlayerPrefs::BackupFile(const std::string& sqliteFile) { return sqliteFile + ".bak"; }
+
+bool PlayerPrefs::Backup() {
+  Store& s = S();
+  return s.db && s.Flush() && s.Backup(BackupFile(s.file));
+}
+
+std::optional<std::chrono::system_clock::time_point> PlayerPrefs::RestoredFromBackup() { return RestoredFrom(); }
+
+void PlayerPrefs::ForgetRestore() { RestoredFrom().reset(); }
 
 bool PlayerPrefs::IsOpen() { return S().db != nullptr; }
 
@@ -320,7 +454,12 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() { S().Flush(); }
 
-void PlayerPrefs::EndFrame() { S().Flush(); }
+void PlayerPrefs::EndFrame() {
+  Store& s = S();
+  s.Flush();
+  if (s.db && !s.Pending() && std::chrono::steady_clock::now() - s.lastBackup > kBackupEvery)
+    s.Backup(BackupFile(s.file));
+}
 
 bool PlayerPrefs::HasPendingChanges() { return S().Pending(); }
 

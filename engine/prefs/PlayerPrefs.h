@@ -7,6 +7,8 @@
 // Without Open() the store lives in memory only. Main thread only; a forked child must
 // Open() its own store (never inherit an open one). Floats are stored as 32-bit values; a NaN
 // reads back as 0 after a reopen.
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,14 +19,27 @@ class PlayerPrefs {
   // Closes any open file, then loads every key of sqliteFile (creating the file and its
   // table when missing). On failure logs why, returns false and stays in memory with an
   // empty store. Unsaved in-memory values from before the call are dropped.
-  // A file that is not a readable database (garbage, truncated header) is moved aside to
-  // <file>.corrupt with a warning and a fresh store is started, so the game can save again.
+  // A file that is not a readable database (garbage, truncated header, a damaged page) is
+  // moved aside to <file>.corrupt with a warning, so the game can save again. The store then
+  // starts from the last-good copy (see Backup) when there is a sound one, else afresh, and
+  // every row still readable from the damaged file is kept over it.
   static bool Open(const std::string& sqliteFile);
   // <data folder>/PlayerPrefs.sqlite, and Open() on it.
   static std::string DefaultFile();
   static bool OpenDefault();
-  // Flushes pending changes and closes the file; the store is then empty and in memory.
+  // Flushes pending changes, leaves a last-good copy and closes the file; the store is then
+  // empty and in memory.
   static void Close();
+  // Writes the last-good copy now: <file>.bak, a consistent snapshot written to a flushed
+  // temporary file and renamed into place. EndFrame also does it every kBackupEvery of play.
+  static bool Backup();
+  static std::string BackupFile(const std::string& sqliteFile);
+  static constexpr std::chrono::minutes kBackupEvery{5};
+  // When the last Open() had to restore the store from a last-good copy: the time that copy
+  // was taken, for telling the player; nullopt otherwise.
+  static std::optional<std::chrono::system_clock::time_point> RestoredFromBackup();
+  // The player has been told; RestoredFromBackup() reads nullopt until the next restore.
+  static void ForgetRestore();
   static bool IsOpen();
 
   // A missing key, or one stored with another type, reads as def.

@@ -1,5 +1,7 @@
 #include "engine/res/ContentLoader.h"
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Resources.h"
@@ -17,6 +19,15 @@ struct Pending {
   const json* node;
   std::string path;
 };
+
+// Deeper trees than this are taken for broken or hostile content; the shipped ones stay
+// far below it.
+constexpr int kMaxNodeDepth = 100;
+
+const char* TypeName(const json& j) {
+  return j.is_string() ? "a text" : j.is_boolean() ? "true/false" : j.is_number() ? "a number"
+         : j.is_array() ? "a list" : j.is_object() ? "an object" : "null";
+}
 }  // namespace
 
 class TreeBuilder {
@@ -24,13 +35,22 @@ class TreeBuilder {
   TreeBuilder(const Template& file, Scene& scene, bool isScene) : file_(file), scene_(scene) {
     ctx_.file = file.file().empty() ? file.resourcePath() : file.file();
     ctx_.templateFile = !isScene;
+    if (!isScene) chain_.push_back(&file);
   }
 
   // Pass 1: objects, transforms and empty components.
   GameObject* Node(const json& node, GameObject* parent, const std::string& parentPath) {
     if (!node.is_object()) return Fail(parentPath, "a node must be an object");
+    if (depth_ >= kMaxNodeDepth)
+      return Fail(parentPath, "objects nested deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+    struct Deeper {
+      int& d;
+      explicit Deeper(int& d) : d(++d) {}
+      ~Deeper() { --d; }
+    } deeper(depth_);
     if (node.contains("template")) return Instance(node, parent, parentPath);
-    std::string name = node.value("name", "GameObject");
+    std::string name = "GameObject";
+    if (!Text(node, "name", name, parentPath)) return nullptr;
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     const bool rect = node.contains("rect");
     GameObject* g = Make(name, rect, parent);
@@ -41,7 +61,9 @@ class TreeBuilder {
     if (auto it = node.find("components"); it != node.end()) {
       if (!it->is_array()) return Fail(path, "\"components\" must be a list");
       for (const json& cj : *it) {
-        std::string type = cj.is_object() ? cj.value("type", "") : "";
+        if (!cj.is_object()) return Fail(path, "a component must be an object");
+        std::string type;
+        if (!Text(cj, "type", type, path)) return nullptr;
         const ComponentRegistry::TypeInfo* info = ComponentRegistry::Find(type);
         if (!info) return Fail(path, "unknown component type \"" + type + "\"");
         Component* c = g->AddComponentDetached(info->create());
@@ -61,7 +83,11 @@ class TreeBuilder {
         const std::string& key = it.key();
         if (key == "type") continue;
         if (key == "enabled") {
-          p.component->set_enabled(it->is_boolean() ? it->get<bool>() : true);
+          if (!it->is_boolean()) {
+            Fail(p.path, info->name + ".enabled: expects true or false, not " + TypeName(*it));
+            return false;
+          }
+          p.component->set_enabled(it->get<bool>());
           continue;
         }
         auto f = info->fields.find(key);
@@ -70,7 +96,15 @@ class TreeBuilder {
           return false;
         }
         std::string err;
-        if (!f->second(*p.component, *it, ctx_, err)) {
+        bool ok = false;
+        // Setters that read structured values themselves may meet a value of the wrong
+        // shape; that is bad content, not a reason to stop the game.
+        try {
+          ok = f->second(*p.component, *it, ctx_, err);
+        } catch (const json::exception& e) {
+          err = std::string("malformed value (") + e.what() + ")";
+        }
+        if (!ok) {
           Fail(p.path, info->name + "." + key + ": " + err);
           return false;
         }
@@ -104,23 +138,50 @@ class TreeBuilder {
     return g;
   }
 
+  // An optional field of the given kind: absent keeps out, another kind is an error.
+  bool Text(const json& node, const char* key, std::string& out, const std::string& path) {
+    auto it = node.find(key);
+    if (it == node.end()) return true;
+    if (!it->is_string()) return Bad(path, std::string("\"") + key + "\" expects a text, not " + TypeName(*it));
+    out = it->get<std::string>();
+    return true;
+  }
+  bool Flag(const json& node, const char* key, bool& out, const std::string& path) {
+    auto it = node.find(key);
+    if (it == node.end()) return true;
+    if (!it->is_boolean()) return Bad(path, std::string("\"") + key + "\" expects true or false, not " + TypeName(*it));
+    out = it->get<bool>();
+    return true;
+  }
+
   bool Header(const json& node, GameObject* g, const std::string& path) {
-    if (auto it = node.find("tag"); it != node.end() && it->is_string()) g->set_tag(it->get<std::string>());
-    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) g->layer = it->get<int>();
-    if (auto it = node.find("active"); it != node.end()) g->activeSelf_ = it->is_boolean() ? it->get<bool>() : true;
-    if (auto it = node.find("name"); it != node.end() && it->is_string()) g->set_name(it->get<std::string>());
+    std::string tag, name;
+    bool active = g->activeSelf_;
+    if (!Text(node, "tag", tag, path) || !Text(node, "name", name, path) || !Flag(node, "active", active, path))
+      return false;
+    if (node.contains("tag")) g->set_tag(tag);
+    if (node.contains("name")) g->set_name(name);
+    g->activeSelf_ = active;
+    if (auto it = node.find("layer"); it != node.end()) {
+      if (!it->is_number_integer()) return Bad(path, std::string("\"layer\" expects a whole number, not ") + TypeName(*it));
+      g->layer = it->get<int>();
+    }
     std::string err;
     if (auto it = node.find("transform"); it != node.end()) {
-      if (!ReadTransform(*it, g, err)) return !Fail(path, "transform: " + err);
+      if (!ReadTransform(*it, g, err)) return Bad(path, "transform: " + err);
     }
     if (auto it = node.find("rect"); it != node.end()) {
-      if (!g->rectTransform()) return !Fail(path, "\"rect\" on an object built without one");
-      if (!ReadRect(*it, g, err)) return !Fail(path, "rect: " + err);
+      if (!g->rectTransform()) return Bad(path, "\"rect\" on an object built without one");
+      if (!ReadRect(*it, g, err)) return Bad(path, "rect: " + err);
     }
     return true;
   }
 
   bool ReadTransform(const json& t, GameObject* g, std::string& err) {
+    if (!t.is_object()) {
+      err = std::string("expects an object, not ") + TypeName(t);
+      return false;
+    }
     Transform* tr = g->transform();
     Vector3 v;
     if (auto it = t.find("position"); it != t.end()) {
@@ -156,8 +217,18 @@ class TreeBuilder {
   }
 
   bool ReadRect(const json& r, GameObject* g, std::string& err) {
+    if (!r.is_object()) {
+      err = std::string("expects an object, not ") + TypeName(r);
+      return false;
+    }
     RectTransform* rt = g->rectTransform();
-    if (r.value("stretch", false)) rt->StretchOverParent();
+    if (auto it = r.find("stretch"); it != r.end()) {
+      if (!it->is_boolean()) {
+        err = "stretch: expects true or false";
+        return false;
+      }
+      if (it->get<bool>()) rt->StretchOverParent();
+    }
     struct V2 { const char* key; Vector2* out; } fields[] = {
         {"anchorMin", &rt->anchorMin}, {"anchorMax", &rt->anchorMax}, {"pivot", &rt->pivot},
         {"pos", &rt->anchoredPosition}, {"size", &rt->sizeDelta}};
@@ -167,26 +238,40 @@ class TreeBuilder {
           err = std::string(f.key) + ": " + err;
           return false;
         }
-    if (auto it = r.find("z"); it != r.end() && it->is_number()) rt->z = it->get<float>();
+    if (auto it = r.find("z"); it != r.end()) {
+      if (!it->is_number()) {
+        err = "z: expects a number";
+        return false;
+      }
+      rt->z = it->get<float>();
+    }
     return ReadRotScale(r, rt, err);
   }
 
   bool Children(const json& node, GameObject* g, const std::string& path) {
     auto it = node.find("children");
     if (it == node.end()) return true;
-    if (!it->is_array()) return !Fail(path, "\"children\" must be a list");
+    if (!it->is_array()) return Bad(path, "\"children\" must be a list");
     for (const json& ch : *it)
       if (!Node(ch, g, path)) return false;
     return true;
   }
 
   GameObject* Instance(const json& node, GameObject* parent, const std::string& parentPath) {
-    std::string tplPath = node["template"].is_string() ? node["template"].get<std::string>() : "";
+    std::string tplPath;
+    if (!Text(node, "template", tplPath, parentPath)) return nullptr;
     const Template* tpl = Resources::LoadTemplate(tplPath);
     std::string label = parentPath.empty() ? tplPath : parentPath + "/" + tplPath;
     if (!tpl) return Fail(label, "template \"" + tplPath + "\" not found");
+    if (std::find(chain_.begin(), chain_.end(), tpl) != chain_.end()) {
+      std::string cycle;
+      for (const Template* t : chain_) cycle += t->resourcePath() + " -> ";
+      return Fail(label, "template includes itself: " + cycle + tpl->resourcePath());
+    }
     // The template builds with its own paths; then the instance's overrides apply.
     TreeBuilder sub(*tpl, parent ? *parent->scene() : scene_, false);
+    sub.chain_.insert(sub.chain_.begin(), chain_.begin(), chain_.end());
+    sub.depth_ = depth_;
     GameObject* g = sub.Node(tpl->root(), parent, "");
     if (g) sub.ctx().roots = {g};
     if (!g || !sub.Fields()) {
@@ -194,7 +279,8 @@ class TreeBuilder {
       return Fail(label, sub.error());
     }
     for (GameObject* b : sub.built_) built_.push_back(b);
-    std::string name = node.value("name", g->name());
+    std::string name = g->name();
+    if (!Text(node, "name", name, parentPath)) return nullptr;
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     if (!Header(node, g, path)) return nullptr;
     if (!Children(node, g, path)) return nullptr;
@@ -205,6 +291,10 @@ class TreeBuilder {
     if (error_.empty()) error_ = ctx_.file + ": " + (path.empty() ? "<root>" : path) + ": " + what;
     return nullptr;
   }
+  bool Bad(const std::string& path, const std::string& what) {
+    Fail(path, what);
+    return false;
+  }
 
   const Template& file_;
   Scene& scene_;
@@ -212,6 +302,9 @@ class TreeBuilder {
   std::vector<Pending> pending_;
   std::vector<GameObject*> built_;
   std::string error_;
+  // Templates being built around this one, outermost first: a repeat is a cycle.
+  std::vector<const Template*> chain_;
+  int depth_ = 0;
 };
 
 static void Report(const std::string& err, std::string* out) {

@@ -54,8 +54,23 @@ bool FieldCodec<Event>::Read(const nlohmann::json& j, Event& e, LoadContext& ctx
     return false;
   }
   for (const auto& call : j) {
-    std::string method = call.is_object() ? call.value("method", "") : "";
-    std::string target = call.is_object() ? call.value("target", ".") : ".";
+    if (!call.is_object()) {
+      err = "a call must be an object";
+      return false;
+    }
+    std::string method, target = ".";
+    if (auto m = call.find("method"); m != call.end() && !m->is_string()) {
+      err = "\"method\" expects a text";
+      return false;
+    } else if (m != call.end()) {
+      method = m->get<std::string>();
+    }
+    if (auto t = call.find("target"); t != call.end() && !t->is_string()) {
+      err = "\"target\" expects an object path";
+      return false;
+    } else if (t != call.end()) {
+      target = t->get<std::string>();
+    }
     GameObject* g = ctx.Resolve(target, err);
     if (!g) return false;
     std::function<void()> bound;

@@ -1,6 +1,7 @@
 #include "engine/res/Template.h"
 
 #include <fstream>
+#include <istream>
 
 #include "engine/sys/Log.h"
 
@@ -12,12 +13,36 @@ std::unique_ptr<Template> Template::LoadFile(const std::string& file, std::strin
     Log::Error("cannot read " + file);
     return nullptr;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false, true);
-  if (j.is_discarded()) {
-    Log::Error(file + ": not valid JSON");
+  std::string error;
+  std::optional<nlohmann::json> j = ParseText(in, error);
+  if (!j) {
+    Log::Error(file + ": " + error);
     return nullptr;
   }
-  return FromJson(std::move(j), file, std::move(resourcePath));
+  return FromJson(std::move(*j), file, std::move(resourcePath));
+}
+
+std::optional<nlohmann::json> Template::ParseText(std::istream& in, std::string& error) {
+  // Too deep a file is cut off while it is read, so no deep tree is ever built.
+  bool tooDeep = false;
+  auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+    if (depth > kMaxJsonDepth && (event == nlohmann::json::parse_event_t::object_start ||
+                                  event == nlohmann::json::parse_event_t::array_start)) {
+      tooDeep = true;
+      return false;
+    }
+    return true;
+  };
+  nlohmann::json j = nlohmann::json::parse(in, limit, false, true);
+  if (tooDeep) {
+    error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return std::nullopt;
+  }
+  if (j.is_discarded()) {
+    error = "not valid JSON";
+    return std::nullopt;
+  }
+  return j;
 }
 
 std::unique_ptr<Template> Template::FromJson(nlohmann::json root, std::string file, std::string resourcePath) {

@@ -1,7 +1,9 @@
 #pragma once
 // A parsed object tree from a JSON file: a template (one root node) or a scene
 // (a list of roots). Instantiating it builds fresh objects each time.
+#include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,10 @@ class Template {
  public:
   // nullptr (logged) when the file cannot be read or is not JSON.
   static std::unique_ptr<Template> LoadFile(const std::string& file, std::string resourcePath);
+  // Parses content text; nullopt with the reason when it is not JSON or nests deeper
+  // than kMaxJsonDepth.
+  static std::optional<nlohmann::json> ParseText(std::istream& in, std::string& error);
+  static constexpr int kMaxJsonDepth = 256;
   static std::unique_ptr<Template> FromJson(nlohmann::json root, std::string file, std::string resourcePath);
 
   const std::string& file() const { return file_; }

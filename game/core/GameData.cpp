@@ -1,6 +1,7 @@
 #include "game/core/GameData.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -77,9 +78,9 @@ int GameData::GetHearts() {
   return std::min(hearts, heartCap);
 }
 
-int GameData::GetFastCookCount() { return PlayerPrefs::GetInt(PrefKeys::NumberFastCook, 0); }
-int GameData::GetDoubleCoinCount() { return PlayerPrefs::GetInt(PrefKeys::NumberDoubleCoin, 0); }
-int GameData::GetNotFireCount() { return PlayerPrefs::GetInt(PrefKeys::NumberNotFire, 0); }
+int GameData::GetFastCookCount() { return PrefsReader::GetInt(PrefKeys::NumberFastCook, 0); }
+int GameData::GetDoubleCoinCount() { return PrefsReader::GetInt(PrefKeys::NumberDoubleCoin, 0); }
+int GameData::GetNotFireCount() { return PrefsReader::GetInt(PrefKeys::NumberNotFire, 0); }
 int GameData::GetMissionsDone() { return PlayerPrefs::GetInt(PrefKeys::MissionsDone, 0); }
 
 namespace {
@@ -100,12 +101,15 @@ void RefreshAfterChange(bool quiet, bool gems) {
 }
 
 bool AddBalance(const char* key, int balance, int amount, bool quiet, bool gems) {
-  if (amount < 0 && balance + amount < 0) {
-    Log::Info(std::string("not enough ") + (gems ? "gems" : "coins") + " to pay " + std::to_string(-amount));
+  const long long sum = static_cast<long long>(balance) + amount;
+  if (amount < 0 && sum < 0) {
+    Log::Info(std::string("not enough ") + (gems ? "gems" : "coins") + " to pay " + std::to_string(-static_cast<long long>(amount)));
     return false;
   }
-  if (TestWallet* t = ActiveTestWallet()) (gems ? t->gems : t->coins) = balance + amount;
-  else PlayerPrefs::SetInt(key, balance + amount);
+  // A balance stops at the largest int rather than wrapping to a debt.
+  const int value = int(std::min<long long>(sum, INT_MAX));
+  if (TestWallet* t = ActiveTestWallet()) (gems ? t->gems : t->coins) = value;
+  else PlayerPrefs::SetInt(key, value);
   RefreshAfterChange(quiet, gems);
   return true;
 }
@@ -127,7 +131,7 @@ void ScoreBoosterUse() {
 }
 
 void AddBooster(const char* key, int n) {
-  PlayerPrefs::SetInt(key, std::max(0, PlayerPrefs::GetInt(key, 0) + n));
+  PlayerPrefs::SetInt(key, int(std::clamp<long long>(static_cast<long long>(PlayerPrefs::GetInt(key, 0)) + n, 0, INT_MAX)));
   if (n < 0) ScoreBoosterUse();
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/prefs/DurableFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
 #include "engine/sys/Log.h"
@@ -170,44 +171,113 @@ std::string& CheckedPath() {
   return p;
 }
 
-// Copies src to dst + ".tmp"; the caller renames it into place.
-bool CopyToTemp(const std::string& src, const std::string& tmp) {
-  std::error_code ec;
-  fs::remove(tmp, ec);
-  if (!fs::copy_file(src, tmp, fs::copy_options::overwrite_existing, ec)) {
-    Log::Error("cannot copy the packaged database: " + ec.message());
-    return false;
+// The player's rows of a database, as far as they can be read.
+struct Progress {
+  struct Level {
+    int levels, star, unlock;
+  };
+  std::vector<Level> levels;
+  std::vector<std::string> finishedMissions;
+  bool complete = true;  // every row was read
+};
+
+Progress ReadProgress(const std::string& path) {
+  Progress p;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    p.complete = false;
+    return p;
   }
-  return true;
+  // Row by row, so a damaged page only loses the rows stored on it and after it.
+  auto each = [&](const char* sql, const std::function<void(sqlite3_stmt*)>& onRow) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) onRow(st);
+    if (rc != SQLITE_DONE) p.complete = false;
+    sqlite3_finalize(st);
+  };
+  each("SELECT LEVELS, STAR, UNLOCK FROM GamePlay", [&](sqlite3_stmt* st) {
+    p.levels.push_back({sqlite3_column_int(st, 0), sqlite3_column_int(st, 1), sqlite3_column_int(st, 2)});
+  });
+  each("SELECT CONTENT FROM MISSION WHERE IS_FINISH=1", [&](sqlite3_stmt* st) {
+    const unsigned char* t = sqlite3_column_text(st, 0);
+    if (t) p.finishedMissions.emplace_back(reinterpret_cast<const char*>(t));
+  });
+  sqlite3_close(db);
+  return p;
 }
 
-bool MoveIntoPlace(const std::string& tmp, const std::string& dst) {
-  std::error_code ec;
-  fs::rename(tmp, dst, ec);
-  if (ec) {
-    Log::Error("cannot install the database: " + ec.message());
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
-}
-
-// The player's rows of the old copy into the new one (still at tmp).
-bool CarryOverProgress(const std::string& tmp, const std::string& old) {
+bool WriteProgress(const std::string& tmp, const Progress& p) {
   DbConnection c;
-  if (!c.Open(tmp)) return false;
-  bool ok = c.Exec("ATTACH DATABASE ? AS old", {old}) && c.Exec("BEGIN") &&
-            c.Exec("UPDATE GamePlay SET STAR=(SELECT o.STAR FROM old.GamePlay o WHERE o.LEVELS=GamePlay.LEVELS),"
-                   " UNLOCK=(SELECT o.UNLOCK FROM old.GamePlay o WHERE o.LEVELS=GamePlay.LEVELS)"
-                   " WHERE LEVELS IN (SELECT LEVELS FROM old.GamePlay)") &&
-            c.Exec("UPDATE MISSION SET IS_FINISH=1 WHERE CONTENT IN"
-                   " (SELECT CONTENT FROM old.MISSION WHERE IS_FINISH=1)") &&
-            c.Exec("COMMIT");
+  if (!c.Open(tmp) || !c.Exec("BEGIN")) return false;
+  bool ok = true;
+  for (const auto& l : p.levels)
+    ok = ok && c.Exec("UPDATE GamePlay SET STAR=?, UNLOCK=? WHERE LEVELS=?", {l.star, l.unlock, l.levels});
+  for (const std::string& m : p.finishedMissions)
+    ok = ok && c.Exec("UPDATE MISSION SET IS_FINISH=1 WHERE CONTENT=?", {m});
+  ok = ok && c.Exec("COMMIT");
   if (!ok) c.Exec("ROLLBACK");
-  c.Exec("DETACH DATABASE old");
   return ok;
 }
 
+// Replaces dst with a copy of src that keeps dst's progress. A damaged dst gives what can
+// be read; a sound one must give all of it, or the update waits.
+bool Replace(const std::string& src, const std::string& dst, bool damaged) {
+  const std::string tmp = dst + ".tmp";
+  std::string err;
+  if (!DurableFile::CopyTo(src, tmp, &err)) {
+    Log::Error("cannot copy the packaged database: " + err);
+    return false;
+  }
+  Progress p = ReadProgress(dst);
+  bool ok = (damaged || p.complete) && WriteProgress(tmp, p) && DurableFile::Sync(tmp);
+  if (!ok) {
+    Log::Warning("database update skipped: the installed progress could not be carried over");
+  } else if (!DurableFile::Replace(tmp, dst, &err)) {
+    Log::Error("cannot install the database: " + err);
+    ok = false;
+  }
+  if (!ok) {
+    std::error_code ec;
+    fs::remove(tmp, ec);
+  }
+  return ok;
+}
+
+}  // namespace
+
+std::string GameDatabase::DefectOf(const std::string& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    std::string why = db ? sqlite3_errmsg(db) : "cannot open";
+    sqlite3_close(db);
+    return why;
+  }
+  std::string defect;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) {
+    defect = sqlite3_errmsg(db);
+  } else if (int rc = sqlite3_step(st); rc != SQLITE_ROW) {
+    defect = sqlite3_errmsg(db);
+  } else if (const unsigned char* t = sqlite3_column_text(st, 0);
+             !t || std::string_view(reinterpret_cast<const char*>(t)) != "ok") {
+    defect = std::string("quick check: ") + (t ? reinterpret_cast<const char*>(t) : "no answer");
+  }
+  sqlite3_finalize(st);
+  st = nullptr;
+  if (defect.empty()) {
+    if (sqlite3_prepare_v2(db, "SELECT Version FROM DataVersion", -1, &st, nullptr) != SQLITE_OK ||
+        sqlite3_step(st) != SQLITE_ROW || sqlite3_column_int(st, 0) <= 0)
+      defect = "no data version: not this game's database";
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return defect;
+}
+
+namespace {
 }  // namespace
 
 void GameDatabase::ForgetChecks() { CheckedPath().clear(); }
@@ -221,7 +291,6 @@ bool GameDatabase::EnsureInstalled() {
   const std::string src = PackagedPath();
   std::uintmax_t srcSize = src.empty() ? 0 : fs::file_size(src, ec);
   if (ec) srcSize = 0;
-  const std::string tmp = dst + ".tmp";
 
   if (!present) {
     Log::Info("Create new db");
@@ -229,21 +298,24 @@ bool GameDatabase::EnsureInstalled() {
       Log::Error("no packaged database to install");
       return false;
     }
-    if (!CopyToTemp(src, tmp) || !MoveIntoPlace(tmp, dst)) return false;
+    std::string err;
+    if (!DurableFile::Copy(src, dst, &err)) {
+      Log::Error("cannot install the database: " + err);
+      return false;
+    }
     CheckedPath() = dst;
     return true;
   }
 
   if (srcSize > 0) {
-    int packaged = DataVersionOf(src), installed = DataVersionOf(dst);
-    if (packaged > installed) {
-      if (!CopyToTemp(src, tmp)) return true;  // the old copy still serves
-      if (!CarryOverProgress(tmp, dst)) {
-        Log::Warning("database update skipped: the installed progress could not be carried over");
-        fs::remove(tmp, ec);
-      } else if (MoveIntoPlace(tmp, dst)) {
+    // A damaged or foreign file would serve no rows for good: level tables, menus and
+    // timings all come from it.
+    if (std::string defect = DefectOf(dst); !defect.empty()) {
+      Log::Warning("installed database " + dst + " is unusable (" + defect + "); replaced from the packaged copy");
+      if (!Replace(src, dst, /*damaged=*/true)) return false;
+    } else if (int packaged = DataVersionOf(src); packaged > DataVersionOf(dst)) {
+      if (Replace(src, dst, /*damaged=*/false))
         Log::Info("database updated to data version " + std::to_string(packaged));
-      }
     }
   }
   CheckedPath() = dst;

@@ -72,12 +72,17 @@ class GameDatabase {
   // open handle per file, which saves reading the schema again on every lookup.
   static bool Connect(DbConnection& conn);
 
-  // Makes sure the installed copy exists and is not older than the packaged one. A missing
-  // copy is written to a temporary file and renamed into place, so an interrupted start
-  // never leaves a partial database. A packaged DataVersion above the installed one
-  // replaces the copy, carrying over the player's rows (GamePlay progress, MISSION flags).
+  // Makes sure the installed copy exists, is sound and is not older than the packaged one,
+  // once per run. A missing copy is written to a temporary file, flushed and renamed into
+  // place, so an interrupted start never leaves a partial database. A damaged or foreign
+  // copy, or a packaged DataVersion above the installed one, replaces the copy the same
+  // way, carrying over the player's rows (GamePlay progress, MISSION flags): all of them
+  // for an update, what can be read for a damaged file.
   // Returns false when no usable copy could be made (logged).
   static bool EnsureInstalled();
+  // Why a database file cannot serve (fails the quick integrity check, has no version
+  // row); "" when it is sound.
+  static std::string DefectOf(const std::string& path);
   // DataVersion of a database file; 0 when it has none or cannot be read.
   static int DataVersionOf(const std::string& path);
   // Forgets which files were already checked this run (tests that swap files).

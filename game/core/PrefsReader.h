@@ -6,6 +6,9 @@
 namespace ze {
 
 struct PrefsReader {
+  // Progress and balances (the reached level 1..300, a level's stars 0..3, hearts 0..5,
+  // balances and booster counts not negative) are range-checked: a value outside is
+  // written back repaired, with one log line per key.
   static int GetInt(std::string_view key, int def);
   static float GetFloat(std::string_view key, float def);
   // True exactly when the stored int is 1; `def` when the key is missing.

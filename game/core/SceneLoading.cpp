@@ -1,11 +1,17 @@
 #include "game/core/SceneLoading.h"
 
+#include <cstdio>
 #include <string>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sys/DateTime.h"
 #include "engine/sys/Log.h"
+#include "engine/ui/Text.h"
 #include "game/flow/LoadingAnimation.h"
+#include "game/ui/LanguageManager.h"
+#include "game/ui/TranslateUtilities.h"
 
 namespace ze {
 
@@ -22,6 +28,32 @@ GameObject* ShowUnderCanvas(std::string_view path, Vector3 position, const Vecto
   if (scale) g->transform()->set_localScale(*scale);
   if (name) g->set_name(name);
   return g;
+}
+
+GameObject* ShowNotice(std::string_view key, std::string_view text) {
+  const Vector3 one{1, 1, 1};
+  GameObject* g = ShowUnderCanvas("Prefab/CommingSoon", {0, 0, 0}, &one, "Notice");
+  if (!g) return nullptr;
+  if (Transform* t = g->transform()->Find("Panel/Text"))
+    if (auto* label = t->gameObject()->GetComponent<TranslateUtilities>()) {
+      label->keyTranslate = text.empty() ? std::string(key) : std::string();
+      label->SetFont();
+      if (!text.empty())
+        if (Text* shown = label->label()) shown->text = std::string(text);
+    }
+  g->SetActive(true);
+  return g;
+}
+
+void ShowRestoreNotice() {
+  auto taken = PlayerPrefs::RestoredFromBackup();
+  if (!taken) return;
+  const DateTime d = DateTime::FromTimePoint(*taken);
+  char when[32];
+  std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d", d.year, d.month, d.day, d.hour, d.minute);
+  std::string text = LanguageManager::GetText("ProgressRestored");
+  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, when);
+  if (ShowNotice("ProgressRestored", text)) PlayerPrefs::ForgetRestore();
 }
 
 namespace {
@@ -80,6 +112,7 @@ Routine LoadSceneWithOverlay(int delay, int buildIndex, std::function<void()> on
     if (!map->failed()) co_return;
     Log::Error("the world map failed to load too; staying on the current screen");
   }
+  ShowNotice("SceneLoadFailed");
   if (onStay) onStay();
 }
 

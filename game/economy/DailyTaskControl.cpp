@@ -135,7 +135,7 @@ void DailyTaskControl::Start() {
 
 void DailyTaskControl::OnEnable() {
   intance = this;
-  if (PlayerPrefs::HasKey(kTimeDaily) && StampOfDraw() != FlowDates::Today()) ResetDay();
+  if (PlayerPrefs::HasKey(kTimeDaily) && FlowDates::IsNewDay(StampOfDraw())) ResetDay();
 }
 
 void DailyTaskControl::BuildDay() {
@@ -174,7 +174,7 @@ void DailyTaskControl::OnApplicationPause(bool paused) {
 void DailyTaskControl::CheckResetNewDay() {
   // lastDate is today's right after any draw, so a stamp that did not read (0) or a missing
   // one starts a new day once.
-  if (lastDate == FlowDates::Today()) return;
+  if (!FlowDates::IsNewDay(lastDate)) return;
   ResetDay();
   for (const Ref<DailyItem>& r : items)
     if (r) GameObject::Destroy(r->gameObject());

@@ -94,7 +94,6 @@ void GameLost::OnEnable() {
   if (firstShow) {
     PlayerPrefs::SetInt(PrefKeys::IndexGameEnd, PlayerPrefs::GetInt(PrefKeys::IndexGameEnd) + 1);
     PlayerPrefs::SetInt(PrefKeys::IndextGameLost, PlayerPrefs::GetInt(PrefKeys::IndextGameLost) + 1);
-    PlayerPrefs::Save();
   }
   ShowReasonIcons();
   if (gm) gm->_StateGame = true;
@@ -106,6 +105,8 @@ void GameLost::OnEnable() {
     const std::string key = "highScoreLevel" + std::to_string(S::Num_Levels);
     if (S::Current_Coins > PlayerPrefs::GetInt(key, 0)) PlayerPrefs::SetInt(key, S::Current_Coins);
   }
+  // The coins, the heart and the counters of the result reach the file together, now.
+  if (firstShow) PlayerPrefs::Save();
   Show(UPgradeLost, false);
   if (GameObject* again = btnAgain.get()) again->transform()->set_localPosition({0, -212, 0});
 }

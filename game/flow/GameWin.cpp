@@ -96,10 +96,8 @@ void GameWin::SaveProgress() {
     PlayerPrefs::SetInt(PrefKeys::Levels, n + 1);
     if (starsEarned > old) PlayerPrefs::SetInt(starKey, starsEarned);
     PrefsReader::SetBool(PrefKeys::OpenNewLevel, true);
-    PlayerPrefs::Save();
   } else if (starsEarned > old) {
     PlayerPrefs::SetInt(starKey, starsEarned);
-    PlayerPrefs::Save();
   }
   const std::string bestKey = PrefKeys::HighScoreLevelMe + std::to_string(n);
   if (levelCoins > PrefsReader::GetInt(bestKey, 0)) PlayerPrefs::SetInt(bestKey, levelCoins);
@@ -139,7 +137,9 @@ void GameWin::OnEnable() {
   if (Text* t = Level.get()) t->text = std::to_string(S::Num_Levels);
   InvokeRepeating("SpinLittleStar", 1, 1.5f, [this] { SpinLittleStar(); }, true);
   Rate();
-  SaveProgress();
+  const bool firstShow = !resultTaken_;
+  resultTaken_ = true;
+  if (firstShow) CommitResult();
   if (GameData::doubleCoinActive)
     if (GameObject* g = groupCoin.get()) g->transform()->set_localPosition({-5, -116, 0});
   if (GameObject* chef = character.get()) {
@@ -158,6 +158,8 @@ void GameWin::OnEnable() {
   } else {
     StartCoroutine(StarShow());
   }
+  // The unlock, the stars, the coins and the counters reach the file together, now.
+  if (firstShow) PlayerPrefs::Save();
   if (TutorialNoel::isTutorial) {
     TutorialNoel::isTutorial = false;
     if (TutorialNoel::intance) GameObject::Destroy(TutorialNoel::intance->gameObject());
@@ -165,22 +167,11 @@ void GameWin::OnEnable() {
   }
 }
 
-void GameWin::Start() {
+void GameWin::CommitResult() {
+  SaveProgress();
   GameData::AddCoins(S::Current_Coins);
-  TutorialBurn::isTutorial = false;
-  Show(Good, starsEarned < 3);
-  Show(Great, starsEarned >= 3);
-  if (S::_gameState == S::GameState::isPlaying) S::_gameState = S::GameState::isGameover;
   PlayerPrefs::SetInt(PrefKeys::IndexGameEnd, PlayerPrefs::GetInt(PrefKeys::IndexGameEnd) + 1);
   PlayerPrefs::SetInt(PrefKeys::IndextGameWin, PlayerPrefs::GetInt(PrefKeys::IndextGameWin) + 1);
-  PlayerPrefs::Save();
-  ++S::NumberSBR;
-  if (GameManage* gm = GameManage::instance.get())
-    gm->showRateCouter(S::NumberSBR, PlayerPrefs::GetInt(PrefKeys::IndextGameWin),
-                       PlayerPrefs::GetInt(PrefKeys::IndextGameLost));
-  S::LogEvent("win_level", 1);
-  S::LogEvent("Coin_earning", float(S::Current_Coins));
-  PlayerGameData::SaveToCloud();
   if (GameData::notFireActive) AddAchievement(1, 1);
   if (GameData::doubleCoinActive) AddAchievement(2, 1);
   if (GameData::fastCookActive) AddAchievement(3, 1);
@@ -198,6 +189,20 @@ void GameWin::Start() {
   static const int coinKinds[3] = {6, 12, 18};
   AddFirstTask(starTasks, starKinds, starsEarned);
   AddFirstTask(coinTasks, coinKinds, S::Current_Coins);
+}
+
+void GameWin::Start() {
+  TutorialBurn::isTutorial = false;
+  Show(Good, starsEarned < 3);
+  Show(Great, starsEarned >= 3);
+  if (S::_gameState == S::GameState::isPlaying) S::_gameState = S::GameState::isGameover;
+  ++S::NumberSBR;
+  if (GameManage* gm = GameManage::instance.get())
+    gm->showRateCouter(S::NumberSBR, PlayerPrefs::GetInt(PrefKeys::IndextGameWin),
+                       PlayerPrefs::GetInt(PrefKeys::IndextGameLost));
+  S::LogEvent("win_level", 1);
+  S::LogEvent("Coin_earning", float(S::Current_Coins));
+  PlayerGameData::SaveToCloud();
 }
 
 Routine GameWin::StarShow() {

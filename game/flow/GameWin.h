@@ -65,6 +65,8 @@ class GameWin : public Component {
 
  private:
   void Rate();
+  // Everything the result earns, written in the frame it is decided.
+  void CommitResult();
   void SaveProgress();
   void PayBonusReward();
   Routine StarShow();
@@ -76,6 +78,7 @@ class GameWin : public Component {
   void PlayStarSound();
 
   bool bonusPaid_ = false;
+  bool resultTaken_ = false;
   bool finished_ = false;
   bool counting_ = false;
   RoutineHandle coinRoutine_;

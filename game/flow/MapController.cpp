@@ -204,13 +204,15 @@ void MapController::OpenWheel() {
     PlayerPrefs::SetInt("day_spine_open", FlowDates::Today());
     PlayerPrefs::Save();
   }
-  const DateTime now = DateTime::Now();
+  const DateTime now = FlowDates::Now();
   if (PlayerPrefs::HasKey("WheelDate")) {
     wheelStart = DateTime::FromOADate(FlowDates::GetOADate("WheelDate"));
     wheelEnd = PlayerPrefs::HasKey("WheelTime") ? DateTime::FromOADate(FlowDates::GetOADate("WheelTime"))
                                                  : now.AddSeconds(86400);
     PlayerPrefs::SetInt("WheelCount", PlayerPrefs::GetInt("WheelCount") + 1);
-    wheelSecondsLeft = wheelStart.SecondsUntil(wheelEnd) - wheelStart.SecondsUntil(now);
+    const double length = wheelStart.SecondsUntil(wheelEnd);
+    wheelSecondsLeft = length - wheelStart.SecondsUntil(now);
+    if (wheelSecondsLeft > length) wheelSecondsLeft = length;  // a clock set back stretches nothing
     if (wheelSecondsLeft < 0 && PlayerPrefs::HasKey("SpineWhell_Open")) PlayerPrefs::DeleteKey("SpineWhell_Open");
   } else {
     wheelStart = now;

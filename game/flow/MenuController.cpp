@@ -59,6 +59,7 @@ void MenuController::Start() {
   GameSetting::showSpinedaily = true;
   GameSetting::RegisterForNotification();
   if (Text* t = version.get()) t->text = LanguageManager::GetText("LblVersion") + " " + DeviceInfo::Version();
+  ShowRestoreNotice();
   if (!PlayerPrefs::HasKey("NumberOpenGame"))
     PlayerPrefs::SetInt("NumberOpenGame", 1);
   else
@@ -70,7 +71,7 @@ void MenuController::Start() {
   ComingSoon_Click = ParseCounter("ClickComingSoons", 3);
   const int today = FlowDates::Today();
   if (PlayerPrefs::HasKey("AchievementStar")) {
-    if (PlayerPrefs::GetInt("AchievementStar") != today) AchievementControl::SetScoreAchiment(AchievementType(7), 0);
+    if (PlayerPrefs::GetInt("AchievementStar") < today) AchievementControl::SetScoreAchiment(AchievementType(7), 0);
   } else {
     PlayerPrefs::SetInt("AchievementStar", today);
   }

@@ -1,6 +1,7 @@
 #include "game/flow/TimerHeart.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -43,8 +44,8 @@ void TimerHeart::FixTimeLeft() {
 void TimerHeart::SaveClock() {
   timeWait_1heart = Wait();
   if (GameData::GetHearts() < GameData::heartCap) {
-    FlowDates::SetMoment(kSaved, DateTime::Now());
-    PlayerPrefs::SetFloat(kElapsed, std::max(0.0f, timeWait_1heart - timeLeft));
+    FlowDates::SetMomentPoint(kSaved, FlowDates::NowPoint());
+    PlayerPrefs::SetFloat(kElapsed, timeWait_1heart - float(FlowDates::ClampWait(timeLeft, timeWait_1heart)));
   }
   PlayerPrefs::SetInt("AchievementStar", FlowDates::Today());
 }
@@ -57,7 +58,7 @@ void TimerHeart::Sub_1Heart() {
     // The first heart below the cap waits a full refill from now, also when it is taken
     // in a level, where no clock runs.
     timeLeft = Wait();
-    FlowDates::SetMoment(kSaved, DateTime::Now());
+    FlowDates::SetMomentPoint(kSaved, FlowDates::NowPoint());
     PlayerPrefs::SetFloat(kElapsed, 0);
   }
 }
@@ -68,12 +69,15 @@ void TimerHeart::updateState() {
   const int cap = GameData::heartCap;
   if (hearts < cap) {
     const int missing = cap - hearts;
-    if (!PlayerPrefs::HasKey(kSaved)) FlowDates::SetMoment(kSaved, DateTime::Now());
-    const DateTime saved = FlowDates::GetMoment(kSaved);
-    // A clock set back counts as no time passed: never more than one full wait.
-    double elapsed = saved.SecondsUntil(DateTime::Now()) + PlayerPrefs::GetFloat(kElapsed, 0);
-    if (!std::isfinite(elapsed) || elapsed < 0) elapsed = 0;
+    const FlowDates::TimePoint now = FlowDates::NowPoint();
+    if (!PlayerPrefs::HasKey(kSaved)) FlowDates::SetMomentPoint(kSaved, now);
     const double wait = timeWait_1heart;
+    // Moments on the game clock, so a clock set back counts no time; the part of a wait
+    // already counted is never more than the wait.
+    const double since = std::chrono::duration<double>(now - FlowDates::GetMomentPoint(kSaved)).count();
+    const double counted = FlowDates::ClampWait(PlayerPrefs::GetFloat(kElapsed, 0), wait);
+    double elapsed = std::max(0.0, since) + counted;
+    if (!std::isfinite(elapsed)) elapsed = 0;
     if (wait <= 0) {
       Log::Warning("heart wait is 0: no refill by time");
       isCoutingTimer = false;
@@ -83,11 +87,11 @@ void TimerHeart::updateState() {
       isCoutingTimer = false;
       timeLeft = 0;
     } else if (elapsed < wait) {
-      timeLeft = float(wait - elapsed);
+      timeLeft = float(FlowDates::ClampWait(wait - elapsed, wait));
       isCoutingTimer = true;
     } else {
       const int n = int(std::floor(elapsed / wait));
-      timeLeft = float(wait * (n + 1) - elapsed);
+      timeLeft = float(FlowDates::ClampWait(wait * (n + 1) - elapsed, wait));
       GameData::AddHearts(n);
       isCoutingTimer = true;
     }
@@ -115,7 +119,11 @@ void TimerHeart::Update() {
 }
 
 void TimerHeart::OnApplicationPause(bool paused) {
-  if (!paused) return updateState();
+  if (!paused) {
+    // Time in the background is counted from the wall clock, within the game clock's rules.
+    FlowDates::StartSession();
+    return updateState();
+  }
   SaveClock();
   const int missing = GameData::heartCap - GameData::GetHearts();
   for (int i = 0; i < missing; ++i)
@@ -209,11 +217,11 @@ void TimerHeart::ResetDailyCounters() {
     } else {
       PlayerPrefs::SetInt("numberWatchAdsOnMapInDay", PlayerPrefs::GetInt("numberWatchAdsOnMapInDay"));
     }
-  } else if (today != PlayerPrefs::GetInt("dayWatchAdsOnMapInDay", 0)) {
+  } else if (FlowDates::IsNewDay(PlayerPrefs::GetInt("dayWatchAdsOnMapInDay", 0))) {
     PlayerPrefs::DeleteKey("numberWatchAdsOnMapInDay");
     PlayerPrefs::SetInt("dayWatchAdsOnMapInDay", today);
   }
-  if (today != PlayerPrefs::GetInt("day_spine_open", 0)) {
+  if (FlowDates::IsNewDay(PlayerPrefs::GetInt("day_spine_open", 0))) {
     PlayerPrefs::DeleteKey("day_spine_open");
     PlayerPrefs::DeleteKey("SpineWhell_Open");
   }

@@ -124,7 +124,7 @@ void TopBarMap::CheckUpgrade() {
 }
 
 void TopBarMap::StartCooldown(float minutes) {
-  const DateTime now = DateTime::Now();
+  const DateTime now = FlowDates::Now();
   SetDouble("startVideoEarn1Gem", now.ToOADate());
   SetDouble("reactivatestartVideoEarn1Gem", now.AddSeconds(double(minutes) * 60).ToOADate());
   PlayerPrefs::SetInt("show ads VideoEarn1Gem", 1);
@@ -154,13 +154,14 @@ std::string TopBarMap::Countdown(double seconds) {
 
 void TopBarMap::Update() {
   if (!PlayerPrefs::HasKey("dayWatchAdsOnMapInDay") && !PlayerPrefs::HasKey("show ads VideoEarn1Gem")) return;
-  if (PlayerPrefs::HasKey("dayWatchAdsOnMapInDay") && PlayerPrefs::GetInt("dayWatchAdsOnMapInDay") != creationDay) {
+  if (PlayerPrefs::HasKey("dayWatchAdsOnMapInDay") && PlayerPrefs::GetInt("dayWatchAdsOnMapInDay") < creationDay) {
     PlayerPrefs::DeleteKey("dayWatchAdsOnMapInDay");
     PlayerPrefs::DeleteKey("show ads VideoEarn1Gem");
   }
   const double start = GetDouble("startVideoEarn1Gem"), end = GetDouble("reactivatestartVideoEarn1Gem");
-  const double now = DateTime::Now().ToOADate();
-  cooldownSecondsLeft = ((end - start) - (now - start)) * 86400.0;
+  const double now = FlowDates::Now().ToOADate();
+  // Never longer than the cooldown itself, whatever the clock did meanwhile.
+  cooldownSecondsLeft = FlowDates::ClampWait(((end - start) - (now - start)) * 86400.0, (end - start) * 86400.0);
   if (Text* t = TimeWatchAdsOnMap.get()) {
     t->gameObject()->SetActive(true);
     t->text = Countdown(cooldownSecondsLeft);

@@ -20,11 +20,24 @@ State& S() {
   return s;
 }
 
-// Text of a node and everything below it, in document order.
-std::string InnerText(const pugi::xml_node& n) {
-  if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) return n.value();
+bool IsText(const pugi::xml_node& n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
+
+// Text of a node and everything below it, in document order. A walk without recursion,
+// so no nesting depth can exhaust the stack.
+std::string InnerText(const pugi::xml_node& top) {
+  if (IsText(top)) return top.value();
   std::string out;
-  for (pugi::xml_node c : n.children()) out += InnerText(c);
+  pugi::xml_node n = top.first_child();
+  while (n && n != top) {
+    if (IsText(n)) out += n.value();
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n != top && !n.next_sibling()) n = n.parent();
+    if (n == top) break;
+    n = n.next_sibling();
+  }
   return out;
 }
 

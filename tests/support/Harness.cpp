@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/flow/FlowDates.h"
 #include "game/register.h"
 
 #ifndef ZESTREL_TEST_ASSETS_DIR
@@ -37,12 +38,20 @@ Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options o) {
   Log::SetQuiet(true);
-  std::string tmpl = (fs::temp_directory_path() / "zestrel-test-XXXXXX").string();
-  char* made = mkdtemp(tmpl.data());
-  dataDir_ = made ? made : tmpl;
+  if (!o.dataDir.empty()) {
+    dataDir_ = o.dataDir;
+    keepDataDir_ = true;
+    fs::create_directories(dataDir_);
+  } else {
+    std::string tmpl = (fs::temp_directory_path() / "zestrel-test-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    dataDir_ = made ? made : tmpl;
+  }
+  onFrame_ = std::move(o.onFrame);
   Paths::SetDataDir(dataDir_);
   Random::Seed(o.seed);
   WallClock::SetFixed(o.clock);
+  FlowDates::ResetSession();  // a harness is a program start
   RegisterAllComponents();
   World::Get().Reset();
   SceneManager::Reset();
@@ -69,7 +78,7 @@ Harness::~Harness() {
   WallClock::UseSystem();
   Paths::SetDataDir("");
   std::error_code ec;
-  fs::remove_all(dataDir_, ec);
+  if (!keepDataDir_) fs::remove_all(dataDir_, ec);
 }
 
 float Harness::stepSeconds() const { return Time::fixedStep; }
@@ -79,6 +88,7 @@ void Harness::Step(int frames) {
     WallClock::Advance(std::chrono::duration_cast<WallClock::Clock::duration>(
         std::chrono::duration<double>(Time::fixedStep)));
     World::Get().Step(Time::fixedStep);
+    if (onFrame_) onFrame_(++frames_);
   }
 }
 

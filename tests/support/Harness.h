@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class Harness {
     std::chrono::system_clock::time_point clock = std::chrono::system_clock::from_time_t(1772445600);
     bool openPrefs = true;      // a preference file in the temporary data folder
     std::vector<std::string> extraAssetRoots;  // searched before the game's assets
+    std::string dataDir;        // a data folder to use and keep ("": a fresh temporary one)
+    std::function<void(long frame)> onFrame;  // after each frame, counted from 1
   };
 
   Harness();
@@ -74,6 +77,9 @@ class Harness {
  private:
   SceneRenderer* Renderer(int width, int height);
   std::string dataDir_;
+  bool keepDataDir_ = false;
+  std::function<void(long)> onFrame_;
+  long frames_ = 0;
   std::unique_ptr<SceneRenderer> renderer_;
   int rendererW_ = 0, rendererH_ = 0;
 };

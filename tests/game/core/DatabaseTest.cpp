@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sys/Log.h"
@@ -51,6 +52,50 @@ TEST_F(DatabaseTest, NewerPackagedDataReplacesTheCopyAndKeepsProgress) {
   EXPECT_EQ(SqlInt(Installed(), "SELECT STAR FROM GamePlay WHERE LEVELS=41"), 0);
   EXPECT_EQ(SqlInt(Installed(), "SELECT IS_FINISH FROM MISSION WHERE CONTENT=(" + content + ")"), 1);
   EXPECT_EQ(SqlInt(Installed(), "SELECT sum(IS_FINISH) FROM MISSION"), 1);
+}
+
+// Overwrites one page of a database file with junk.
+void DamagePage(const std::string& file, int page) {
+  const int size = SqlInt(file, "PRAGMA page_size");
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(std::streamoff(page - 1) * size);
+  const std::string junk(size_t(size), '\x5a');
+  f.write(junk.data(), std::streamsize(junk.size()));
+}
+
+TEST_F(DatabaseTest, ADamagedOrForeignCopyIsReplacedKeepingWhatCanBeRead) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> damage;
+    bool progressKept;
+  };
+  const Case cases[] = {
+      {"a page of static rows overwritten",
+       [](const std::string& f) { DamagePage(f, SqlInt(f, "SELECT rootpage FROM sqlite_master WHERE name='LuckyBox'")); },
+       true},
+      {"another game's database",
+       [](const std::string& f) { SqlExec(f, "DROP TABLE DataVersion"); }, true},
+      {"cut short", [](const std::string& f) { fs::resize_file(f, 3000); }, false},
+      {"not a database", [](const std::string& f) { std::ofstream(f, std::ios::trunc) << "hello"; }, false},
+      {"empty", [](const std::string& f) { std::ofstream(f, std::ios::trunc); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(Installed());
+    GameDatabase::ForgetChecks();
+    ASSERT_TRUE(GameDatabase::EnsureInstalled());
+    ASSERT_TRUE(SqlExec(Installed(), "UPDATE GamePlay SET STAR=3, UNLOCK=1 WHERE LEVELS<=5"));
+    c.damage(Installed());
+    EXPECT_NE(GameDatabase::DefectOf(Installed()), "");
+
+    GameDatabase::ForgetChecks();  // the next start
+    ASSERT_TRUE(GameDatabase::EnsureInstalled());
+    EXPECT_EQ(GameDatabase::DefectOf(Installed()), "");
+    EXPECT_FALSE(fs::exists(Installed() + ".tmp"));
+    EXPECT_EQ(LoadData::TimerCook(1, 1), 7);  // level tables serve again
+    EXPECT_EQ(SqlInt(Installed(), "SELECT count(*) FROM LuckyBox"), SqlInt(Packaged(), "SELECT count(*) FROM LuckyBox"));
+    EXPECT_EQ(SqlInt(Installed(), "SELECT count(*) FROM GamePlay WHERE STAR=3"), c.progressKept ? 5 : 0);
+  }
 }
 
 TEST_F(DatabaseTest, PathDatabaseOverrideNeedsAnExistingFile) {

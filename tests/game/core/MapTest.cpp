@@ -70,15 +70,15 @@ TEST_F(MapTest, NodesShowSavedStarsUpToTheReachedLevel) {
   PlayerPrefs::SetInt("Levels", 3);
   PlayerPrefs::SetInt("numberStar1", 3);
   PlayerPrefs::SetInt("numberStar2", 1);
-  PlayerPrefs::SetInt("numberStar3", 7);  // outside 0..3: picture left as it is
+  PlayerPrefs::SetInt("numberStar3", 7);  // outside 0..3: repaired to 3 as it is read
   BuildMap();
   nodes[2]->star->sprite = Sprite{"as-configured"};
   h->Step();
   EXPECT_TRUE(nodes[0]->unlock);
   EXPECT_EQ(nodes[0]->star->sprite.path, "MapScreen/3star");
   EXPECT_EQ(nodes[1]->star->sprite.path, "MapScreen/1star");
-  EXPECT_EQ(nodes[2]->star->sprite.path, "as-configured");
-  EXPECT_EQ(nodes[2]->numberStar, 7);
+  EXPECT_EQ(nodes[2]->star->sprite.path, "MapScreen/3star");
+  EXPECT_EQ(nodes[2]->numberStar, 3);
   EXPECT_EQ(PlayerPrefs::GetInt("1"), 3);
   EXPECT_TRUE(nodes[2]->textUnlock->activeSelf());
   EXPECT_FALSE(nodes[3]->unlock);

@@ -1,6 +1,9 @@
 #include "game/core/GameData.h"
 
+#include <climits>
+
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/sys/Log.h"
 #include "game/core/GameSetting.h"
 #include "game/core/PrefsReader.h"
 #include "game/online/LogEventController.h"
@@ -24,6 +27,40 @@ TEST_F(WalletTest, PrefsReaderUsesTheDefaultOnlyForMissingKeys) {
   PrefsReader::SetBool("b", true);
   EXPECT_EQ(PlayerPrefs::GetInt("b"), 1);
   EXPECT_FALSE(PlayerPrefs::HasKey("missing"));  // reading never writes the default
+}
+
+TEST_F(WalletTest, StoredValuesOutOfRangeAreRepairedWhereTheyAreRead) {
+  struct Case {
+    const char* key;
+    int stored, read;
+  };
+  const Case cases[] = {
+      {"Levels", 0, 1},          {"Levels", 301, 300},        {"Levels", 57, 57},
+      {"numberStar12", 4, 3},    {"numberStar12", -1, 0},     {"numberStarX", 9, 9},  // not a level's stars
+      {"PlayerCoins", -5, 0},    {"PlayerGems1", INT_MIN, 0}, {"PlayerHeart", 9, 5},
+      {"numberFastCook", -2, 0}, {"somethingElse", -7, -7},
+  };
+  const int warnings = Log::WarningCount();
+  for (const Case& c : cases) {
+    PlayerPrefs::SetInt(c.key, c.stored);
+    EXPECT_EQ(PrefsReader::GetInt(c.key, 1), c.read) << c.key << " " << c.stored;
+    EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.read) << "the repair is written back: " << c.key;
+  }
+  PlayerPrefs::SetInt("Levels", 0);
+  PrefsReader::GetInt("Levels", 1);
+  EXPECT_EQ(Log::WarningCount() - warnings, 6) << "one line per repaired key";
+  EXPECT_EQ(GameData::GetCoins(), 0);
+}
+
+TEST_F(WalletTest, BalancesStopAtTheLargestIntInsteadOfWrapping) {
+  PlayerPrefs::SetInt("PlayerCoins", INT_MAX - 10);
+  EXPECT_TRUE(GameData::AddCoins(100));
+  EXPECT_EQ(GameData::GetCoins(), INT_MAX);
+  EXPECT_TRUE(GameData::AddCoins(INT_MAX));
+  EXPECT_EQ(GameData::GetCoins(), INT_MAX);
+  EXPECT_FALSE(GameData::AddGems(INT_MIN)) << "no debt";
+  EXPECT_TRUE(GameData::AddCoins(-INT_MAX));
+  EXPECT_EQ(GameData::GetCoins(), 0);
 }
 
 TEST_F(WalletTest, FreshInstallBalances) {

@@ -130,7 +130,7 @@ TEST_F(DailyTasks, ANewDayComesAtAnyOtherDateAndOnceForAStampThatDoesNotRead) {
   };
   for (Case c : {Case{"later the same day", 3600 * 10, false}, Case{"the next day", 86400, true},
                  Case{"the same day next month", 86400 * 31, true}, Case{"the same date next year", 86400 * 365, true},
-                 Case{"the clock set back a day", -86400, true}}) {
+                 Case{"the clock set back a day: no new day before the latest one seen", -86400, false}}) {
     ResetFlowState();
     Boot("");
     for (const char* k : {"TutorialDay1", "TutorialCheese", "TutorialMap1", "TutorialMap2", "SpineWhell_Open"})

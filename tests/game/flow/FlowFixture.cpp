@@ -12,6 +12,7 @@
 #include "game/economy/BoostFastCook.h"
 #include "game/economy/NotFireBoost.h"
 #include "game/flow/FlowNeighbours.h"
+#include "game/flow/FlowDates.h"
 #include "game/flow/GameLost.h"
 #include "game/flow/GameWin.h"
 #include "game/flow/HeartAnimationControl.h"
@@ -72,6 +73,7 @@ void ResetFlowState() {
   S::isShowAdsOrSpOnMap = false;
   S::_gameState = S::GameState::isPlaying;
   Time::timeScale = 1;
+  FlowDates::ResetSession();
 }
 
 void FlowTest::Load(const std::string& scene) {

@@ -74,6 +74,7 @@ TEST_F(Lives, TheFirstHeartTakenAtTheCapWaitsAFullRefillFromNow) {
   EXPECT_EQ(GameData::GetHearts(), 4);
   EXPECT_FLOAT_EQ(TimerHeart::timeLeft, kWait);
   MoveClock(600);
+  FlowDates::StartSession();  // ten minutes away from the game
   TimerHeart::Sub_1Heart();  // the second loss keeps the first one's clock
   EXPECT_EQ(GameData::GetHearts(), 3);
   TimerHeart::updateState();

@@ -12,6 +12,7 @@
 #include "game/flow/PauseGameControll.h"
 #include "game/flow/TimerHeart.h"
 #include "game/play/GameManage.h"
+#include "tests/game/core/CoreFixture.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace ze::test {
@@ -94,6 +95,34 @@ TEST_F(Results, AFirstWinOpensTheNextLevelSavesTheBestAndPaysOnce) {
   win->SetActive(true);
   h->Step();
   EXPECT_EQ(GameData::GetCoins(), 25) << "coins are credited once per result";
+}
+
+// What another process reading the store sees: the committed rows only.
+int OnDisk(const std::string& key) {
+  return SqlInt(PlayerPrefs::DefaultFile(), "SELECT value FROM prefs WHERE key='" + key + "'");
+}
+
+TEST_F(Results, AResultIsOnDiskTogetherInTheFrameItIsDecided) {
+  PlayerPrefs::SetInt("Levels", 5);
+  PlayerPrefs::SetInt("PlayerCoins", 100);
+  PlayerPrefs::SetInt("PlayerHeart", 5);
+  Level(5, 1, 10, 20, 30);
+  PlayerPrefs::Save();
+  S::Current_Coins = 25;
+  win->SetActive(true);  // the deciding call; no frame has ended since
+  EXPECT_EQ(OnDisk("Levels"), 6);
+  EXPECT_EQ(OnDisk("numberStar5"), 2);
+  EXPECT_EQ(OnDisk("PlayerCoins"), 125);
+  EXPECT_EQ(OnDisk("IndextGameWin"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasPendingChanges());
+
+  win->SetActive(false);
+  S::Current_Coins = 7;
+  lose->SetActive(true);
+  EXPECT_EQ(OnDisk("PlayerCoins"), 132);
+  EXPECT_EQ(OnDisk("PlayerHeart"), 4);
+  EXPECT_EQ(OnDisk("indextGameLost"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasPendingChanges());
 }
 
 TEST_F(Results, AReplayedLevelKeepsTheReachedLevelAndAGoallessWinStillShowsAStar) {

@@ -297,6 +297,8 @@ TEST_F(FailedLoad, WithTheMapMissingTooThePlayerStaysAndThePopupWorksAgain) {
   EXPECT_EQ(h->ActiveSceneName(), "Map");
   EXPECT_FALSE(h->Find("Canvas/loading(Clone)"));
   EXPECT_FLOAT_EQ(h->Find("Canvas/LevelScreen")->transform()->localScale().x, 1.0f) << "the popup is back";
+  ASSERT_TRUE(h->Tap("Canvas/Notice/Panel/BtnOk")) << "the player is told why nothing changed";
+  h->RunSeconds(0.5f);
   SceneManager::SetBuildTable(table_);
   ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Upgrade")) << "and its buttons answer";
   EXPECT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Upgrade1"; }, 3));
