@@ -34,6 +34,7 @@
 #include "game/ui/IconDoubleCoin.h"
 #include "game/ui/Immortal.h"
 #include "game/ui/LanguageId.h"
+#include "game/ui/GuiButtons.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LocalizationUpdateComponentText.h"
 #include "game/ui/MissionInfo.h"
@@ -84,6 +85,7 @@ void RegisterTexts() {
       .Field("One", &DataManager::One);
   R::Register<Translate>("Translate");
   R::Register<LocalizationUpdateComponentText>("LocalizationUpdateComponentText");
+  R::Register<GuiButtons>("GuiButtons");
   R::Register<TranslateUtilities>("TranslateUtilities")
       .Field("keyTranslate", &TranslateUtilities::keyTranslate)
       .Field("colorOuline", &TranslateUtilities::colorOuline)

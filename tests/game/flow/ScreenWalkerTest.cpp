@@ -22,6 +22,7 @@ struct Known {
   const char* why;
 };
 const Known kKnownDeadEnds[] = {
+    {"MainMenu", "Canvas/GuiButtons/btnEnglish", "debug builds: the language already chosen"},
     {"Map", "Canvas/MapArea/grid/Res1/Level (*", "a locked level gives no sign"},
     {"Map", "Canvas/Bottom/Wheel", "the wheel is not on the map yet"},
     {"Map", "Canvas/TopBarMap/Hearts/addHeart", "full hearts give no sign"},
