@@ -120,10 +120,11 @@ TEST_F(DatabaseTest, MissionFlagBindsItsText) {
   EXPECT_EQ(SqlInt(Installed(), "SELECT sum(IS_FINISH) FROM MISSION"), 1);
 }
 
-TEST_F(DatabaseTest, ValueLookupsGiveZeroOnAMissingRowWhateverCameBefore) {
-  EXPECT_EQ(LoadData::OnGetRewardItem("NoSuchItem"), 0);
+TEST_F(DatabaseTest, ValueLookupsReadZeroForAMissingRow) {
   int coins = LoadData::OnGetRewardItem("Coins");
   EXPECT_GT(coins, 0);
+  // A missing row is 0, not the previous lookup's value.
+  EXPECT_EQ(LoadData::OnGetRewardItem("NoSuchItem"), 0);
   EXPECT_EQ(LoadData::OnGetProbability("NoSuchItem"), 0);
   EXPECT_GT(LoadData::TimerCook(1, 1), 0);
   EXPECT_EQ(LoadData::TimerCook(1, 999), 0);

@@ -12,6 +12,7 @@
 #include "tests/game/kitchen/BurritoPlayer.h"
 #include "tests/game/kitchen/DonutPlayer.h"
 #include "game/flow/TutorialRes3.h"
+#include "support/RewardPopups.h"
 
 namespace ze::test {
 namespace {
@@ -47,6 +48,7 @@ class BurritoPlayThrough : public FlowTest {
     const std::string node =
         "Canvas/MapArea/grid/Res" + std::to_string(restaurant) + "/Level (" + std::to_string(level) + ")";
     ASSERT_TRUE(h->Find(node));
+    CloseDailyWheel(*h);
     DragMap(-200);
     DragMap(200);
     ASSERT_TRUE(h->Tap(node));
@@ -79,6 +81,7 @@ TEST_F(BurritoPlayThrough, TheFirstDayWithItsTutorialToTheWonScreenAndOut) {
   EXPECT_GE(S::Current_Coins, S::STAR1);
   GameWin* win = gm->_gameWin->GetComponent<GameWin>();
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() != "Restaurant2"; }, 10));
   EXPECT_EQ(h->ActiveSceneName(), "Upgrade2") << "the band's upgrade shop";
@@ -125,6 +128,7 @@ TEST_F(BurritoPlayThrough, TheDonutShopsFirstDayToTheWonScreenAndOut) {
   GameWin* win = gm->_gameWin->GetComponent<GameWin>();
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
   Shot("donut-won");
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() != "Restaurant3"; }, 10));
   EXPECT_EQ(h->ActiveSceneName(), "Upgrade3") << "the band's upgrade shop";
