@@ -119,6 +119,7 @@ TEST_P(LanguageScreens, EveryScreenSpeaksTheChosenLanguage) {
   Back();
   ASSERT_TRUE(ScreenWalker::PlayByTaps(w.harnessPtr(), "win"));
   Check("won");
+  ASSERT_TRUE(ScreenWalker::PlayByTaps(w.harnessPtr(), "claim"));
   ASSERT_TRUE(Tap("Canvas/GameWin/Panel/btnGreat"));
   Settle(3);
   ASSERT_TRUE(Tap("Canvas/LevelScreen/Panel/Play"));

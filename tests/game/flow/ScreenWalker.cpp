@@ -25,6 +25,7 @@
 #include "game/ui/LanguageManager.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "tests/support/RewardPopups.h"
 
 namespace ze::test {
 
@@ -87,12 +88,18 @@ bool ScreenWalker::PlayByTaps(std::unique_ptr<Harness>& h, const std::string& wh
   GameManage* gm = GameManage::instance.get();
   if (!gm) return false;
   if (what == "lose") return h->RunUntil([&] { return gm->_CusBuy && gm->_CusBuy->activeSelf(); }, 900);
+  if (what == "claim") {
+    ClaimLuckyBox(*h);  // when one follows the win
+    return true;
+  }
   if (what != "win") return false;
   BurgerPlayer bot{h};
   if (PlayerPrefs::GetInt("TutorialDay1") == 0) bot.PlayFirstDay();
   if (!bot.PlayToTheEnd(200) || !gm->_gameWin->activeSelf()) return false;
   GameWin* win = gm->_gameWin->GetComponent<GameWin>();
-  return h->RunUntil([&] { return win->finished(); }, 10);
+  if (!h->RunUntil([&] { return win->finished(); }, 10)) return false;
+  h->RunSeconds(1.5f);  // a lucky box that follows makes its entrance
+  return true;
 }
 
 ScreenWalker::~ScreenWalker() {
@@ -182,6 +189,11 @@ WalkSnapshot ScreenWalker::Snap() {
     }
     if (auto* r = g->GetComponent<SpriteRenderer>(); r && r->enabled() && r->color.a > 0.01f) value = "sprite " + r->sprite.path;
     if (auto* sl = g->GetComponent<Slider>(); sl && sl->enabled()) value = "slider " + std::to_string(int(std::lround(sl->value() * 100)));
+    // A turning wheel or a tilting lid shows in its angle.
+    if (!value.empty()) {
+      const int angle = int(std::lround(g->transform()->localEulerAngles().z / 5));
+      if (angle) value += " @" + std::to_string(angle);
+    }
     if (!shown) value.clear();
     std::string path = PathOf(g);
     const int n = seen[path]++;
@@ -189,7 +201,10 @@ WalkSnapshot ScreenWalker::Snap() {
     if (!value.empty()) s.visible[path] = value;
     if (auto* b = g->GetComponent<Button>(); b && b->enabled() && b->IsInteractable()) {
       const Vector2 c = Input::CenterOf(g);
-      if (n == 0 && shown && OnScreen(c) && Inside(Input::HitCanvas(c), g)) s.buttons.push_back(path);
+      // Reached when a tap on its centre lands on it and not on a button inside it.
+      GameObject* hit = Input::HitCanvas(c);
+      Button* taken = hit ? hit->GetComponentInParent<Button>() : nullptr;
+      if (n == 0 && shown && OnScreen(c) && Inside(hit, g) && taken == b) s.buttons.push_back(path);
     }
     return true;
   });

@@ -56,8 +56,9 @@ class ScreenWalker {
   // Plays one step of a route ("Play" steps are the caller's: winning a level by taps).
   using PlayFn = std::function<bool(std::unique_ptr<Harness>&, const std::string&)>;
   explicit ScreenWalker(PlayFn play = PlayByTaps) : play_(std::move(play)) {}
-  // "win": the level played by taps until the won screen has counted its stars; "lose":
-  // the customers left to wait until the continue offer shows.
+  // "win": the level played by taps until the won screen has counted its stars; "claim":
+  // the lucky box that may follow opened and claimed; "lose": the customers left to wait
+  // until the continue offer shows.
   static bool PlayByTaps(std::unique_ptr<Harness>& h, const std::string& what);
   ~ScreenWalker();
 

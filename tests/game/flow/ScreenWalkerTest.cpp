@@ -14,7 +14,7 @@ namespace {
 constexpr bool kPicturesRequired = false;
 
 // Buttons known to change nothing yet, by screen and button (a button ending in "*" stands
-// for every button starting so). Each is a dead end to mend; one that starts working must
+// for every button starting so; no button: the screen's way out). Each is a dead end to mend; one that starts working must
 // leave the list.
 struct Known {
   const char* screen;
@@ -24,7 +24,6 @@ struct Known {
 const Known kKnownDeadEnds[] = {
     {"MainMenu", "Canvas/GuiButtons/btnEnglish", "debug builds: the language already chosen"},
     {"Map", "Canvas/MapArea/grid/Res1/Level (*", "a locked level gives no sign"},
-    {"Map", "Canvas/Bottom/Wheel", "the wheel is not on the map yet"},
     {"Map", "Canvas/TopBarMap/Hearts/addHeart", "full hearts give no sign"},
     {"Map/LevelScreen", "Canvas/LevelScreen/Panel/Close", "the map lesson keeps the popup and its close shows"},
     {"Map/Setting", "Canvas/Setting/Panel/Slider*", "a volume at its end or a switch already on"},
@@ -32,6 +31,8 @@ const Known kKnownDeadEnds[] = {
     {"Map/AchievementPopup", "Canvas/AchievementPopup/Panel/Tab*", "the open tab"},
     {"Map/AchievementPopup", "Canvas/AchievementPopup/Panel/AchiPage/Up", "the list is at its top"},
     {"Map/IAPScreen(Clone)", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
+    {"Map/FreeCoinGem(Clone)", "Canvas/FreeCoinGem(Clone)/Panel/Tab*", "the open tab"},
+    {"Map/Panel", "", "mid-spin the wheel takes no back key until it stops"},
     {"Map/IAPScreen(Clone)", "Canvas/MapArea/grid/Res1/Level (*", "a level node is drawn above the store"},
     {"Map/Info", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
     {"Map/Info", "Canvas/IAPScreen(Clone)/Panel/Pages/Boosters/Boost1/Lock", "its note is open already"},
@@ -41,7 +42,7 @@ const Known kKnownDeadEnds[] = {
 
 bool Matches(const Known& k, const std::string& screen, const std::string& button) {
   const std::string b = k.button;
-  if (screen != k.screen) return false;
+  if (screen != k.screen || b.empty()) return false;
   return b.back() == '*' ? button.rfind(b.substr(0, b.size() - 1), 0) == 0 : button == b;
 }
 
@@ -64,6 +65,8 @@ void Check(const ScreenWalker& w) {
     for (const WalkScreen& s : w.screens())
       for (const WalkTap& t : s.taps)
         known = known || (f == s.name + ": " + t.button + " changes nothing a player can see" && KnownDeadEnd(s.name, t.button));
+    for (const Known& k : kKnownDeadEnds)
+      known = known || (!*k.button && f == std::string(k.screen) + ": no tap and no back key leads away");
     if (!known) ADD_FAILURE() << f;
   }
   // A known dead end that now does something leaves the list.
@@ -104,6 +107,7 @@ const WalkStep kPlay{S::Tap, "Canvas/PlayButton"};
 const WalkStep kLevel1{S::Tap, "Canvas/MapArea/grid/Res1/Level (1)"};
 const WalkStep kStart{S::Tap, "Canvas/LevelScreen/Panel/Play"};
 const WalkStep kWin{S::Play, "win"};
+const WalkStep kClaim{S::Play, "claim"};
 const WalkStep kGreat{S::Tap, "Canvas/GameWin/Panel/btnGreat"};
 
 INSTANTIATE_TEST_SUITE_P(Regions, ScreenWalk,
@@ -111,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Regions, ScreenWalk,
                                            Region{"Map", {kPlay}, 3, {"MainMenu", "Restaurant1"}},
                                            Region{"Level", {kPlay, kLevel1, kStart}, 3, {"Map", "MainMenu"}},
                                            Region{"Won", {kPlay, kLevel1, kStart, kWin}, 2, {"Map"}},
-                                           Region{"Level2", {kPlay, kLevel1, kStart, kWin, kGreat, kStart}, 2, {"Map"}},
-                                           Region{"Lost", {kPlay, kLevel1, kStart, kWin, kGreat, kStart, {S::Play, "lose"}}, 2,
+                                           Region{"Level2", {kPlay, kLevel1, kStart, kWin, kClaim, kGreat, kStart}, 2, {"Map"}},
+                                           Region{"Lost", {kPlay, kLevel1, kStart, kWin, kClaim, kGreat, kStart, {S::Play, "lose"}}, 2,
                                                   {"Map"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -21,6 +21,7 @@ TEST(SettingsReset, AsksFirstThenClearsProgressAndClaimedMissions) {
                         {WalkStep::Tap, "Canvas/MapArea/grid/Res1/Level (1)"},
                         {WalkStep::Tap, "Canvas/LevelScreen/Panel/Play"},
                         {WalkStep::Play, "win"},
+                        {WalkStep::Play, "claim"},
                         {WalkStep::Tap, "Canvas/GameWin/Panel/btnGreat"},
                         {WalkStep::Back, ""},
                         {WalkStep::Tap, "Canvas/BtnSetting"}}));
