@@ -168,6 +168,12 @@ void CookingClock::EndPhase() {
     case ClockKind::PanItem: return EndPanPhase(*c);
     case ClockKind::Drink: return EndDrink();
     case ClockKind::Machine: return EndMachine();
+    case ClockKind::Handover:
+      _timeCount = 0;
+      phase_ = Phase::Done;
+      Hide();
+      if (c->finish) c->finish(*this);
+      return;
   }
 }
 
@@ -201,6 +207,7 @@ void CookingClock::EndPanPhase(const ClockKind& c) {
       if (auto* anim = gameObject()->GetComponentInParent<Animator>(true)) anim->SetTrigger(c.cookedTrigger);
     const char* folder = c.folder ? c.folder : t.folder;
     if (img) img->sprite = {k::Picture(folder, c.level, melting ? c.meltedPicture : c.cookedPicture)};
+    if (!melting) OnCooked(c);
     if (GameData::notFireActive) {
       phase_ = Phase::Done;
       Hide();
@@ -237,6 +244,7 @@ void CookingClock::Burn(const ClockKind& c, bool melted) {
   if (GameObject* smoke = k::SpawnEffect("burnSmoke", holder)) SoundManager::PlaySound(smoke, c.burnSound);
   const char* folder = c.folder ? c.folder : t.folder;
   if (img && *c.burntPicture) img->sprite = {k::Picture(folder, c.level, melted ? c.burntMeltedPicture : c.burntPicture)};
+  OnBurnt(c);
   S::hasBurn = true;
   if (st) {
     st->burn = true;
@@ -263,7 +271,9 @@ void CookingClock::EndDrink() {
   k::Play(Sfx::DinkDone);
   if (img) img->sprite = {k::Picture(t.drinkFolder ? t.drinkFolder : t.folder, t.drinkLevel, t.drinkPicture)};
   isDone = true;
+  OnDrinkFull();
   if (TutorialRuns() && t.tutorialStep && *t.tutorialStep == t.drinkStepFrom && t.setStep) t.setStep(t.drinkStepTo);
+  if (const ClockKind* c = kind(); c && c->finish) c->finish(*this);
 }
 
 void CookingClock::EndMachine() {
@@ -293,6 +303,8 @@ void CookingClock::EndMachine() {
   if (img && *t.machineIdlePicture) img->sprite = {k::Picture(t.folder, t.machineLevel, t.machineIdlePicture)};
   isDone = true;
   if (AudioSource* a = audio.get()) a->Pause();
+  if (const ClockKind* c = kind(); c && c->finish) c->finish(*this);
+  OnMachineDone();
 }
 
 void CookingClock::UsedBoostFastCook() {
@@ -311,6 +323,7 @@ void CookingClock::UsedBoostFastCook() {
 void CookingClock::ShowBurnTutorial() {
   GameManage* gm = GetGameManage();
   if ((gm && gm->_gameWin && gm->_gameWin->activeSelf()) || PlayerPrefs::HasKey("TutorialBurn")) return;
+  if (!table().burnLessonInTutorial && TutorialRuns()) return;
   S::_gameState = S::GameState::isPause;
   TutorialBurn::isTutorial = true;
   if (Transform* p = transform()->parent()) {
