@@ -57,6 +57,8 @@ int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, 
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = double(SDL_GetPerformanceFrequency());
   int frame = 0;
+  bool awake = false;
+  SDL_EnableScreenSaver();
   while (running && !Application::QuitRequested() && (o.frames < 0 || frame++ < o.frames)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -105,6 +107,11 @@ int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, 
     float dt = float(double(now - last) / freq);
     last = now;
     World::Get().Step(dt);
+    if (Application::ScreenKeptAwake() != awake) {
+      awake = Application::ScreenKeptAwake();
+      if (awake) SDL_DisableScreenSaver();
+      else SDL_EnableScreenSaver();
+    }
     renderer->DrawFrame(true);
   }
   shutdown();

@@ -33,7 +33,8 @@ bool DatabaseWriter::ResetLevelProgress() {
   if (!OpenConnection()) return false;
   DbConnection& c = Conn();
   bool ok = c.Exec("BEGIN") &&
-            c.Exec("UPDATE GamePlay SET STAR=0, UNLOCK=CASE WHEN LEVELS=1 THEN 1 ELSE 0 END") && c.Exec("COMMIT");
+            c.Exec("UPDATE GamePlay SET STAR=0, UNLOCK=CASE WHEN LEVELS=1 THEN 1 ELSE 0 END") &&
+            c.Exec("UPDATE MISSION SET IS_FINISH=0") && c.Exec("COMMIT");
   if (!ok) c.Exec("ROLLBACK");
   CloseConnection();
   return ok;

@@ -15,8 +15,8 @@ struct DatabaseWriter {
   // stored CONTENT value, never the label shown on screen, so a claim survives a change
   // of language. False when nothing could be written.
   static bool MarkMissionFinished(const std::string& content);
-  // Every level back to 0 stars, level 1 unlocked and all others locked, in one
-  // transaction.
+  // Every level back to 0 stars, level 1 unlocked and all others locked, and every mission
+  // unclaimed, in one transaction.
   static bool ResetLevelProgress();
   // Installs the packaged database when the installed copy is missing or out of date.
   static bool EnsureDatabaseFile();

@@ -68,6 +68,7 @@ int LoadData::OnGetPriceSpin(int kind) {
 
 void LoadData::LoadDataUpgrade(int idProduct, int rank) {
   DbConnection c;
+  result = 0;
   if (GameDatabase::Connect(c))
     c.Query("select * from Upgrade where IdProduct=? and Rank=?", {idProduct, rank},
             [](const DbRow& r) { result = r.Int(2); });
@@ -104,7 +105,15 @@ void LoadData::loadValueClickSoon() {
 
 // ---- Level data ----
 
+// A level without its row plays with zeros rather than the previous level's values.
+static void ClearLevelValues() {
+  GameSetting::TIME_LEVEL = GameSetting::CUS_NUM = GameSetting::TIME_CUS = GameSetting::NUM_FOOD = 0;
+  GameSetting::STAR1 = GameSetting::STAR2 = GameSetting::STAR3 = 0;
+  GameSetting::isFinish = 0;
+}
+
 void LoadData::LoadInfoGameplay(int level) {
+  ClearLevelValues();
   DbConnection c;
   if (!GameDatabase::Connect(c)) return;
   c.Query("select * from GamePlay1 where LEVELS=?", {level}, [](const DbRow& r) {
@@ -120,6 +129,8 @@ void LoadData::LoadInfoGameplay(int level) {
 }
 
 void LoadData::LoadInfoGameplayBonus(int level, int mode) {
+  ClearLevelValues();
+  GameSetting::rewardBonus = 0;
   DbConnection c;
   if (!GameDatabase::Connect(c)) return;
   c.Query("select * from BonusPlay where LEVELS=?", {level}, [mode](const DbRow& r) {
@@ -129,7 +140,8 @@ void LoadData::LoadInfoGameplayBonus(int level, int mode) {
     GameSetting::NUM_FOOD = r.Int(4);
     GameSetting::isFinish = r.Int(5);
     int starGem = r.Int(6), starCoin = r.Int(7), rewardGem = r.Int(8), rewardCoin = r.Int(9);
-    GameSetting::STAR1 = mode == 1 ? starGem : starCoin;
+    // A bonus level has one goal: all three star marks sit on it.
+    GameSetting::STAR1 = GameSetting::STAR2 = GameSetting::STAR3 = mode == 1 ? starGem : starCoin;
     GameSetting::rewardBonus = mode == 1 ? rewardGem : rewardCoin;
   });
 }
@@ -308,8 +320,7 @@ LoadData::PromotionOutcome LoadData::GrantPromotionIfNew(int coins, int gems, co
     return PromotionOutcome::AlreadyGranted;
   }
   Log::Info("gems and coins added");
-  ShowPromotionPopup(coins, gems, key);
-  return PromotionOutcome::PopupShown;
+  return ShowPromotionPopup(coins, gems, key) ? PromotionOutcome::PopupShown : PromotionOutcome::NotShown;
 }
 
 GameObject* LoadData::ShowPromotionPopup(int coins, int gems, const std::string& key) {

@@ -3,8 +3,7 @@
 //
 // Database side (static, usable from any scene): every lookup opens its own connection,
 // runs one statement with bound values, reads columns by position and closes. A missing
-// row leaves the targets unchanged, and the value lookups then return the shared result
-// holder unchanged (the previous lookup's value; 0 on a fresh map screen).
+// row gives the defaults (0), never what an earlier lookup read.
 //
 // Level data: LoadInfoGameplay / LoadInfoGameplayBonus / LoadFood / LoadTimeCharacter*
 // read a level's rows into GameSetting and the order quota tables (IndexFood..IndexFood7).
@@ -77,7 +76,8 @@ class LoadData : public Component {
   static void LoadTimeCharacter(int level);
 
   // Promotion reward of the optional promotion database.
-  enum class PromotionOutcome { NotChecked, NoReward, AlreadyGranted, PopupShown };
+  // NotShown: a reward is due but its popup could not be shown (nothing is granted).
+  enum class PromotionOutcome { NotChecked, NoReward, AlreadyGranted, PopupShown, NotShown };
   PromotionOutcome CheckPromotionReward(const std::string& deviceId);
   static bool ConnectPromotionDB(DbConnection& conn);
   PromotionOutcome GrantPromotionIfNew(int coins, int gems, const std::string& key);

@@ -1,3 +1,4 @@
+#include "game/ui/LanguageManager.h"
 #include "game/flow/MenuController.h"
 
 #include <charconv>
@@ -57,7 +58,7 @@ void MenuController::Start() {
       IndexFood7::isCall = true;
   GameSetting::showSpinedaily = true;
   GameSetting::RegisterForNotification();
-  if (Text* t = version.get()) t->text = "Version " + DeviceInfo::Version();
+  if (Text* t = version.get()) t->text = LanguageManager::GetText("LblVersion") + " " + DeviceInfo::Version();
   ShowRestoreNotice();
   if (!PlayerPrefs::HasKey("NumberOpenGame"))
     PlayerPrefs::SetInt("NumberOpenGame", 1);

@@ -41,7 +41,8 @@ void CoinsEffect::CoinFlight(Vector3 from) {
     // The coin on the first child flies to the top bar and makes it pulse.
     if (GameObject* coin = g->GetChild(0))
       if (auto* star = coin->GetComponent<ze::StarEffect>()) {
-        GameObject* bar = GameObject::Find("Topbar");
+        // Its own field first; a scene without one names the bar "TopBar".
+        GameObject* bar = Topbar.get();
         star->_target = bar ? bar : GameObject::Find("TopBar");
       }
   }

@@ -9,6 +9,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
+#include "engine/sys/Application.h"
 #include "engine/sys/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -143,6 +144,7 @@ void GameManage::OnEnable() {
 
 void GameManage::Start() {
   gameObject()->set_tag("GameController");
+  Application::KeepScreenAwake(true);  // no screen saver while a level runs
   LogEventController::LogEventPlayGame();  // a level starts: the games-played milestones
   if (topBarMap) {
     topBarMap->gameObject()->SetActive(true);
@@ -658,6 +660,8 @@ void GameManage::Great() {
 void GameManage::backToMap() { LeaveLevel(); }
 
 void GameManage::loadingDay(Transform*, int seconds, int scene) { StartCoroutine(LoadSceneWithProgress(seconds, scene)); }
+
+void GameManage::OnDestroy() { Application::KeepScreenAwake(false); }
 
 Routine GameManage::LoadSceneWithProgress(int seconds, int scene) { return LoadSceneWithOverlay(seconds, scene); }
 

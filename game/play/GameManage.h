@@ -64,6 +64,7 @@ class GameManage : public Component {
 
   void OnEnable() override;
   void Start() override;
+  void OnDestroy() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
 

@@ -4,6 +4,7 @@
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/flow/TopBarMap.h"
 #include "game/play/BonusController.h"
 #include "game/play/CoinsEffect.h"
 #include "game/play/ComboController.h"
@@ -90,6 +91,7 @@ void RegisterPlayComponents() {
       .Field("_CusBuy", &G::_CusBuy).Field("_CusBuyTime", &G::_CusBuyTime).Field("goldPopup", &G::goldPopup)
       .Field("popupPause", &G::popupPause).Field("backgroundMusic", &G::backgroundMusic)
       .Field("topBar", &G::topBar)
+      .Field("topBarMap", &G::topBarMap)
       .Method("PauseGame", &G::PauseGame).Method("ResumeGame", &G::ResumeGame).Method("Great", &G::Great)
       .Method("backToMap", &G::backToMap).Method("OnBackKey", &G::OnBackKey).Method("NeedCusbuy", &G::NeedCusbuy).Method("NeedTimeBuy", &G::NeedTimeBuy)
       .Method("ShowRate", &G::ShowRate).Method("ShowRatePopUp", &G::ShowRatePopUp)

@@ -14,6 +14,9 @@ void BackAction::OnEnable() { open_.emplace_back(this); }
 
 void BackAction::OnDisable() {
   std::erase_if(open_, [this](const Ref<BackAction>& r) { return !r || r.get() == this; });
+  // With none open the frame guard has nothing to guard; a world started over counts its
+  // frames from 0 again and must not meet a stale mark.
+  if (open_.empty()) dispatchedFrame_ = -1;
 }
 
 void BackAction::Update() {

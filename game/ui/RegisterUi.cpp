@@ -34,6 +34,7 @@
 #include "game/ui/IconDoubleCoin.h"
 #include "game/ui/Immortal.h"
 #include "game/ui/LanguageId.h"
+#include "game/ui/GuiButtons.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LocalizationUpdateComponentText.h"
 #include "game/ui/MissionInfo.h"
@@ -84,6 +85,7 @@ void RegisterTexts() {
       .Field("One", &DataManager::One);
   R::Register<Translate>("Translate");
   R::Register<LocalizationUpdateComponentText>("LocalizationUpdateComponentText");
+  R::Register<GuiButtons>("GuiButtons");
   R::Register<TranslateUtilities>("TranslateUtilities")
       .Field("keyTranslate", &TranslateUtilities::keyTranslate)
       .Field("colorOuline", &TranslateUtilities::colorOuline)
@@ -208,6 +210,7 @@ void RegisterSettings() {
       .Field("txtSupportChat", &SettingControler::txtSupportChat)
       .Field("supportConsent", &SettingControler::supportConsent)
       .Field("supportNotice", &SettingControler::supportNotice)
+      .Field("resetConfirm", &SettingControler::resetConfirm)
       .Field("iconFlag", &SettingControler::iconFlag)
       .Field("spriteFlag", &SettingControler::spriteFlag)
       .Field("spriteFlagDeselected", &SettingControler::spriteFlagDeselected)
@@ -232,6 +235,8 @@ void RegisterSettings() {
       .Method("Show", &SettingControler::Show)
       .Method("RestoreButton", &SettingControler::RestoreButton)
       .Method("ResetGame", &SettingControler::ResetGame)
+      .Method("ResetGameConfirmed", &SettingControler::ResetGameConfirmed)
+      .Method("hideResetConfirm", &SettingControler::hideResetConfirm)
       .Method("loadingDay", &SettingControler::loadingDay)
       .Method("LogoutFB", &SettingControler::LogoutFB)
       .Method("GetPublishPermission", &SettingControler::GetPublishPermission)

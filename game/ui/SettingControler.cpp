@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PlayerGameData.h"
 #include "game/core/PrefsReader.h"
+#include "game/core/SetData.h"
 #include "game/economy/IAPControler.h"
 #include "game/flow/LoadingAnimation.h"
 #include "game/online/SendMail.h"
@@ -70,6 +71,8 @@ bool SettingControler::ApplyLanguage(int index) {
   if (UIPopupMoreLanguage* popup = uiPoupMoreLanguage.get()) popup->OnRefreshFlagPopup();
   if (ResourceMapHandle* map = ResourceMapHandle::Instance.get()) map->OnSetButton();
   UiNeighbours::TranslateLists();
+  // Every fixed label of the open scene speaks the new language at once, not only this screen's.
+  for (TranslateUtilities* t : GameObject::FindObjectsOfType<TranslateUtilities>(true)) t->SetFont();
   return true;
 }
 
@@ -204,10 +207,23 @@ void SettingControler::RestoreButton() {
 }
 
 void SettingControler::ResetGame() {
-  PlayerPrefs::DeleteAll();
+  SoundManager::instance()->SoundButtonClick();
+  if (GameObject* question = resetConfirm.get()) ShowPanel(question);
+}
+
+void SettingControler::ResetGameConfirmed() {
+  SoundManager::instance()->SoundButtonClick();
+  if (GameObject* question = resetConfirm.get()) question->SetActive(false);
+  // The one full reset: preferences, kitchen values, level stars and unlocks, claimed missions.
+  SetData::ResetGame();
   PlayerPrefs::Save();
   PlayerGameData::SaveToCloud();
   StartCoroutine(LoadSceneWithProgress(0, 2));
+}
+
+void SettingControler::hideResetConfirm() {
+  SoundManager::instance()->SoundButtonClosed();
+  ScaleOutAndHide(resetConfirm.get(), kComingSoonClose, true);
 }
 
 void SettingControler::loadingDay(Transform*, int wait, int scene) { StartCoroutine(LoadSceneWithProgress(wait, scene)); }

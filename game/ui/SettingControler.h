@@ -25,6 +25,8 @@ class SettingControler : public Component {
   Ref<UIPopupMoreLanguage> uiPoupMoreLanguage;
   Ref<GameObject> btnFacebook, fbFunctions, commingSoon, btnRestore, btnSuppot;
   Ref<GameObject> supportConsent, supportNotice;
+  // The question a reset asks before it wipes the saved game.
+  Ref<GameObject> resetConfirm;
   Ref<Text> Label_fb;
   Ref<Text> txtOffSound, txtOnSound, txtOffMusic, txtOnMusic;
   Ref<AudioSource> audio;
@@ -64,7 +66,10 @@ class SettingControler : public Component {
   // Opens the popup (the world map's settings button).
   void Show();
   void RestoreButton();
+  // Asks first; the wipe runs only from the question's yes.
   void ResetGame();
+  void ResetGameConfirmed();
+  void hideResetConfirm();
   void loadingDay(Transform* unused, int wait, int scene);
   void LogoutFB() {}
   void GetPublishPermission() {}

@@ -126,6 +126,8 @@ TEST_F(DatabaseTest, ValueLookupsReadZeroForAMissingRow) {
   // A missing row is 0, not the previous lookup's value.
   EXPECT_EQ(LoadData::OnGetRewardItem("NoSuchItem"), 0);
   EXPECT_EQ(LoadData::OnGetProbability("NoSuchItem"), 0);
+  EXPECT_GT(LoadData::TimerCook(1, 1), 0);
+  EXPECT_EQ(LoadData::TimerCook(1, 999), 0);
   EXPECT_EQ(LoadData::OnGetPriceSpin(1), 3);
   EXPECT_EQ(LoadData::OnGetPriceSpin(2), 5);
   EXPECT_EQ(LoadData::OnGetPriceSpin(7), 8);
@@ -151,7 +153,8 @@ TEST_F(PromotionTest, ThreeOutcomes) {
   PlayerPrefs::SetString("PATH_DATABASE_PROMOTE", promo);
   EXPECT_EQ(map->CheckPromotionReward("device-2"), O::NoReward);
   EXPECT_EQ(map->CheckPromotionReward("device-1' OR '1'='1"), O::NoReward);
-  EXPECT_EQ(map->CheckPromotionReward("device-1"), O::PopupShown);
+  // Due, but with no popup on screen it is not reported as shown.
+  EXPECT_EQ(map->CheckPromotionReward("device-1"), O::NotShown);
   PlayerPrefs::SetString("PRC_UQID", "spring-gift");
   EXPECT_EQ(map->CheckPromotionReward("device-1"), O::AlreadyGranted);
   EXPECT_EQ(GameData::GetCoins(), 0);  // granting waits for the claim in the popup

@@ -123,16 +123,16 @@ TEST_F(LevelDataTest, GameplayRowAndPatienceTruncation) {
   EXPECT_EQ(GameSetting::TIME_CUS, 12);
   EXPECT_EQ(GameSetting::CUS_NUM, 11);
   EXPECT_EQ(GameSetting::isFinish, 4);
-  int star3 = GameSetting::STAR3;
-  LoadData::LoadInfoGameplay(100000);  // no row: everything stays
-  EXPECT_EQ(GameSetting::TIME_CUS, 12);
-  EXPECT_EQ(GameSetting::STAR3, star3);
+  LoadData::LoadInfoGameplay(100000);  // no row: nothing of level 3 stays
+  EXPECT_EQ(GameSetting::TIME_CUS, 0);
+  EXPECT_EQ(GameSetting::STAR3, 0);
+  EXPECT_EQ(GameSetting::CUS_NUM, 0);
 }
 
 TEST_F(LevelDataTest, BonusModesPickTheirColumns) {
   const std::string db = Packaged();
   LoadData::LoadInfoGameplay(9);
-  const int star2 = GameSetting::STAR2, star3 = GameSetting::STAR3;
+  const int star2 = GameSetting::STAR2;
   LoadData::LoadInfoGameplayBonus(10, 1);
   EXPECT_EQ(GameSetting::STAR1, SqlInt(db, "SELECT STAR_GEM FROM BonusPlay WHERE LEVELS=10"));
   EXPECT_EQ(GameSetting::rewardBonus, SqlInt(db, "SELECT REWARD_GEM FROM BonusPlay WHERE LEVELS=10"));
@@ -140,8 +140,13 @@ TEST_F(LevelDataTest, BonusModesPickTheirColumns) {
   EXPECT_EQ(GameSetting::STAR1, SqlInt(db, "SELECT STAR_COIN FROM BonusPlay WHERE LEVELS=10"));
   EXPECT_EQ(GameSetting::rewardBonus, SqlInt(db, "SELECT REWARD_COIN FROM BonusPlay WHERE LEVELS=10"));
   EXPECT_EQ(GameSetting::CUS_NUM, SqlInt(db, "SELECT CUS_NUM FROM BonusPlay WHERE LEVELS=10"));
-  EXPECT_EQ(GameSetting::STAR2, star2);
-  EXPECT_EQ(GameSetting::STAR3, star3);
+  // Only its own row: the level before leaves no star marks behind.
+  EXPECT_NE(star2, GameSetting::STAR1);
+  EXPECT_EQ(GameSetting::STAR2, GameSetting::STAR1);
+  EXPECT_EQ(GameSetting::STAR3, GameSetting::STAR1);
+  LoadData::LoadInfoGameplayBonus(100000, 1);
+  EXPECT_EQ(GameSetting::STAR1, 0);
+  EXPECT_EQ(GameSetting::rewardBonus, 0);
 }
 
 TEST_F(LevelDataTest, CustomerTimings) {

@@ -70,6 +70,7 @@ void ResetFlowState() {
   S::isTestGame = false;
   S::isBoostHeart = false;
   S::showSpinedaily = false;
+  S::NumberSBR = 0;
   S::isShowAdsOrSpOnMap = false;
   S::_gameState = S::GameState::isPlaying;
   Time::timeScale = 1;

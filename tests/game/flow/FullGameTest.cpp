@@ -2,6 +2,7 @@
 // level 1 and its tutorial played by taps.
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
+#include "engine/sys/Application.h"
 #include "engine/sys/Paths.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameData.h"
@@ -41,6 +42,22 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   EXPECT_EQ(h->TextOf("Canvas/TopBarMap/GemBox/txtGems"), "3");
   EXPECT_EQ(GameData::GetHearts(), 5);
 
+  // German from the settings screen; back on the map its labels speak it.
+  ASSERT_TRUE(h->Tap("Canvas/BtnSetting"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/LanguageRow/Name"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/MoreLanguage/FlagDE"));
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/MoreLanguage/BtnClose"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/BtnClose"));
+  h->RunSeconds(1);
+  EXPECT_FALSE(h->Find("Canvas/Setting/Panel"));
+  EXPECT_EQ(h->TextOf("Canvas/BtnSetting/Label"), "Einstellungen");
+  EXPECT_EQ(h->TextOf("Canvas/Bottom/Menu/Label"), "Menü");
+  Shot("full-map-german");
+
   // Level 1: its start popup, then the level.
   ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
   h->RunSeconds(1);
@@ -51,6 +68,7 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   ASSERT_TRUE(gm);
   h->Step();
   Shot("full-level1");
+  EXPECT_TRUE(Application::ScreenKeptAwake()) << "no screen saver during play";
 
   // Served and won by taps: the first day's tutorial, then the rest of the level.
   bot.PlayFirstDay();
@@ -69,6 +87,7 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Map"));
+  EXPECT_FALSE(Application::ScreenKeptAwake());
   h->RunSeconds(2);
   EXPECT_EQ(PlayerPrefs::GetInt("Levels"), 2);
   EXPECT_EQ(h->SpriteOf("Canvas/MapArea/grid/Res1/Level (1)/Star"), "MapScreen/" + std::to_string(stars) + "star");

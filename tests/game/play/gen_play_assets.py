@@ -323,7 +323,7 @@ def scene(r, players):
         {'name': 'Slots', 'rect': rect((0, 0), (1920, 1080)), 'children': slots},
         kitchen,
         {'name': 'Closed', 'active': False, 'rect': rect((760, 300), (240, 110)), 'components': [img('UI/closed', '#c0392b'), {'type': 'AudioSource', 'clip': 'Sound/closed', 'playOnAwake': True}],
-         'children': [{'name': 'Label', 'rect': {'stretch': True}, 'components': [text('CLOSED', 44)]}]},
+         'children': [{'name': 'Label', 'rect': {'stretch': True}, 'components': [text('CLOSED', 44, bestFit=True, minSize=14, maxSize=44), {'type': 'TranslateUtilities', 'keyTranslate': 'LblClosed'}]}]},
         top_bar(),
         level_boosters(),
     ]

@@ -12,22 +12,10 @@
 #include "game/ui/LanguageManager.h"
 #include "game/ui/SettingControler.h"
 #include "support/Harness.h"
+#include "tests/game/ui/TextChecks.h"
 
 namespace ze {
 namespace {
-
-std::u32string Decode(const std::string& s) {
-  std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t cp = n == 1 ? c : c & (0x3F >> (n - 1));
-    for (int k = 1; k < n && i + size_t(k) < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + size_t(k)]) & 0x3F);
-    out.push_back(cp);
-    i += size_t(n);
-  }
-  return out;
-}
 
 class SettingsFrames : public ::testing::TestWithParam<const char*> {};
 
@@ -50,23 +38,7 @@ TEST_P(SettingsFrames, CaptionsDrawRealGlyphsAndFit) {
     for (Text* t : root->GetComponentsInChildren<Text>()) {
       if (t->text.empty()) continue;
       SCOPED_TRACE(t->gameObject()->name() + ": " + t->text);
-      TextStyle style;
-      style.font = t->font == "Default" ? "default" : t->font;
-      style.size = t->fontSize;
-      style.wrap = t->wrap;
-      style.bestFit = t->bestFit;
-      style.minSize = t->minSize;
-      style.maxSize = t->maxSize;
-      for (char32_t cp : Decode(t->text)) {
-        if (cp == U' ' || cp == U'\u00a0') continue;
-        EXPECT_TRUE(text.Fonts().Provides(text.Fonts().FaceFor(style.font, cp), cp)) << "U+" << std::hex << unsigned(cp);
-      }
-      Vector2 box = t->rectTransform()->Size();
-      style.size = text.FitSize(t->text, style, box);
-      Vector2 block = text.Measure(t->text, style, style.wrap ? box.x : 0);
-      EXPECT_LE(block.x, box.x + 1);
-      EXPECT_LE(block.y, box.y + 1);
-      EXPECT_GE(style.size, 20) << "squeezed too small to read";
+      test::ExpectDrawsAndFits(t, text);
       ++checked;
     }
     return checked;

@@ -1,0 +1,124 @@
+// Every screen a player can reach by taps from the main menu, and every button on it: each
+// does something a player can see, each screen has a way out, and nothing warns in the log.
+#include <cstdio>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "tests/game/flow/ScreenWalker.h"
+
+namespace ze::test {
+namespace {
+
+// Pictures are checked once every screen ships its art; until then a placeholder is listed.
+constexpr bool kPicturesRequired = false;
+
+// Buttons known to change nothing yet, by screen and button (a button ending in "*" stands
+// for every button starting so; no button: the screen's way out). Each is a dead end to mend; one that starts working must
+// leave the list.
+struct Known {
+  const char* screen;
+  const char* button;
+  const char* why;
+};
+const Known kKnownDeadEnds[] = {
+    {"MainMenu", "Canvas/GuiButtons/btnEnglish", "debug builds: the language already chosen"},
+    {"Map", "Canvas/MapArea/grid/Res1/Level (*", "a locked level gives no sign"},
+    {"Map", "Canvas/TopBarMap/Hearts/addHeart", "full hearts give no sign"},
+    {"Map/LevelScreen", "Canvas/LevelScreen/Panel/Close", "the map lesson keeps the popup and its close shows"},
+    {"Map/Setting", "Canvas/Setting/Panel/Slider*", "a volume at its end or a switch already on"},
+    {"Map/Setting", "Canvas/Setting/MoreLanguage/FlagEN", "the language already chosen"},
+    {"Map/AchievementPopup", "Canvas/AchievementPopup/Panel/Tab*", "the open tab"},
+    {"Map/AchievementPopup", "Canvas/AchievementPopup/Panel/AchiPage/Up", "the list is at its top"},
+    {"Map/IAPScreen(Clone)", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
+    {"Map/FreeCoinGem(Clone)", "Canvas/FreeCoinGem(Clone)/Panel/Tab*", "the open tab"},
+    {"Map/Panel", "", "mid-spin the wheel takes no back key until it stops"},
+    {"Map/IAPScreen(Clone)", "Canvas/MapArea/grid/Res1/Level (*", "a level node is drawn above the store"},
+    {"Map/Info", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
+    {"Map/Info", "Canvas/IAPScreen(Clone)/Panel/Pages/Boosters/Boost1/Lock", "its note is open already"},
+    {"Restaurant1/IAPScreen(Clone)", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
+    {"Map/IAPPackAfter(Clone)", "Canvas/IAPPackAfter(Clone)/Panel/Offer*", "the second and third offers sell nothing"},
+};
+
+bool Matches(const Known& k, const std::string& screen, const std::string& button) {
+  const std::string b = k.button;
+  if (screen != k.screen || b.empty()) return false;
+  return b.back() == '*' ? button.rfind(b.substr(0, b.size() - 1), 0) == 0 : button == b;
+}
+
+const Known* KnownDeadEnd(const std::string& screen, const std::string& button) {
+  for (const Known& k : kKnownDeadEnds)
+    if (Matches(k, screen, button)) return &k;
+  return nullptr;
+}
+
+void Check(const ScreenWalker& w) {
+  const std::string report = w.Report();
+  if (const char* out = std::getenv("ZESTREL_WALK_REPORT"); out && *out) {
+    if (FILE* f = std::fopen(out, "a")) {
+      std::fputs(report.c_str(), f);
+      std::fclose(f);
+    }
+  }
+  for (const std::string& f : w.failures()) {
+    bool known = false;
+    for (const WalkScreen& s : w.screens())
+      for (const WalkTap& t : s.taps)
+        known = known || (f == s.name + ": " + t.button + " changes nothing a player can see" && KnownDeadEnd(s.name, t.button));
+    for (const Known& k : kKnownDeadEnds)
+      known = known || (!*k.button && f == std::string(k.screen) + ": no tap and no back key leads away");
+    if (!known) ADD_FAILURE() << f;
+  }
+  // A known dead end that now does something leaves the list.
+  for (const Known& k : kKnownDeadEnds) {
+    bool walked = false, dead = false;
+    for (const WalkScreen& s : w.screens())
+      for (const WalkTap& t : s.taps)
+        if (Matches(k, s.name, t.button)) walked = true, dead = dead || t.changes.empty();
+    if (walked && !dead) ADD_FAILURE() << k.screen << ": " << k.button << " works now; take it off the known list";
+  }
+  if (kPicturesRequired)
+    for (const WalkScreen& s : w.screens())
+      for (const std::string& p : s.placeholders) ADD_FAILURE() << s.name << ": no picture for " << p;
+  if (::testing::Test::HasFailure()) std::fputs(report.c_str(), stdout);
+}
+
+struct Region {
+  const char* name;
+  WalkRoute start;
+  int depth;
+  std::set<std::string> stopAt;
+};
+
+void PrintTo(const Region& r, std::ostream* os) { *os << r.name; }
+
+class ScreenWalk : public ::testing::TestWithParam<Region> {};
+
+TEST_P(ScreenWalk, EveryButtonDoesSomethingAndEveryScreenHasAWayOut) {
+  const Region& r = GetParam();
+  ScreenWalker w(ScreenWalker::PlayByTaps);
+  w.Walk(r.start, r.depth, r.stopAt);
+  EXPECT_GE(w.screens().size(), 1u);
+  Check(w);
+}
+
+using S = WalkStep;
+const WalkStep kPlay{S::Tap, "Canvas/PlayButton"};
+const WalkStep kLevel1{S::Tap, "Canvas/MapArea/grid/Res1/Level (1)"};
+const WalkStep kStart{S::Tap, "Canvas/LevelScreen/Panel/Play"};
+const WalkStep kWin{S::Play, "win"};
+const WalkStep kClaim{S::Play, "claim"};
+const WalkStep kGreat{S::Tap, "Canvas/GameWin/Panel/btnGreat"};
+
+INSTANTIATE_TEST_SUITE_P(Regions, ScreenWalk,
+                         ::testing::Values(Region{"Menu", {}, 3, {"Map"}},
+                                           Region{"Map", {kPlay}, 3, {"MainMenu", "Restaurant1"}},
+                                           Region{"Level", {kPlay, kLevel1, kStart}, 3, {"Map", "MainMenu"}},
+                                           Region{"Won", {kPlay, kLevel1, kStart, kWin}, 2, {"Map"}},
+                                           Region{"Level2", {kPlay, kLevel1, kStart, kWin, kClaim, kGreat, kStart}, 2, {"Map"}},
+                                           Region{"Lost", {kPlay, kLevel1, kStart, kWin, kClaim, kGreat, kStart, {S::Play, "lose"}}, 2,
+                                                  {"Map"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ze::test
