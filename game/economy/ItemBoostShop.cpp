@@ -146,15 +146,21 @@ void ItemBoostShop::EffectBuyBoost(GameObject* parent) {
   });
 }
 
-void ItemBoostShop::ShowInfo() {
+InfoBoost* ItemBoostShop::OpenInfo() {
   ClickSound();
   GameObject* popup = infoBoost.get();
-  if (!popup) return;
+  if (!popup) return nullptr;
   popup->SetActive(true);
   InfoBoost* info = popup->GetComponent<InfoBoost>();
-  if (!info) return;
+  if (!info) return nullptr;
   if (Text* t = info->title.get(); t && title) t->text = title->text;
   if (Image* i = info->icon.get(); i && icon) i->sprite = icon->sprite;
+  return info;
+}
+
+void ItemBoostShop::ShowInfo() {
+  InfoBoost* info = OpenInfo();
+  if (!info) return;
   if (kind_Boost == BoostKind::BoostHeart) {
     if (Text* t = info->title.get()) t->text = LanguageManager::GetText("573");
     // Only a full bar says so; otherwise the text stays as it was.
@@ -171,13 +177,8 @@ void ItemBoostShop::ShowInfo() {
 void ItemBoostShop::ShowLevelUnlock() {
   const int number = BoosterNumber(kind_Boost);
   if (number == 0) return;
-  ClickSound();
-  GameObject* popup = infoBoost.get();
-  if (!popup) return;
-  popup->SetActive(true);
-  InfoBoost* info = popup->GetComponent<InfoBoost>();
+  InfoBoost* info = OpenInfo();
   if (!info) return;
-  if (Text* t = info->title.get(); t && title) t->text = title->text;
   if (Text* t = info->textContent.get())
     t->text = LanguageManager::GetText("808") + " " + std::to_string(UnlockLevel(number));
   if (Image* i = info->icon.get()) i->sprite = {iconType};

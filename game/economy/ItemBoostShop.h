@@ -11,6 +11,7 @@
 namespace ze {
 
 class Image;
+class InfoBoost;
 class Template;
 class Text;
 
@@ -38,6 +39,8 @@ class ItemBoostShop : public Component {
 
  private:
   void ShowState();
+  // Opens the description popup with this tile's title and icon.
+  InfoBoost* OpenInfo();
   int Count() const;
   bool Unlocked() const;
 };

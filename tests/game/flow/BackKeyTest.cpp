@@ -17,6 +17,23 @@ namespace {
 
 using S = GameSetting;
 
+class BackKey : public FlowTest {
+ protected:
+  // From an empty data folder by taps: the menu, the map, level 1's popup, Play.
+  void LevelOneFromTheMenu() {
+    Boot("Loading");
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    h->Step();
+    ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
+    ASSERT_TRUE(RunUntilScene("Map"));
+    h->RunSeconds(0.5f);
+    ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
+    h->RunSeconds(1);
+    ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+    ASSERT_TRUE(RunUntilScene("Restaurant1"));
+  }
+};
+
 TEST_F(FlowTest, BackKeyPausesAndContinuesALevel) {
   Boot("Loading");
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));
@@ -61,17 +78,8 @@ TEST_F(FlowTest, BackKeyClosesTheMapsLevelPopup) {
   EXPECT_EQ(h->ActiveSceneName(), "Map");
 }
 
-TEST_F(FlowTest, ThePauseMenuOpensAndTakesTapsAboveTheLessonOfTheFirstLevel) {
-  Boot("Loading");
-  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));
-  h->Step();
-  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
-  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
-  h->RunSeconds(0.5f);
-  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
-  h->RunSeconds(1);
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
-  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Restaurant1"; }, 10));
+TEST_F(BackKey, ThePauseMenuOpensAndTakesTapsAboveTheLessonOfTheFirstLevel) {
+  ASSERT_NO_FATAL_FAILURE(LevelOneFromTheMenu());
   ASSERT_TRUE(h->RunUntil([&] { return h->Find("Canvas/Tutorial/Step0"); }, 20)) << "the first lesson is up";
   Input::PressKey(Key::Escape);
   h->RunSeconds(0.3f);
@@ -85,21 +93,12 @@ TEST_F(FlowTest, ThePauseMenuOpensAndTakesTapsAboveTheLessonOfTheFirstLevel) {
 }
 
 // A won level left by the back key alone: won screen, map, main menu, then Quit.
-TEST_F(FlowTest, BackKeyLeadsFromTheWonScreenToTheMenuAndQuitSavesAndExits) {
-  Boot("Loading");
-  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));
+TEST_F(BackKey, LeadsFromTheWonScreenToTheMenuAndQuitSavesAndExits) {
   auto back = [&](float seconds = 1) {
     Input::PressKey(Key::Escape);
     h->RunSeconds(seconds);
   };
-  h->Step();
-  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
-  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
-  h->RunSeconds(0.5f);
-  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
-  h->RunSeconds(1);
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
-  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Restaurant1"; }, 10));
+  ASSERT_NO_FATAL_FAILURE(LevelOneFromTheMenu());
   BurgerPlayer bot{h};
   bot.PlayFirstDay();
   ASSERT_FALSE(HasFatalFailure());
