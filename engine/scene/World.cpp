@@ -199,10 +199,12 @@ void World::Reparent(GameObject* obj, GameObject* newParent) {
   if (newParent) {
     t->parent_ = newParent->transform();
     newParent->transform()->children_.push_back(t);
+    t->ParentChanged();
     if (obj->scene_ != newParent->scene_) obj->SetSceneRecursive(newParent->scene_);
     obj->UpdateActiveState(newParent->activeInHierarchy_);
   } else {
     t->parent_ = nullptr;
+    t->ParentChanged();
     if (obj->scene_ == nullptr) obj->SetSceneRecursive(active_);
     obj->scene_->roots.push_back(t);
     obj->UpdateActiveState(obj->scene_->active);
