@@ -105,7 +105,8 @@ void BM_MenuSceneFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSceneFirstFrame)->Unit(benchmark::kMillisecond);
 
-// By level: 12 (burger), 35 (burrito and taco), 80 (donut, ice cream and coffee).
+// By level: 12 (burger), 35 (burrito and taco), 80 (donut, ice cream and coffee), 130 (sushi,
+// soup and tea), 190 (fish and shrimp).
 void BM_MapTapToLevelFrame(benchmark::State& state) {
   const int level = int(state.range(0));
   Harness h;
@@ -123,7 +124,7 @@ void BM_MapTapToLevelFrame(benchmark::State& state) {
     DrawFrame(h);
   }
 }
-BENCHMARK(BM_MapTapToLevelFrame)->Arg(12)->Arg(35)->Arg(80)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapTapToLevelFrame)->Arg(12)->Arg(35)->Arg(80)->Arg(130)->Arg(190)->Unit(benchmark::kMillisecond);
 
 void BM_MapSceneFirstFrame(benchmark::State& state) {
   Harness h;

@@ -12,6 +12,7 @@
 #include "game/core/KeyUpgrade.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneLoading.h"
+#include "game/economy/MapVideoAllowance.h"
 #include "game/flow/TopBarMap.h"
 #include "game/flow/TutorialBurn.h"
 #include "game/flow/TutorialController.h"
@@ -104,15 +105,11 @@ void GameSetting::LogEvent(const std::string& name, float value) {
 }
 
 void GameSetting::SavetimeShowAds() {
-  std::time_t t = WallClock::Clock::to_time_t(WallClock::Now());
-  std::tm local{};
-  localtime_r(&t, &local);
-  addTimeAds = 1440 - local.tm_hour * 60 - local.tm_min;
+  addTimeAds = MapVideoAllowance::MinutesToMidnight();
 #ifndef NDEBUG
   addTimeAds = 1;  // debug builds wait a minute, as does the test mode
 #endif
-  if (GameData::TestModeOn()) addTimeAds = 1;
-  if (TopBarMap* bar = TopBarMap::instance.get()) bar->saveTimeAdsOnMap(float(addTimeAds));
+  MapVideoAllowance::Lock(float(addTimeAds));
 }
 
 bool GameSetting::isTutorial() {

@@ -22,6 +22,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/PrefsReader.h"
 #include "game/core/SceneLoading.h"
+#include "engine/sys/Paths.h"
 #include "game/economy/RewardPromote.h"
 #include "game/flow/DragSelectLevel.h"
 #include "game/flow/GameLost.h"
@@ -34,10 +35,17 @@ namespace ze {
 // ---- Value and setting lookups ----
 
 int LoadData::SpinColumn(const std::string& item, int column) {
+  // A missing row reads 0, never the previous lookup's value.
+  int value = 0;
+  bool found = false;
   DbConnection c;
   if (GameDatabase::Connect(c))
-    c.Query("select * from SpinWheel where Item=?", {item}, [&](const DbRow& r) { result = r.Int(column); });
-  return result;
+    c.Query("select * from SpinWheel where Item=?", {item}, [&](const DbRow& r) {
+      value = r.Int(column);
+      found = true;
+    });
+  if (!found) Log::Warning("no SpinWheel row for " + item);
+  return result = value;
 }
 
 int LoadData::LoadWheelProb(const std::string& item) { return SpinColumn(item, 1); }
@@ -46,10 +54,16 @@ int LoadData::OnGetProbability(const std::string& item) { return SpinColumn(item
 
 int LoadData::OnGetPriceSpin(int kind) {
   std::string name = kind == 1 ? "Coins" : kind == 2 ? "Gems" : "TryAgain";
+  int value = 0;
+  bool found = false;
   DbConnection c;
   if (GameDatabase::Connect(c))
-    c.Query("SELECT PriceGem FROM SpinWheel WHERE Item=?", {name}, [](const DbRow& r) { result = r.Int(0); });
-  return result;
+    c.Query("SELECT PriceGem FROM SpinWheel WHERE Item=?", {name}, [&](const DbRow& r) {
+      value = r.Int(0);
+      found = true;
+    });
+  if (!found) Log::Warning("no SpinWheel price for " + name);
+  return result = value;
 }
 
 void LoadData::LoadDataUpgrade(int idProduct, int rank) {
@@ -261,6 +275,14 @@ bool LoadData::ConnectPromotionDB(DbConnection& conn) {
   std::string path = PlayerPrefs::GetString(PrefKeys::PathDatabasePromote);
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
+  // Only a file inside the data folder: a stored path cannot point the game elsewhere.
+  const auto file = std::filesystem::weakly_canonical(path, ec);
+  const auto folder = std::filesystem::weakly_canonical(Paths::DataDir(), ec);
+  const auto rel = file.lexically_relative(folder);
+  if (ec || rel.empty() || *rel.begin() == "..") {
+    Log::Warning("promotion database outside the data folder");
+    return false;
+  }
   return conn.Open(path);
 }
 
@@ -281,7 +303,7 @@ LoadData::PromotionOutcome LoadData::CheckPromotionReward(const std::string& dev
 
 LoadData::PromotionOutcome LoadData::GrantPromotionIfNew(int coins, int gems, const std::string& key) {
   if (key.empty()) return PromotionOutcome::NoReward;
-  if (key == PlayerPrefs::GetString(PrefKeys::PromotionKey)) {
+  if (RewardPromote::IsPaid(key)) {
     Log::Info("gems and coins already added");
     return PromotionOutcome::AlreadyGranted;
   }

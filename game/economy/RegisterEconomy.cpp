@@ -4,6 +4,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/AchievementControl.h"
+#include "game/economy/AdGameWin.h"
+#include "game/economy/FreeCoinGem.h"
+#include "game/economy/PopupHeartFree.h"
+#include "game/economy/RewardGemAchi.h"
+#include "game/economy/RewardHeart.h"
+#include "game/economy/RewardPopUp.h"
+#include "game/economy/UIRewardHeart.h"
+#include "game/economy/WatchAd.h"
+#include "game/economy/reward1Gem.h"
+#include "game/economy/watchVideoForEarn.h"
+#include "game/economy/LuckyBox.h"
 #include "game/economy/AchievementData.h"
 #include "game/economy/AchievementItem.h"
 #include "game/economy/BoostDoubleCoin.h"
@@ -29,7 +40,11 @@
 #include "game/economy/RatingPopup.h"
 #include "game/economy/RewardPromote.h"
 #include "game/economy/RewardRateControl.h"
+#include "engine/ui/Button.h"
 #include "game/economy/RewardRating.h"
+#include "game/economy/SpinResult.h"
+#include "game/economy/SpinWheel.h"
+#include "game/economy/WheelScene.h"
 
 namespace ze {
 
@@ -130,12 +145,167 @@ void RegisterRating() {
 
 }  // namespace
 
+void RegisterWheel() {
+  using R = ComponentRegistry;
+  R::Register<WheelScene>("WheelScene")
+      .Field("panel", &WheelScene::panel)
+      .Field("wheelObjects", &WheelScene::wheelObjects)
+      .Field("wheelButton", &WheelScene::wheelButton)
+      .Field("comeBackText", &WheelScene::comeBackText)
+      .Field("loadingAds", &WheelScene::loadingAds)
+      .Field("congratsPopUp", &WheelScene::congratsPopUp)
+      .Field("spinButton", &WheelScene::spinButton)
+      .Field("closeButton", &WheelScene::closeButton)
+      .Field("spineMore", &WheelScene::spineMore)
+      .Field("wheelTexture", &WheelScene::wheelTexture)
+      .Field("txtSpinSlot", &WheelScene::txtSpinSlot)
+      .Field("txtSpinReward", &WheelScene::txtSpinReward)
+      .Field("txtJackpot", &WheelScene::txtJackpot)
+      .Method("CloseWheel", &WheelScene::CloseWheel)
+      .Method("Claim", &WheelScene::Claim)
+      .Method("SpinMore", &WheelScene::SpinMore);
+  R::Register<SpinWheel>("SpinWheel")
+      .Field("spinTime", &SpinWheel::spinTime)
+      .Field("lightsNormal", &SpinWheel::lightsNormal)
+      .Field("lightsSpin", &SpinWheel::lightsSpin)
+      .Field("lightsReward", &SpinWheel::lightsReward)
+      .Field("colliders", &SpinWheel::colliders)
+      .Field("comeBack", &SpinWheel::comeBack)
+      .Field("wheelMusic", &SpinWheel::wheelMusic)
+      .Field("spinButton", &SpinWheel::spinButton)
+      .Field("spineMore", &SpinWheel::spineMore)
+      .Field("closeButton", &SpinWheel::closeButton)
+      .Field("wheelTexture", &SpinWheel::wheelTexture)
+      .Field("result", &SpinWheel::result)
+      .Method("Spin", &SpinWheel::Spin);
+  R::Register<SpinResult>("SpinResult")
+      .Field("spinWheel", &SpinResult::spinWheel)
+      .Field("popup", &SpinResult::popup)
+      .Field("congrats", &SpinResult::congrats)
+      .Field("closeButton", &SpinResult::closeButton)
+      .Field("spinButton", &SpinResult::spinButton)
+      .Field("rewardsArray", &SpinResult::rewardsArray)
+      .Method("HidePopup", &SpinResult::HidePopup);
+}
+
+void RegisterWinRewards() {
+  using R = ComponentRegistry;
+  R::Register<LuckyBox>("LuckyBox")
+      .Field("iconLuckyBox", &LuckyBox::iconLuckyBox)
+      .Field("iconReward", &LuckyBox::iconReward)
+      .Field("numberClaim", &LuckyBox::numberClaim)
+      .Field("numberClaim2", &LuckyBox::numberClaim2)
+      .Field("imgCoin", &LuckyBox::imgCoin)
+      .Field("imgGem", &LuckyBox::imgGem)
+      .Field("imgCoinGem", &LuckyBox::imgCoinGem)
+      .Field("boostX2", &LuckyBox::boostX2)
+      .Field("boostTime", &LuckyBox::boostTime)
+      .Field("boostNoFire", &LuckyBox::boostNoFire)
+      .Field("box1", &LuckyBox::box1)
+      .Field("box2", &LuckyBox::box2)
+      .Field("box3", &LuckyBox::box3)
+      .Field("open1", &LuckyBox::open1)
+      .Field("open2", &LuckyBox::open2)
+      .Field("open3", &LuckyBox::open3)
+      .Field("flare1", &LuckyBox::flare1)
+      .Field("flare2", &LuckyBox::flare2)
+      .Field("Tutorial", &LuckyBox::Tutorial)
+      .Field("btnClaim", &LuckyBox::btnClaim)
+      .Field("boxTrigger", &LuckyBox::boxTrigger)
+      .Field("popupTrigger", &LuckyBox::popupTrigger)
+      .Field("audio", &LuckyBox::audio)
+      .Field("soundActive", &LuckyBox::soundActive)
+      .Field("soundOpen", &LuckyBox::soundOpen)
+      .Method("ShowReward", &LuckyBox::ShowReward)
+      .Method("ClosePopup", &LuckyBox::ClosePopup);
+  R::Register<AdGameWin>("AdGameWin")
+      .Field("btnCurrent", &AdGameWin::btnCurrent)
+      .Field("btnReward", &AdGameWin::btnReward)
+      .Field("timeDelay", &AdGameWin::timeDelay)
+      .Field("txtTimerAd", &AdGameWin::txtTimerAd)
+      .Field("txtCoinReward", &AdGameWin::txtCoinReward)
+      .Field("txtLevelCoins", &AdGameWin::txtLevelCoins)
+      .Field("popupReward", &AdGameWin::popupReward)
+      .Field("spriteActive", &AdGameWin::spriteActive)
+      .Field("spriteDisActive", &AdGameWin::spriteDisActive)
+      .Method("ClickWatchAds", &AdGameWin::ClickWatchAds);
+}
+
+void RegisterVideoGifts() {
+  using R = ComponentRegistry;
+  R::Register<WatchAd>("WatchAd")
+      .Field("ReWardPopUp", &WatchAd::ReWardPopUp)
+      .Field("loadAdBlue", &WatchAd::loadAdBlue)
+      .Method("WatchVideo", &WatchAd::WatchVideo)
+      .Method("clickDisAds", &WatchAd::clickDisAds)
+      .Method("Closed", &WatchAd::Closed);
+  R::Register<watchVideoForEarn>("watchVideoForEarn")
+      .Field("iconGem", &watchVideoForEarn::iconGem)
+      .Field("iconHeart", &watchVideoForEarn::iconHeart)
+      .Field("textNumber", &watchVideoForEarn::textNumber)
+      .Method("ClosedPopup", &watchVideoForEarn::ClosedPopup);
+  R::Register<reward1Gem>("reward1Gem")
+      .Field("btnCollect", &reward1Gem::btnCollect)
+      .Field("CloseToCollect", &reward1Gem::CloseToCollect)
+      .Field("textContinues", &reward1Gem::textContinues)
+      .Field("textNumber", &reward1Gem::textNumber)
+      .Field("iconReward", &reward1Gem::iconReward)
+      .Field("loadAdBlue", &reward1Gem::loadAdBlue)
+      .Field("isRewardGem", &reward1Gem::isRewardGem)
+      .Method("ContinuesClick", &reward1Gem::ContinuesClick)
+      .Method("Click100CoinsFree", &reward1Gem::Click100CoinsFree)
+      .Method("ClosedPopup", &reward1Gem::ClosedPopup)
+      .Method("ClosedPopup1Gem", &reward1Gem::ClosedPopup1Gem)
+      .Method("ClosedPopup100Coins", &reward1Gem::ClosedPopup100Coins)
+      .Method("ClosedPopupNotDelay", &reward1Gem::ClosedPopupNotDelay)
+      .Method("ClosedPopupInfo", &reward1Gem::ClosedPopupInfo);
+  R::Register<FreeCoinGem>("FreeCoinGem")
+      .Field("BgGem", &FreeCoinGem::BgGem)
+      .Field("BgCoin", &FreeCoinGem::BgCoin)
+      .Field("panelGemFree", &FreeCoinGem::panelGemFree)
+      .Field("panelCoinFree", &FreeCoinGem::panelCoinFree)
+      .Field("watchVideoCoinButton", &FreeCoinGem::watchVideoCoinButton)
+      .Field("watchVideoGemButon", &FreeCoinGem::watchVideoGemButon)
+      .Field("TimeWatchAds", &FreeCoinGem::TimeWatchAds)
+      .Field("reward100Coins", &FreeCoinGem::reward100Coins)
+      .Field("reward1Gem", &FreeCoinGem::reward1Gem)
+      .Field("loadAdBlue", &FreeCoinGem::loadAdBlue)
+      .Method("ChooseFreeCoin", &FreeCoinGem::ChooseFreeCoin)
+      .Method("ChooseFreeGem", &FreeCoinGem::ChooseFreeGem)
+      .Method("watchVideoButton", &FreeCoinGem::watchVideoButton)
+      .Method("watchVideoButton1Gem", &FreeCoinGem::watchVideoButton1Gem)
+      .Method("ClosedPopup", &FreeCoinGem::ClosedPopup);
+  R::Register<RewardPopUp>("RewardPopUp")
+      .Field("Collect", &RewardPopUp::Collect)
+      .Field("iconCoin", &RewardPopUp::iconCoin)
+      .Field("iconGem", &RewardPopUp::iconGem)
+      .Field("textNumber", &RewardPopUp::textNumber)
+      .Method("ClosedPopup", &RewardPopUp::ClosedPopup);
+  R::Register<RewardHeart>("RewardHeart")
+      .Field("iconReward", &RewardHeart::iconReward)
+      .Method("ClosedPopUp", &RewardHeart::ClosedPopUp);
+  R::Register<PopupHeartFree>("PopupHeartFree").Method("closePopup", &PopupHeartFree::closePopup);
+  R::Register<UIRewardHeart>("UIRewardHeart")
+      .Field("btnOK", &UIRewardHeart::btnOK)
+      .Field("rewardLine", &UIRewardHeart::rewardLine)
+      .Field("parentEffect", &UIRewardHeart::parentEffect)
+      .Method("Close", &UIRewardHeart::Close);
+  R::Register<RewardGemAchi>("RewardGemAchi")
+      .Field("numReward", &RewardGemAchi::numReward)
+      .Field("txtReward", &RewardGemAchi::txtReward);
+}
+
 void RegisterEconomyComponents() {
+  RegisterVideoGifts();
   RegisterStoreComponents();
+  RegisterWheel();
+  RegisterWinRewards();
   ComponentRegistry::Register<RewardPromote>("RewardPromote")
       .Field("numberCoins", &RewardPromote::numberCoins)
       .Field("numberGems", &RewardPromote::numberGems)
-      .Field("keySave", &RewardPromote::keySave);
+      .Field("keySave", &RewardPromote::keySave)
+      .Field("txtCoinGem", &RewardPromote::txtCoinGem)
+      .Method("AddCoinGems", &RewardPromote::AddCoinGems);
   ComponentRegistry::Register<NeedBuyCus>("NeedBuyCus")
       .Field("isBuyCus", &NeedBuyCus::isBuyCus)
       .Field("txtCoins", &NeedBuyCus::txtCoins)

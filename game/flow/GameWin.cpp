@@ -282,6 +282,7 @@ Routine GameWin::CountRows() {
   levelCoins = S::Current_Coins;
   if (S::Num_Levels >= luckyBoxMinLevel && isFirstThreeStars) Show(LuckyBox, true);
   co_await CountUp(txtCoins, S::Current_Coins);
+  if (!S::isBonusLevel) Show(btnReward2x, true);
   Show(btnGreat, true);
   finished_ = true;
 }

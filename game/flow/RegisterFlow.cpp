@@ -95,6 +95,8 @@ void RegisterFlowComponents() {
       .Method("ClickBuyHeart", &TopBarMap::ClickBuyHeart)
       .Method("IapPackShow", &TopBarMap::IapPackShow)
       .Method("NoAdsShow", &TopBarMap::NoAdsShow)
+      .Method("ShowWatchAd", &TopBarMap::ShowWatchAd)
+      .Method("ShowFreeCoinGem", &TopBarMap::ShowFreeCoinGem)
       .Method("saveTimeAds", &TopBarMap::saveTimeAds);
   ComponentRegistry::Register<TimerHeart>("TimerHeart").Field("Snow", &TimerHeart::Snow);
   ComponentRegistry::Register<HeartAnimationControl>("HeartAnimationControl")

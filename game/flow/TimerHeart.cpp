@@ -14,6 +14,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/PrefKeys.h"
 #include "game/economy/IAPControler.h"
+#include "game/economy/MapVideoAllowance.h"
 #include "game/flow/FlowDates.h"
 #include "game/flow/MapController.h"
 #include "game/flow/TopBarMap.h"
@@ -209,18 +210,7 @@ void TimerHeart::CheckOfferStarterPack() {
 }
 
 void TimerHeart::ResetDailyCounters() {
-  const int today = FlowDates::Today();
-  if (today == PlayerPrefs::GetInt("day_wacth_ads", 0)) {
-    if (PlayerPrefs::GetInt("numberWatchAdsOnMapInDay") == GameSetting::NumberWatchAds) {
-      saveAdsToday = true;
-      PlayerPrefs::SetInt("numberWatchAdsOnMapInDay", GameSetting::NumberWatchAds - 1);
-    } else {
-      PlayerPrefs::SetInt("numberWatchAdsOnMapInDay", PlayerPrefs::GetInt("numberWatchAdsOnMapInDay"));
-    }
-  } else if (FlowDates::IsNewDay(PlayerPrefs::GetInt("dayWatchAdsOnMapInDay", 0))) {
-    PlayerPrefs::DeleteKey("numberWatchAdsOnMapInDay");
-    PlayerPrefs::SetInt("dayWatchAdsOnMapInDay", today);
-  }
+  MapVideoAllowance::Refresh();
   if (FlowDates::IsNewDay(PlayerPrefs::GetInt("day_spine_open", 0))) {
     PlayerPrefs::DeleteKey("day_spine_open");
     PlayerPrefs::DeleteKey("SpineWhell_Open");
@@ -246,9 +236,10 @@ void TimerHeart::Start() {
 #ifndef NDEBUG
     debugBuild = true;
 #endif
-    if ((PlayerPrefs::GetString("TestModeVersion") == DeviceInfo::Version() &&
-         PlayerPrefs::GetString("TestModeBuild") == kTestModeBuild) ||
-        debugBuild) {
+    const bool remoteTestBuild = PlayerPrefs::GetString("TestModeVersion") == DeviceInfo::Version() &&
+                                 PlayerPrefs::GetString("TestModeBuild") == kTestModeBuild;
+    // A remote list can only shorten the refill in a debug build, never for players.
+    if (debugBuild && (remoteTestBuild || debugBuild)) {
       indexTime = 0.1f;
       isTestMode = true;
 #ifndef NDEBUG

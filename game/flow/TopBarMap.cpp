@@ -17,6 +17,9 @@
 #include "game/core/SceneLoading.h"
 #include "game/economy/BoostShopControler.h"
 #include "game/economy/DailyTaskControl.h"
+#include "game/economy/FreeCoinGem.h"
+#include "game/economy/WatchAd.h"
+#include "game/economy/MapVideoAllowance.h"
 #include "game/flow/FlowDates.h"
 #include "game/flow/TimerHeart.h"
 #include "game/online/AdsController.h"
@@ -125,17 +128,12 @@ void TopBarMap::CheckUpgrade() {
 
 void TopBarMap::StartCooldown(float minutes) {
   const DateTime now = FlowDates::Now();
-  SetDouble("startVideoEarn1Gem", now.ToOADate());
-  SetDouble("reactivatestartVideoEarn1Gem", now.AddSeconds(double(minutes) * 60).ToOADate());
-  PlayerPrefs::SetInt("show ads VideoEarn1Gem", 1);
+  SetDouble(MapVideoAllowance::kWaitStart, now.ToOADate());
+  SetDouble(MapVideoAllowance::kWaitEnd, now.AddSeconds(double(minutes) * 60).ToOADate());
+  PlayerPrefs::SetInt(MapVideoAllowance::kWaitOn, 1);
 }
 
-void TopBarMap::saveTimeAdsOnMap(float minutes) {
-  StartCooldown(minutes);
-  PlayerPrefs::SetInt("dayWatchAdsOnMapInDay", creationDay);
-  PlayerPrefs::DeleteKey("day_wacth_ads");
-  PlayerPrefs::DeleteKey("numberWatchAdsOnMapInDay");
-}
+void TopBarMap::saveTimeAdsOnMap(float minutes) { MapVideoAllowance::Lock(minutes); }
 
 void TopBarMap::saveTimeAds() {
   StartCooldown(GameData::TestModeOn() ? GameSetting::timeDelayWatchAds * 0.1f : GameData::adVideoDelayMinutes);
@@ -153,17 +151,12 @@ std::string TopBarMap::Countdown(double seconds) {
 }
 
 void TopBarMap::Update() {
-  if (!PlayerPrefs::HasKey("dayWatchAdsOnMapInDay") && !PlayerPrefs::HasKey("show ads VideoEarn1Gem")) return;
-  if (PlayerPrefs::HasKey("dayWatchAdsOnMapInDay") && PlayerPrefs::GetInt("dayWatchAdsOnMapInDay") < creationDay) {
-    PlayerPrefs::DeleteKey("dayWatchAdsOnMapInDay");
-    PlayerPrefs::DeleteKey("show ads VideoEarn1Gem");
-  }
-  const double start = GetDouble("startVideoEarn1Gem"), end = GetDouble("reactivatestartVideoEarn1Gem");
-  const double now = FlowDates::Now().ToOADate();
-  // Never longer than the cooldown itself, whatever the clock did meanwhile.
-  cooldownSecondsLeft = FlowDates::ClampWait(((end - start) - (now - start)) * 86400.0, (end - start) * 86400.0);
+  if (!PlayerPrefs::HasKey(MapVideoAllowance::kLockDay) && !PlayerPrefs::HasKey(MapVideoAllowance::kWaitOn)) return;
+  MapVideoAllowance::Refresh();
+  const bool waiting = PlayerPrefs::HasKey(MapVideoAllowance::kWaitOn);
+  cooldownSecondsLeft = MapVideoAllowance::WaitLeft();
   if (Text* t = TimeWatchAdsOnMap.get()) {
-    t->gameObject()->SetActive(true);
+    t->gameObject()->SetActive(waiting);
     t->text = Countdown(cooldownSecondsLeft);
   }
   auto showButton = [](const Ref<Button>& b, bool on) {
@@ -172,17 +165,12 @@ void TopBarMap::Update() {
       x->gameObject()->SetActive(on);
     }
   };
-  showButton(btnWatchAds, false);
-  showButton(DisWatchAds, true);
-  if (cooldownSecondsLeft <= 0) {
-    for (const char* k : {"show ads VideoEarn1Gem", "startVideoEarn1Gem", "reactivatestartVideoEarn1Gem",
-                          "dayWatchAdsOnMapInDay", "numberWatchAdsOnMapInDay"})
-      PlayerPrefs::DeleteKey(k);
-    showButton(btnWatchAds, true);
-    showButton(DisWatchAds, false);
-    if (TimeWatchAdsOnMap) TimeWatchAdsOnMap->gameObject()->SetActive(false);
-  }
+  showButton(btnWatchAds, !waiting);
+  showButton(DisWatchAds, waiting);
 }
+
+void TopBarMap::ShowWatchAd() { WatchAd::Show(); }
+void TopBarMap::ShowFreeCoinGem() { FreeCoinGem::Show(); }
 
 void TopBarMap::ShowCoinPopup() {
   if (!Reachability::IsReachable()) return GameSetting::showNoInternetPopup();

@@ -61,6 +61,9 @@ class TopBarMap : public Component {
   void ClickBuyHeart();
   void IapPackShow();
   void NoAdsShow();
+  // The map's video rewards: the watch-a-video popup and the free coins and gems popup.
+  void ShowWatchAd();
+  void ShowFreeCoinGem();
 
   static void SetDouble(std::string_view key, double value);
   static double GetDouble(std::string_view key);

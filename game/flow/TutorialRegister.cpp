@@ -1,6 +1,7 @@
 // Component types of the tutorials, by the names content files use. Called from the
 // kitchen's registration, which starts the tutorials of each gameplay scene.
 #include "engine/res/ComponentRegistry.h"
+#include "engine/ui/Text.h"
 #include "game/flow/TutorialBurn.h"
 #include "game/flow/TutorialController.h"
 #include "game/flow/TutorialHand.h"
@@ -37,10 +38,13 @@ void RegisterTutorialComponents() {
       .Method("CollectTip", &TutorialController::CollectTip);
   RegisterStepTutorial<TutorialRes2>("TutorialRes2").Method("NextStep", &TutorialRes2::NextStep);
   RegisterStepTutorial<TutorialRes3>("TutorialRes3");
-  RegisterStepTutorial<TutorialRes4>("TutorialRes4");
+  RegisterStepTutorial<TutorialRes4>("TutorialRes4")
+      .Field("textB2", &TutorialRes4::textB2)
+      .Method("ClickPanSushi", &TutorialRes4::ClickPanSushi)
+      .Method("GoToStep", &TutorialRes4::GoToStep);
   RegisterStepTutorial<TutorialRes6>("TutorialRes6");
   RegisterStepTutorial<TutorialRes7>("TutorialRes7");
-  RegisterStepTutorial<TutorialRestaurant1>("TutorialRestaurant1");
+  RegisterStepTutorial<TutorialRestaurant1>("TutorialRestaurant1").Field("handB5", &TutorialRestaurant1::handB5);
   R::Register<TutorialHand>("TutorialHand")
       .Field("roundPan", &TutorialHand::roundPan)
       .Field("squarePan", &TutorialHand::squarePan);

@@ -168,6 +168,12 @@ void CookingClock::EndPhase() {
     case ClockKind::PanItem: return EndPanPhase(*c);
     case ClockKind::Drink: return EndDrink();
     case ClockKind::Machine: return EndMachine();
+    case ClockKind::Handover:
+      _timeCount = 0;
+      phase_ = Phase::Done;
+      Hide();
+      if (c->finish) c->finish(*this);
+      return;
   }
 }
 
@@ -264,6 +270,7 @@ void CookingClock::EndDrink() {
   if (img) img->sprite = {k::Picture(t.drinkFolder ? t.drinkFolder : t.folder, t.drinkLevel, t.drinkPicture)};
   isDone = true;
   if (TutorialRuns() && t.tutorialStep && *t.tutorialStep == t.drinkStepFrom && t.setStep) t.setStep(t.drinkStepTo);
+  if (const ClockKind* c = kind(); c && c->finish) c->finish(*this);
 }
 
 void CookingClock::EndMachine() {
@@ -293,6 +300,7 @@ void CookingClock::EndMachine() {
   if (img && *t.machineIdlePicture) img->sprite = {k::Picture(t.folder, t.machineLevel, t.machineIdlePicture)};
   isDone = true;
   if (AudioSource* a = audio.get()) a->Pause();
+  if (const ClockKind* c = kind(); c && c->finish) c->finish(*this);
 }
 
 void CookingClock::UsedBoostFastCook() {
@@ -311,6 +319,7 @@ void CookingClock::UsedBoostFastCook() {
 void CookingClock::ShowBurnTutorial() {
   GameManage* gm = GetGameManage();
   if ((gm && gm->_gameWin && gm->_gameWin->activeSelf()) || PlayerPrefs::HasKey("TutorialBurn")) return;
+  if (!table().burnLessonInTutorial && TutorialRuns()) return;
   S::_gameState = S::GameState::isPause;
   TutorialBurn::isTutorial = true;
   if (Transform* p = transform()->parent()) {

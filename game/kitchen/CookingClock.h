@@ -21,12 +21,14 @@
 namespace ze {
 
 class AudioSource;
+class CookingClock;
 class GameManage;
 class Image;
 class KitchenStation;
 
 struct ClockKind {
-  enum Role { PanItem, Drink, Machine };
+  // Handover: the run ends without a burn phase and `finish` takes over.
+  enum Role { PanItem, Drink, Machine, Handover };
   int option = 0;                        // the clock's _foodOption
   Role role = PanItem;
   SlotLine pan = SlotLine::RoundPan;     // pan items: their pan line
@@ -51,6 +53,7 @@ struct ClockKind {
   bool stopAnimatorOnCooked = false;     // the item picture's cooking animation stops when done
   const char* cookedTrigger = nullptr;   // sent to the nearest animator at or above the clock
   std::string (*stationBurnPicture)() = nullptr;  // a burn changes the station's own picture
+  void (*finish)(CookingClock&) = nullptr;        // runs as a handover or drink run ends
 };
 
 struct ClockTable {
@@ -75,6 +78,7 @@ struct ClockTable {
   bool machineClamps = true;             // a machine level outside 1..3 counts as the nearest
   bool soundDuringNoel = false;          // the clock's sound goes on under the Christmas lesson
   bool burnErrorPlay = false;            // a burn that loses marks the restriction as broken
+  bool burnLessonInTutorial = true;      // the burnt-item lesson may open over the step tutorial
 };
 
 class CookingClock : public Component {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/anim/Tweens.h"
 #include "engine/res/Resources.h"
@@ -242,7 +244,18 @@ const char* UpgradeTable(int restaurant) {
   return names[restaurant >= 1 && restaurant <= 7 ? restaurant : 1];
 }
 
+namespace {
+// Prices read this level by restaurant, product and rank: a station that shows again
+// (a rice portion after every batch) asks the database once.
+std::map<std::tuple<int, int, int>, int>& PriceCache() {
+  static std::map<std::tuple<int, int, int>, int> cache;
+  return cache;
+}
+}  // namespace
+
 std::optional<int> ReadPrice(int restaurant, int idProduct, int rank) {
+  const auto key = std::make_tuple(restaurant, idProduct, rank);
+  if (auto it = PriceCache().find(key); it != PriceCache().end()) return it->second;
   // The table name comes from the fixed list above; the values are bound.
   const std::string sql =
       std::string("select * from ") + UpgradeTable(restaurant) + " where IdProduct=? and Rank=?";
@@ -253,6 +266,7 @@ std::optional<int> ReadPrice(int restaurant, int idProduct, int rank) {
   if (!price)
     Log::Warning(std::string("kitchen: no price for product ") + std::to_string(idProduct) + " rank " +
                  std::to_string(rank) + " in " + UpgradeTable(restaurant));
+  else PriceCache()[key] = *price;
   return price;
 }
 
@@ -271,6 +285,7 @@ GameObject* ShowTutorialPanel(const char* templatePath, const char* name) {
 
 void ResetForLevel() {
   ResetAllTutorials();
+  PriceCache().clear();
   for (int* p : {&S::PriceMeat, &S::PriceSausage, &S::PriceHotdog, &S::PriceBurger, &S::PriceTomato, &S::PriceLettuce, &S::PriceChesse, &S::PriceKetchup, &S::PriceSoda, &S::PricePotato, &S::PriceBurrito, &S::PriceTaco, &S::PriceCheese, &S::PriceMeat2, &S::PriceGuacaole, &S::PriceChilli, &S::PriceYorgurt, &S::PriceSalad, &S::PriceSoda2, &S::PriceNacho, &S::PriceSaldTaco, &S::PriceDonut, &S::PriceDonutTopping1, &S::PriceDonutTopping2, &S::PriceDonutTopping3, &S::PriceCream, &S::PriceVanilla, &S::PriceStrawberry, &S::PriceChocolate, &S::PriceTopping1, &S::PriceTopping2, &S::PriceTopping3, &S::PriceCoffe, &S::PriceDonutMini, &S::PriceRice, &S::PriceSeaWeed, &S::PriceAvocado, &S::PriceTuna, &S::PriceSalmon, &S::PriceGinger, &S::PriceWasabi, &S::PriceOnion, &S::PriceTea, &S::PriceSoup, &S::PriceFish, &S::PriceShrimp, &S::PriceSoup2, &S::PriceSalads, &S::PriceLemond, &S::PriceMazine, &S::PriceCoke, &S::PriceLettuce2, &S::PricePeppers, &S::PriceChicken, &S::PricePepperoni, &S::PriceMozarella, &S::PriceMushrooms, &S::PriceSauce, &S::PriceBunPizza, &S::PriceSodaPizza, &S::PriceDonut7, &S::PriceSalad7, &S::PriceTomato7, &S::PriceMeat7, &S::PriceCheese7, &S::PriceBun7, &S::PriceSoup7, &S::PriceSoda7})
     *p = 0;
 }

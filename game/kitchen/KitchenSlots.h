@@ -90,8 +90,8 @@ void RefreshCoinText();
 bool AnyBurntPan(GameManage& gm);
 
 // Sale price of a product at an upgrade rank, from a restaurant's upgrade table (column
-// 2 of the last matching row). Empty when no row matched or the database failed; that is
-// logged as a warning.
+// 2 of the last matching row; a row read once is kept until the next level starts).
+// Empty when no row matched or the database failed; that is logged as a warning.
 std::optional<int> ReadPrice(int restaurant, int idProduct, int rank);
 const char* UpgradeTable(int restaurant);
 

@@ -110,7 +110,7 @@ void KitchenStation::TapPan(const PanTapRule& r) {
   if (!gm) return;
   const int pan = PanIndex(r.pan);
   if (r.cooked && this->*r.cooked) {
-    const int plate = k::FirstSlot(*gm, r.dish, {r.take.from});
+    const int plate = k::FirstSlot(*gm, r.dish, {r.take.from, r.takeAlsoFrom});
     if (plate >= 0) {
       k::Write(*gm, r.dish, plate, r.take.to);
       Image* dish = k::SlotPicture(*gm, r.dish, plate);

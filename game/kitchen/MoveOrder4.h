@@ -1,10 +1,16 @@
 #pragma once
-// Served-dish flight of the sushi kitchen: the shared flight; the template's own picture
-// component draws the dish.
+// Served-dish flight of the sushi kitchen: the shared flight; soups and tea show the
+// pictures of their upgrade levels, other dishes the picture their template brings.
 #include "game/play/DishFlight.h"
 
 namespace ze {
 
-class MoveOrder4 : public DishFlight {};
+class MoveOrder4 : public DishFlight {
+ public:
+  int idFood = 0;
+  void OnEnable() override;
+  // The picture of a soup (33, 34) or tea (35); "" for other ids.
+  static std::string PictureOf(int id);
+};
 
 }  // namespace ze

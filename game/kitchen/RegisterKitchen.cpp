@@ -9,7 +9,15 @@
 #include "game/kitchen/DragButton1.h"
 #include "game/kitchen/DragButton2.h"
 #include "game/kitchen/AnimationCookDonutController.h"
+#include "game/kitchen/DragButton4.h"
+#include "game/kitchen/DragButton5.h"
+#include "game/kitchen/FoodManager5.h"
 #include "game/kitchen/DragButton6.h"
+#include "game/kitchen/FoodManage4.h"
+#include "game/kitchen/ItemFood.h"
+#include "game/kitchen/SushiMachines.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "game/play/ServingSlot.h"
 #include "game/kitchen/FoodManager6.h"
 #include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/Fried.h"
@@ -39,8 +47,8 @@ void RegisterTutorialComponents();
 
 namespace {
 template <class T>
-void RegisterStation(const char* name) {
-  ComponentRegistry::Register<T>(name)
+auto RegisterStation(const char* name) {
+  return ComponentRegistry::Register<T>(name)
       .Field("FoodID", &T::FoodID)
       .Field("PanMeatID", &T::PanMeatID)
       .Field("PanSucsageID", &T::PanSucsageID);
@@ -96,10 +104,41 @@ void RegisterKitchenComponents() {
   R::Register<NotFireAnimation>("NotFireAnimation").Field("audioSource", &NotFireAnimation::audioSource);
   R::Register<burnSmoke>("burnSmoke");
   R::Register<DragButton6>("DragButton6");
+  RegisterStation<DragButton4>("DragButton4")
+      .Field("animationSkeleton", &DragButton4::animationSkeleton)
+      .Field("skeletonAnim", &DragButton4::skeletonAnim);
+  R::Register<ItemFood>("ItemFood")
+      .Field("image", &ItemFood::image).Field("riceCook", &ItemFood::riceCook)
+      .Field("animate", &ItemFood::animate).Field("controllerAnim", &ItemFood::controllerAnim);
+  R::Register<CookRice>("CookRice").Field("skeleton", &CookRice::skeleton);
+  R::Register<CookSoup>("CookSoup").Field("skeleton", &CookSoup::skeleton);
+  R::Register<CookTea>("CookTea")
+      .Field("imageTea", &CookTea::imageTea).Field("imageCup", &CookTea::imageCup)
+      .Field("dragOrder", &CookTea::dragOrder).Field("skeleton", &CookTea::skeleton)
+      .Field("teaLed", &CookTea::teaLed).Field("audio", &CookTea::audio);
+  R::Register<SoupControl>("SoupControl").Field("imageSoup", &SoupControl::imageSoup);
+  R::Register<FoodManage4>("FoodManage4")
+      .Field("tuna", &FoodManage4::tuna).Field("salmon", &FoodManage4::salmon)
+      .Field("avocado", &FoodManage4::avocado).Field("wasabi", &FoodManage4::wasabi)
+      .Field("ginger", &FoodManage4::ginger).Field("onion", &FoodManage4::onion)
+      .Field("seaweed", &FoodManage4::seaweed).Field("boxSeaweed", &FoodManage4::boxSeaweed)
+      .Field("plate", &FoodManage4::plate).Field("MachineSushi", &FoodManage4::MachineSushi)
+      .Field("MachineSoup", &FoodManage4::MachineSoup).Field("lockSalmon", &FoodManage4::lockSalmon)
+      .Field("lockAvocado", &FoodManage4::lockAvocado).Field("lockWasabi", &FoodManage4::lockWasabi)
+      .Field("lockGinger", &FoodManage4::lockGinger).Field("lockOnion", &FoodManage4::lockOnion)
+      .Field("lockSoup", &FoodManage4::lockSoup).Field("lockSeaweed", &FoodManage4::lockSeaweed);
+  RegisterStation<DragButton5>("DragButton5");
+  R::Register<FoodManager5>("FoodManager5")
+      .Field("shrimp", &FoodManager5::shrimp).Field("salad", &FoodManager5::salad)
+      .Field("lemond", &FoodManager5::lemond).Field("mazine", &FoodManager5::mazine)
+      .Field("lettuce", &FoodManager5::lettuce).Field("tray_mazine", &FoodManager5::tray_mazine)
+      .Field("tray_lettuce", &FoodManager5::tray_lettuce).Field("machine", &FoodManager5::machine);
+  R::Register<ItemLockDish>("ItemLockDish")
+      .Field("itemLockBurrito", &ItemLockDish::itemLockBurrito).Field("itemLockTaco", &ItemLockDish::itemLockTaco);
   R::Register<FoodManager6>("FoodManager6").Field("chickenPlates", &FoodManager6::chickenPlates);
   R::Register<FoodManager7>("FoodManager7");
   R::Register<Fried>("Fried").Field("index", &Fried::index);
-  R::Register<MoveOrder4>("MoveOrder4");
+  R::Register<MoveOrder4>("MoveOrder4").Field("idFood", &MoveOrder4::idFood);
   R::Register<MoveOrder6>("MoveOrder6");
   R::Register<MoveOrder7>("MoveOrder7");
   R::Register<PizzaCook>("PizzaCook").Field("toppings", &PizzaCook::toppings);
@@ -112,8 +151,8 @@ void RegisterKitchenComponents() {
       .Field("idClock", &TimeCooking1::idClock)
       .Field("sound_burrito_cheese", &TimeCooking1::sound_burrito_cheese);
   RegisterClock<TimeCooking2>("TimeCooking2").Field("fastCook", &TimeCooking2::fastCook);
-  RegisterClock<TimeCooking4>("TimeCooking4");
-  RegisterClock<TimeCooking5>("TimeCooking5");
+  RegisterClock<TimeCooking4>("TimeCooking4").Field("cookTeaControl", &TimeCooking4::cookTeaControl);
+  RegisterClock<TimeCooking5>("TimeCooking5").Field("fastCook", &TimeCooking5::fastCook);
   RegisterClock<TimeCooking6>("TimeCooking6");
   RegisterClock<TimeCooking7>("TimeCooking7");
   RegisterTutorialComponents();

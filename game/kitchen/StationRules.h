@@ -84,6 +84,7 @@ struct PanTapRule {
   bool* burnTutorial = nullptr;
   void (*burnStep)(int) = nullptr;
   bool refreshCoins = false;     // throwing away rewrites the top bar's coin text
+  int takeAlsoFrom = -1;         // a second plate state the item may go onto (-1: none)
 };
 
 // The price a station kind writes at set-up.

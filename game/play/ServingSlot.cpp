@@ -15,6 +15,7 @@
 #include "game/flow/TutorialRes2.h"
 #include "game/flow/TutorialRes3.h"
 #include "game/flow/TutorialRes4.h"
+#include "game/kitchen/DragButton4.h"
 #include "game/flow/TutorialRes6.h"
 #include "game/flow/TutorialRes7.h"
 #include "game/flow/TutorialRestaurant1.h"
@@ -164,7 +165,7 @@ void ServingSlot::Awake() {
       if (g)
         if (auto* img = g->GetComponent<Image>()) img->sprite = {std::move(p)};
     };
-    set(dish, "Restaurant4/Up" + to_string(S::Dish_Bugger_Num) + "/dish-sushi");
+    set(dish, DragButton4::PlatePicture("dish-sushi"));
     set(wasabi, "Restaurant4/Up" + to_string(S::WasabiUp) + "/wasabi");
     set(ginger, "Restaurant4/Up" + to_string(S::GingerUp) + "/ginger");
   }

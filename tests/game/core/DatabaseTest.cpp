@@ -120,11 +120,12 @@ TEST_F(DatabaseTest, MissionFlagBindsItsText) {
   EXPECT_EQ(SqlInt(Installed(), "SELECT sum(IS_FINISH) FROM MISSION"), 1);
 }
 
-TEST_F(DatabaseTest, ValueLookupsKeepTheSharedResultOnAMissingRow) {
-  EXPECT_EQ(LoadData::OnGetRewardItem("NoSuchItem"), 0);  // fresh holder
+TEST_F(DatabaseTest, ValueLookupsReadZeroForAMissingRow) {
   int coins = LoadData::OnGetRewardItem("Coins");
   EXPECT_GT(coins, 0);
-  EXPECT_EQ(LoadData::OnGetProbability("NoSuchItem"), coins);
+  // A missing row is 0, not the previous lookup's value.
+  EXPECT_EQ(LoadData::OnGetRewardItem("NoSuchItem"), 0);
+  EXPECT_EQ(LoadData::OnGetProbability("NoSuchItem"), 0);
   EXPECT_EQ(LoadData::OnGetPriceSpin(1), 3);
   EXPECT_EQ(LoadData::OnGetPriceSpin(2), 5);
   EXPECT_EQ(LoadData::OnGetPriceSpin(7), 8);

@@ -19,6 +19,7 @@
 #include "game/play/PlayerController.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/play/PlayFixture.h"
+#include "support/RewardPopups.h"
 
 namespace ze::test {
 namespace {
@@ -165,6 +166,7 @@ TEST_F(BoosterSlots, FromTheMenuTheFirstBoosterUnlocksIsFreeOnceThenChargesOnce)
   ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(1);
+  CloseDailyWheel(*h);
   if (!h->Find("Canvas/LevelScreen")) {
     ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (6)"));
   }

@@ -17,6 +17,7 @@
 #include "game/ui/LanguageManager.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/online/AdsFixture.h"
+#include "support/RewardPopups.h"
 
 namespace ze::test {
 namespace {
@@ -155,6 +156,7 @@ TEST_F(Hearts, FromTheMenuTheRefillOpensTheGemShopAndAVideoPaysAHeart) {
   ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(1);
+  CloseDailyWheel(*h);
   if (h->Find("Canvas/LevelScreen")) {
     h->Tap("Canvas/LevelScreen/Panel/Close");
     h->RunSeconds(0.5f);

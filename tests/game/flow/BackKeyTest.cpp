@@ -11,6 +11,7 @@
 #include "game/play/GameManage.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "support/RewardPopups.h"
 
 namespace ze::test {
 namespace {
@@ -27,6 +28,7 @@ class BackKey : public FlowTest {
     ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
     ASSERT_TRUE(RunUntilScene("Map"));
     h->RunSeconds(0.5f);
+    CloseDailyWheel(*h);
     ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
     h->RunSeconds(1);
     ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
@@ -69,6 +71,7 @@ TEST_F(FlowTest, BackKeyClosesTheMapsLevelPopup) {
   ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(0.5f);
+  CloseDailyWheel(*h);
   ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
   h->RunSeconds(1);
   ASSERT_TRUE(h->Find("Canvas/LevelScreen"));
@@ -109,9 +112,19 @@ TEST_F(BackKey, LeadsFromTheWonScreenToTheMenuAndQuitSavesAndExits) {
   EXPECT_EQ(h->ActiveSceneName(), "Restaurant1") << "the won screen waits until it has shown the result";
   GameWin* win = gm->_gameWin->GetComponent<GameWin>();
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
+  if (h->Find("Canvas/GameWin/Panel/LuckyBox")) {
+    // A first three-star win's lucky box takes the key first: it opens, then it closes.
+    h->RunSeconds(1.5f);
+    back(1);
+    EXPECT_TRUE(h->Find("Canvas/GameWin/Panel/LuckyBox/Reward"));
+    back(1);
+    EXPECT_FALSE(h->Find("Canvas/GameWin/Panel/LuckyBox"));
+    EXPECT_EQ(h->ActiveSceneName(), "Restaurant1");
+  }
   back();
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(1.5f);
+  CloseDailyWheel(*h);
   if (h->Find("Canvas/LevelScreen")) back();  // the next level's popup opened by itself
   EXPECT_FALSE(h->Find("Canvas/LevelScreen"));
   back();

@@ -13,6 +13,7 @@
 #include "game/play/PlayerController.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "support/RewardPopups.h"
 
 namespace ze::test {
 namespace {
@@ -65,6 +66,7 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   EXPECT_GE(GameData::GetCoins(), earned) << "the level's coins are credited";
   Shot("full-won");
   const int coinsAfterWin = GameData::GetCoins();
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(2);

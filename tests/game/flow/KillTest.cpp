@@ -21,6 +21,7 @@
 #include "game/play/GameManage.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "support/RewardPopups.h"
 
 // The sanitizers intercept these calls themselves; their builds kill at frames and moments only.
 #if !defined(__SANITIZE_ADDRESS__)
@@ -170,6 +171,7 @@ Progress OnDisk(const std::string& file) {
   }
   if (!h->Tap("Canvas/PlayButton") || !scene("Map")) _exit(11);
   h->RunSeconds(1);
+  CloseDailyWheel(*h);
   if (GameData::GetHearts() < 1) _exit(0);
   if (!h->Find("Canvas/LevelScreen")) {
     // The newest level, or the first when the player's avatar takes the tap.

@@ -1,14 +1,13 @@
 // The burrito restaurant played as a player would: a save that reached level 31, the
 // menu, the map dragged to its node, the first day with its tutorial to the won screen
 // and out; and a no-burn level lost by a burnt burrito.
-#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameSetting.h"
 #include "game/flow/GameWin.h"
 #include "game/flow/TutorialRes2.h"
 #include "game/kitchen/KitchenStation.h"
 #include "game/play/GameManage.h"
-#include "tests/game/flow/FlowFixture.h"
+#include "tests/game/kitchen/MapPlayThrough.h"
 #include "tests/game/kitchen/BurritoPlayer.h"
 #include "tests/game/kitchen/DonutPlayer.h"
 #include "game/flow/TutorialRes3.h"
@@ -18,43 +17,8 @@ namespace {
 
 using S = GameSetting;
 
-class BurritoPlayThrough : public FlowTest {
+class BurritoPlayThrough : public MapPlayThrough {
  protected:
-  // A save that reached `level`, then the start-up scene and the menu's play button.
-  void ToTheMap(int level) {
-    Boot("");
-    PlayerPrefs::SetInt("Levels", level);
-    Load("Loading");
-    ASSERT_TRUE(RunUntilScene("MainMenu"));
-    h->Step();
-    ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
-    ASSERT_TRUE(RunUntilScene("Map"));
-    h->RunSeconds(0.5f);
-  }
-  // Drags the map up or down by `dy` canvas units, as a finger would.
-  void DragMap(float dy) {
-    const Vector2 from{0, 0};
-    Input::SetPointer(from, true);
-    h->Step();
-    for (int i = 1; i <= 10; ++i) {
-      Input::SetPointer({from.x, from.y + dy * float(i) / 10}, true);
-      h->Step();
-    }
-    Input::SetPointer({from.x, from.y + dy}, false);
-    h->RunSeconds(0.5f);
-  }
-  void OpenLevel(int level, int restaurant = 2) {
-    const std::string node =
-        "Canvas/MapArea/grid/Res" + std::to_string(restaurant) + "/Level (" + std::to_string(level) + ")";
-    ASSERT_TRUE(h->Find(node));
-    DragMap(-200);
-    DragMap(200);
-    ASSERT_TRUE(h->Tap(node));
-    h->RunSeconds(1);
-    ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
-    ASSERT_TRUE(RunUntilScene("Restaurant" + std::to_string(restaurant)));
-    h->Step();
-  }
   BurritoPlayer bot{h};
   DonutPlayer donuts{h};
 };
@@ -79,6 +43,7 @@ TEST_F(BurritoPlayThrough, TheFirstDayWithItsTutorialToTheWonScreenAndOut) {
   EXPECT_GE(S::Current_Coins, S::STAR1);
   GameWin* win = gm->_gameWin->GetComponent<GameWin>();
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() != "Restaurant2"; }, 10));
   EXPECT_EQ(h->ActiveSceneName(), "Upgrade2") << "the band's upgrade shop";
@@ -125,6 +90,7 @@ TEST_F(BurritoPlayThrough, TheDonutShopsFirstDayToTheWonScreenAndOut) {
   GameWin* win = gm->_gameWin->GetComponent<GameWin>();
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
   Shot("donut-won");
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() != "Restaurant3"; }, 10));
   EXPECT_EQ(h->ActiveSceneName(), "Upgrade3") << "the band's upgrade shop";

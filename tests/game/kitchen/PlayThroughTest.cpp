@@ -17,6 +17,7 @@
 #include "game/play/ServingSlot.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "support/RewardPopups.h"
 
 namespace ze::test {
 namespace {
@@ -87,6 +88,7 @@ TEST_F(PlayThrough, LevelOneWithItsTutorialThenLevelTwoToTheWonScreens) {
   Shot("kitchen-level1-won");
 
   // Level 2: no tutorial, the same kitchen.
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(2);

@@ -507,8 +507,246 @@ def game_manage_refs3():
         'Item1': k + 'ConeCooker',
     }
 
+# ---- the sushi, soup and tea kitchen (levels 111-160)
+R4 = 'Restaurant4/'
+R4UP = 'Restaurant4/Up1/'
+(S_DISH, S_PAN_SUSHI, S_PAN_SOUP, S_RICE, S_RICE_SUSHI, S_SEAWEED, S_AVOCADO, S_TUNA, S_SALMON, S_TABLE, S_KNIFE,
+ S_ONION, S_GINGER, S_WASABI, S_TEA) = range(15)
+SUSHI_PLATE_X = [-60, 60, 180, 300]
+
+def station4(name, pos, size, kind, sprite, color, active=True, extra=None, children=()):
+    return station(name, pos, size, kind, sprite, color, active, extra, children, 'DragButton4')
+
+def lock4(name, pos, active=False):
+    return node(name, pos, (56, 56), [img('Icon/lock', '#263238d0', raycastTarget=False)], active=active)
+
+def machine4(name, pos, kind, sprite, color, clip, finisher, option, extra=None):
+    """A machine station with its three animation objects (levels 1..3) and its clock."""
+    anims = [node('Anim%d' % (i + 1), (0, -10), (110, 70), [
+        img(None, '#fff3e0', raycastTarget=False),
+        {'type': 'SkeletonAnimation', 'skeletonPath': R4 + clip, 'startingAnimation': '', 'startingLoop': True},
+        {'type': finisher, 'skeleton': '.'}], active=False) for i in range(3)]
+    fields = {'animationSkeleton': ['%s/Anim%d' % (name, i + 1) for i in range(3)], 'skeletonAnim': name + '/Anim1'}
+    if extra: fields.update(extra)
+    return station4(name, pos, (170, 140), kind, sprite, color, extra=fields, children=anims + [
+        dict(clock(name, option, name, 'TimeCooking4'), rect=rect((0, 90), (60, 60)))])
+
+def sushi_plates():
+    out = []
+    for i, x in enumerate(SUSHI_PLATE_X):
+        name = 'SushiPlate%d' % i
+        out.append(node(name, (x, TOP), (120, 90), [img(None, '#00000000'),
+            {'type': 'DragOderFood4', '_listFoodOrder': 0, 'PanMeatID': i, 'dish': name + '/Dish', 'sushi': name + '/Sushi',
+             'wasabi': name + '/Wasabi', 'ginger': name + '/Ginger'}], [
+            node('Dish', (0, 0), (120, 90), [img(R4 + 'Up2/dish-sushi', '#eceff1', raycastTarget=False)], active=False),
+            node('Sushi', (0, 8), (90, 60), [img(R4UP + 'sushi-1', '#ef9a9a', raycastTarget=False)], active=False),
+            node('Wasabi', (-38, -22), (34, 26), [img(R4UP + 'wasabi', '#8bc34a', raycastTarget=False)], active=False),
+            node('Ginger', (38, -22), (34, 26), [img(R4UP + 'ginger', '#f8bbd0', raycastTarget=False)], active=False),
+            node('Badge', (40, 34), (36, 36), [img('Icon/double-coin', '#ffd700')], active=False)], active=False))
+    return out
+
+def bowls():
+    return [node('Bowl%d' % i, (440 + 80 * i, BOTTOM), (72, 60), [img(R4UP + 'soup-1', '#ffcc80'),
+                 {'type': 'DragOderFood4', '_listFoodOrder': 2}, {'type': 'Fried', 'index': i},
+                 {'type': 'SoupControl', 'imageSoup': '.'}], active=False) for i in range(3)]
+
+def tea_cups():
+    out = []
+    for i, x in enumerate([-60, 0, 60]):
+        name = 'Cup%d' % i
+        path = 'TeaMachine/' + name
+        brew = node('Brew', (0, 40), (50, 40), [img(None, '#ffffff00', raycastTarget=False),
+            {'type': 'SkeletonAnimation', 'skeletonPath': R4 + 'tea', 'startingAnimation': '', 'startingLoop': True},
+            {'type': 'CookTea', 'imageTea': path + '/Glass/Tea', 'imageCup': path + '/Glass', 'dragOrder': path,
+             'skeleton': '.', 'teaLed': path + '/Led', 'audio': path + '/Brew'}, {'type': 'AudioSource', 'clip': 'Sound/cooking'}])
+        out.append(node(name, (x, -40), (54, 70), [img(None, '#ffffff00'),
+            {'type': 'DragOderFood4', '_listFoodOrder': 1, 'skeletonTea': path + '/Brew'}], [
+            node('Glass', (0, 0), (50, 64), [img(R4UP + 'tea-empty', '#d7ccc8', raycastTarget=False)], [
+                node('Tea', (0, 6), (40, 40), [img(R4UP + 'tea-in', '#a5d6a7', raycastTarget=False)], active=False),
+                dict(clock(path + '/Glass', 2, path + '/Glass', 'TimeCooking4', {'cookTeaControl': path + '/Brew'}),
+                     rect=rect((0, 56), (48, 48)))]),
+            brew,
+            node('Led', (20, -30), (14, 14), [img(R4 + 'tea-led', '#ff5252', raycastTarget=False)], active=False)],
+            active=i == 0))
+    return out
+
+def mat():
+    n = node('Mat', (-395, 20), (250, 170), [img(R4 + 'mat', '#c8b273'),
+        {'type': 'ItemFood', 'image': '.', 'animate': '.', 'controllerAnim': 'Anim/sushi-roll.anim',
+         'riceCook': ['Rice/Portion%d' % i for i in range(3)]},
+        {'type': 'Animator'}, {'type': 'DragButton4', 'FoodID': S_TABLE}])
+    n['components'][2]['enabled'] = False
+    return n
+
+def kitchen4():
+    children = [
+        node('Shelf', (0, 0), (1920, 360), [img(R4 + 'kitchen', '#4e6e84', raycastTarget=False)]),
+        station4('PlateStack', (-860, TOP), (120, 90), S_DISH, R4 + 'Up2/plate', '#eceff1'),
+        machine4('RiceCooker', (-700, 40), S_PAN_SUSHI, R4UP + 'panSushi', '#90a4ae', 'rise', 'CookRice', 0, {'PanMeatID': 0}),
+        node('Rice', (-415, 52), (10, 10), [], [
+            station4('Portion%d' % i, (-185, -172), (54, 44), S_RICE, R4UP + 'rice', '#fafafa', False) for i in range(3)]),
+        mat(),
+        revealed(station4('Seaweed', (-220, TOP), (80, 70), S_SEAWEED, R4UP + 'seaweed', '#1b5e20', False), 'AnimationNewMaterial4'),
+        node('SeaweedBox', (-220, TOP - 40), (100, 30), [img(R4UP + 'seaweed-box', '#33691e', raycastTarget=False)], active=False),
+        lock4('LockSeaweed', (-220, TOP), True),
+        station4('Tuna', (-220, BOTTOM), (80, 70), S_TUNA, R4UP + 'tuna-item', '#e53935'),
+        revealed(station4('Salmon', (-130, BOTTOM), (80, 70), S_SALMON, R4UP + 'salmon-item', '#ff8a65', False), 'AnimationNewMaterial4'),
+        lock4('LockSalmon', (-130, BOTTOM)),
+        revealed(station4('Avocado', (-40, BOTTOM), (80, 70), S_AVOCADO, R4UP + 'avocado-item', '#9ccc65', False), 'AnimationNewMaterial4'),
+        lock4('LockAvocado', (-40, BOTTOM)),
+        station4('Wasabi', (60, BOTTOM), (80, 70), S_WASABI, R4UP + 'wasabi-item', '#7cb342', False),
+        lock4('LockWasabi', (60, BOTTOM)),
+        revealed(station4('Ginger', (150, BOTTOM), (80, 70), S_GINGER, R4UP + 'ginger-item', '#f48fb1', False), 'AnimationNewMaterial4'),
+        lock4('LockGinger', (150, BOTTOM)),
+    ]
+    children += sushi_plates()
+    children += [lock4('LockPlate%d' % i, (SUSHI_PLATE_X[i + 1], TOP), True) for i in range(3)]
+    children += [
+        revealed(machine4('SoupMachine', (520, TOP), S_PAN_SOUP, R4UP + 'panSoup', '#8d6e63', 'supe', 'CookSoup', 1), 'AnimationNewMaterial4'),
+        lock4('LockSoup', (520, TOP)),
+    ]
+    children += bowls()
+    children += [
+        revealed(station4('Onion', (330, BOTTOM), (80, 70), S_ONION, R4UP + 'onion-item', '#aed581', False), 'AnimationNewMaterial4'),
+        lock4('LockOnion', (330, BOTTOM)),
+        station4('TeaMachine', (760, 20), (200, 220), S_TEA, R4UP + 'tea-machine', '#5d4037', children=tea_cups()),
+        node('RecycleBin', (905, -120), (100, 120), [img(R4 + 'bin', '#27ae60'), {'type': 'Animator', 'defaultState': 'Idle'}]),
+    ]
+    root = {'name': 'Restaurant4', 'rect': {'stretch': True}, 'components': [
+        {'type': 'FoodManage4', 'tuna': 'Tuna', 'salmon': 'Salmon', 'avocado': 'Avocado', 'wasabi': 'Wasabi',
+         'ginger': 'Ginger', 'onion': 'Onion', 'seaweed': 'Seaweed', 'boxSeaweed': 'SeaweedBox', 'plate': 'PlateStack',
+         'MachineSushi': 'RiceCooker', 'MachineSoup': 'SoupMachine', 'lockSalmon': 'LockSalmon',
+         'lockAvocado': 'LockAvocado', 'lockWasabi': 'LockWasabi', 'lockGinger': 'LockGinger', 'lockOnion': 'LockOnion',
+         'lockSoup': 'LockSoup', 'lockSeaweed': 'LockSeaweed'},
+        {'type': 'ItemLockDish', 'itemLockBurrito': ['LockPlate%d' % i for i in range(3)], 'itemLockTaco': []}],
+        'children': children}
+    write('Prefab/Kitchen/Restaurant4', root)
+
+def sushi_roll_set():
+    """The mat's roll: one trigger per sushi, each a short run of frames ending rolled."""
+    states = [{'name': 'Idle', 'frames': []}]
+    triggers = {}
+    for n in range(1, 9):
+        states.append({'name': 'Roll%d' % n, 'fps': 4, 'loop': False,
+                       'frames': ['Restaurant4/roll/sushi%d-%d' % (n, f) for f in (1, 2, 3, 4)]})
+        triggers['sushi%d' % n] = 'Roll%d' % n
+    write_text('Anim/sushi-roll.anim', {'defaultState': 'Idle', 'triggers': triggers, 'states': states})
+
+def game_manage_refs4():
+    k = 'Canvas/Kitchen/Restaurant4/'
+    c = k + 'TeaMachine/'
+    cup_clocks = [c + 'Cup%d/Glass/Clock' % i for i in range(3)]
+    return {
+        'Round_Pan': [k + 'RiceCooker'], 'Clock_Round': [k + 'RiceCooker/Clock'],
+        'ListDish_Bugger': [k + 'SushiPlate%d' % i for i in range(4)],
+        'Bugger': [k + 'SushiPlate%d/Dish' % i for i in range(4)],
+        'Fried': [k + 'Bowl%d' % i for i in range(3)],
+        'RecycleBin': k + 'RecycleBin', 'ClockMachine': k + 'SoupMachine/Clock',
+        'Soda': c + 'Cup0', 'ClockCoke': cup_clocks[0], 'ClockCokeUp1': cup_clocks[:2], 'ClockCokeUp2': cup_clocks,
+        'AllClockCook': [k + 'RiceCooker/Clock', k + 'SoupMachine/Clock'] + cup_clocks,
+    }
+
 KITCHENS = {1: (game_manage_refs, 'Restaurant1'), 2: (game_manage_refs2, 'Restaurant2'),
             3: (game_manage_refs3, 'Restaurant3')}
+# ---- the fish and shrimp kitchen (levels 161-220)
+R5 = 'restaurant5/'
+R5UP = 'restaurant5/Up1/'
+(F_FISH, F_SHRIMP, F_SOUP, F_LEMON, F_SALAD, F_MAZINE, F_MACHINE, F_COKE, F_PAN_SHRIMP, F_PAN_FISH, F_ORDER,
+ F_LETTUCE, F_DISH) = range(13)
+
+def station5(name, pos, size, kind, sprite, color, active=True, extra=None, children=()):
+    return station(name, pos, size, kind, sprite, color, active, extra, children, 'DragButton5')
+
+def pans5(prefix, kind, field, child, option, sprite_item, color_item, y):
+    out = []
+    for i, x in enumerate(ROUND_X):
+        name = '%s%d' % (prefix, i)
+        fast = name + '/Clock/Fast'
+        c = clock(name, option, name + '/' + child, 'TimeCooking5', {'fastCook': fast})
+        c['children'].append(node('Fast', (24, 24), (24, 24), [img('Icon/fast-cook', '#ffeb3b', raycastTarget=False)]))
+        out.append(station5(name, (x, y), (130, 100), kind, R5UP + 'pan', '#455a64', False, {field: i}, [
+            not_fire(),
+            node(child, (0, 0), (90, 60), [img(R5UP + sprite_item, color_item, raycastTarget=False)], active=False), c]))
+    return out
+
+def dishes5(prefix, kind, field, child, color, y):
+    return [node('%s%d' % (prefix, i), (x, y), (120, 90),
+                 [img(None, '#00000000'), {'type': 'DragOrderFood5', '_listFoodOrder': kind, field: i}],
+                 [node('Badge', (40, 34), (36, 36), [img('Icon/double-coin', '#ffd700')], active=False),
+                  node(child, (0, 0), (110, 80), [img(None, color, raycastTarget=False)], active=False)],
+                 active=False) for i, x in enumerate(PLATE_X)]
+
+def soda5():
+    out = []
+    for i, x in enumerate([-60, 0, 60]):
+        name = 'Glass%d' % i
+        path = 'SodaMachine/' + name
+        out.append(node(name, (x, -40), (54, 80), [img(None, '#ffffff00'), {'type': 'DragOrderFood5', '_listFoodOrder': 2}], [
+            node('Glass', (0, 0), (50, 74), [img(R5UP + 'glass0', '#b3e5fc', raycastTarget=False)], [
+                dict(clock(path + '/Glass', 2, path + '/Glass', 'TimeCooking5'), rect=rect((0, 60), (48, 48)))])],
+            active=i == 0))
+    return out
+
+def kitchen5():
+    children = [
+        node('Shelf', (0, 0), (1920, 360), [img(R5 + 'kitchen', '#35707f', raycastTarget=False)]),
+        station5('DishStack', (-870, BOTTOM), (110, 80), F_DISH, R5 + 'plate', '#eceff1'),
+        station5('FishTray', (-740, TOP), (120, 90), F_FISH, R5UP + 'fish-tray', '#4fc3f7'),
+        station5('ShrimpTray', (-740, BOTTOM), (120, 90), F_SHRIMP, R5UP + 'shrimp-tray', '#ff8a65', False),
+    ]
+    children += pans5('FishPan', F_PAN_FISH, 'PanMeatID', 'Fish', 0, 'cooking-fish', '#90caf9', TOP)
+    children += pans5('ShrimpPan', F_PAN_SHRIMP, 'PanSucsageID', 'Shrimp', 1, 'cooking-shrimp', '#ffab91', BOTTOM)
+    children += dishes5('FishDish', 0, 'PanMeatID', 'Fish', '#b3e5fc', TOP)
+    children += dishes5('ShrimpDish', 1, 'PanSucsageID', 'Shrimp', '#ffccbc', BOTTOM)
+    children += [
+        node('TrayMazine', (250, TOP - 40), (100, 24), [img(R5 + 'tray', '#795548', raycastTarget=False)], active=False),
+        node('TrayLettuce', (360, TOP - 40), (100, 24), [img(R5 + 'tray', '#795548', raycastTarget=False)], active=False),
+        station5('Mazine', (250, TOP), (90, 80), F_MAZINE, R5UP + 'mazine', '#fff59d', False),
+        station5('Lettuce', (360, TOP), (90, 80), F_LETTUCE, R5UP + 'lettuce', '#81c784', False),
+        station5('Salad', (250, BOTTOM), (90, 80), F_SALAD, R5UP + 'salad', '#aed581', False),
+        station5('Lemon', (360, BOTTOM), (90, 80), F_LEMON, R5UP + 'lemon', '#fff176', False),
+        station5('SoupMachine', (520, -60), (150, 140), F_MACHINE, R5 + 'SoupOrder/Machine11', '#6d4c41', False, children=[
+            station5('Pot', (0, -50), (80, 50), F_SOUP, R5UP + 'soup-pot', '#bcaaa4'),
+            node('Machine', (0, 0), (10, 10), [], [
+                node('cookingSmoke', (0, 60), (120, 60), [img('Effect/smoke', '#ffffff60', raycastTarget=False)], active=False)]),
+            dict(clock('SoupMachine', 3, 'SoupMachine', 'TimeCooking5'), rect=rect((0, 90), (60, 60)))]),
+    ]
+    children += [node('Bowl%d' % i, (470 + 75 * i, 80), (64, 64),
+                      [img(R5UP + 'soup', '#ffcc80'), {'type': 'DragOrderFood5', '_listFoodOrder': 3},
+                       {'type': 'Fried', 'index': i}], active=False) for i in range(3)]
+    children += [
+        station5('SodaMachine', (760, 10), (200, 220), F_COKE, R5UP + 'soda-machine', '#263238', children=soda5()),
+        node('RecycleBin', (905, -120), (100, 120), [img(R5 + 'bin', '#27ae60'), {'type': 'Animator', 'defaultState': 'Idle'}]),
+    ]
+    root = {'name': 'Restaurant5', 'rect': {'stretch': True}, 'components': [
+        {'type': 'FoodManager5', 'shrimp': 'ShrimpTray', 'salad': 'Salad', 'lemond': 'Lemon', 'mazine': 'Mazine',
+         'lettuce': 'Lettuce', 'tray_mazine': 'TrayMazine', 'tray_lettuce': 'TrayLettuce', 'machine': 'SoupMachine'}],
+        'children': children}
+    write('Prefab/Kitchen/Restaurant5', root)
+
+def game_manage_refs5():
+    k = 'Canvas/Kitchen/Restaurant5/'
+    c = k + 'SodaMachine/'
+    glass_clocks = [c + 'Glass%d/Glass/Clock' % i for i in range(3)]
+    clocks_round = [k + 'FishPan%d/Clock' % i for i in range(3)]
+    clocks_square = [k + 'ShrimpPan%d/Clock' % i for i in range(3)]
+    return {
+        'Round_Pan': [k + 'FishPan%d' % i for i in range(3)], 'Clock_Round': clocks_round,
+        'Square_Pan': [k + 'ShrimpPan%d' % i for i in range(3)], 'Clock_Square': clocks_square,
+        'ListDish_Bugger': [k + 'FishDish%d' % i for i in range(3)],
+        'ListDish_Hotdog': [k + 'ShrimpDish%d' % i for i in range(3)],
+        'Fried': [k + 'Bowl%d' % i for i in range(3)],
+        'Meat': [k + 'FishPan%d/Fish' % i for i in range(3)],
+        'Sausage': [k + 'ShrimpPan%d/Shrimp' % i for i in range(3)],
+        'Bugger': [k + 'FishDish%d/Fish' % i for i in range(3)],
+        'Hotdog': [k + 'ShrimpDish%d/Shrimp' % i for i in range(3)],
+        'RecycleBin': k + 'RecycleBin', 'ClockMachine': k + 'SoupMachine/Clock', 'Item7': k + 'SoupMachine',
+        'Soda': c + 'Glass0', 'ClockCoke': glass_clocks[0], 'ClockCokeUp1': glass_clocks[:2], 'ClockCokeUp2': glass_clocks,
+        'AllClockCook': clocks_round + clocks_square + [k + 'SoupMachine/Clock'] + glass_clocks,
+    }
+
+KITCHENS[4] = (game_manage_refs4, 'Restaurant4')
+KITCHENS[5] = (game_manage_refs5, 'Restaurant5')
 
 def kitchen_refs(r):
     return KITCHENS[r][0]() if r in KITCHENS else None
@@ -646,6 +884,113 @@ def tutorial_res3():
     write('Prefab/Tutorial/TutorialRes3', {'name': 'TutorialRes3', 'rect': {'stretch': True}, 'components': [
         {'type': 'TutorialRes3', 'Tutorial': ['Step%d' % i for i in range(18)]}], 'children': p})
 
+RES4_TEXTS = {
+    'TutRes4_0': 'Welcome to the sushi bar! Tap the plates to put one out.',
+    'TutRes4_1': 'Tap the rice cooker to cook rice.',
+    '766': 'Now tap the rice to start a sushi roll.',
+    'TutRes4_3': 'Tap the rice to lay it on the mat.',
+    'TutRes4_4': 'Lay the fish on the rice.',
+    'TutRes4_5': 'Tap the tuna to put it on the rice.',
+    'TutRes4_6': 'Tap the mat to roll the sushi.',
+    'TutRes4_7': 'Tap the sushi to put it on the plate.',
+    'TutRes4_8': 'Tap the sushi to serve it.',
+    'TutRes4_9': 'Made the wrong sushi? Tap the mat twice quickly to throw it away. Try it!',
+    'TutRes4_10': 'Well done! The menu board shows every sushi you can make.',
+    'TutRes4_11': 'Tap the menu board to look at it.',
+    'TutRes4_12': 'New: salmon! Put it on the rice instead of tuna.',
+    'TutRes4_13': 'New: ginger! Add it to a plate of sushi.',
+    'TutRes4_14': 'New: avocado! It goes on the rice, alone or with fish.',
+    'TutRes4_15': 'New: seaweed! Lay it on the mat with the rice.',
+    'TutRes4_16': 'New: soup! Tap the soup machine, then serve the bowls.',
+    'TutRes4_17': 'New: onion! Put it on a bowl of soup.',
+}
+RES5_TEXTS = {
+    'TutRes5_0': 'Welcome to the seafood grill! Tap the fish to put it in a pan.',
+    'TutRes5_2': 'Wait until the fish is fried.',
+    'TutRes5_3': 'Tap the pan to put the fish on a dish.',
+    'TutRes5_4': 'Tap the fish to serve it.',
+    'TutRes5_7': 'This customer wants a soda. Tap the glass to serve it.',
+    'TutRes5_8': 'The soda machine fills the glass again by itself.',
+    'TutRes5_9': 'Well done! Keep your customers happy.',
+    'TutRes5_20': 'New: shrimp! Cook it in the shrimp pans.',
+    'TutRes5_21': 'New: sauce! Put it on a fried fish.',
+    'TutRes5_22': 'New: lettuce! Put it on a fried fish.',
+    'TutRes5_23': 'New: soup! Tap the pot to start the soup machine.',
+    'TutRes5_24': 'New: salad! Put it on the shrimp.',
+    'TutRes5_25': 'New: lemon! Put it on the shrimp.',
+}
+TEXTS.update(RES4_TEXTS)
+TEXTS.update(RES5_TEXTS)
+
+def tutorial_res4():
+    ok = lambda key: [ok_button('FinishTutorial', [key])]
+    def copy4(name, x, y, kind, sprite, color, size=(110, 90)):
+        return [station4(name, at(x, y), size, kind, sprite, color), hand(at(x + 30, y - 40))]
+    clear_mat = lambda: copy4('Mat', -395, 20, S_TABLE, None, '#ffffff01', (250, 170))
+    cooker = node('RiceCooker', at(-700, 40), (170, 140), [img(R4UP + 'panSushi', '#90a4ae'),
+        {'type': 'Button', 'onClick': [{'target': '/', 'method': 'ClickPanSushi', 'args': []}]}])
+    plate = node('btnDish1', at(SUSHI_PLATE_X[0], TOP), (120, 90), [img(None, '#00000000'),
+        {'type': 'DragOderFood4', '_listFoodOrder': 0, 'PanMeatID': 0, 'idFood': 1, 'dish': 'Step8/btnDish1/Dish',
+         'sushi': 'Step8/btnDish1/Sushi'}], [
+        node('Dish', (0, 0), (120, 90), [img(R4 + 'Up2/dish-sushi', '#eceff1', raycastTarget=False)]),
+        node('Sushi', (0, 8), (90, 60), [img(R4UP + 'sushi-1', '#ef9a9a', raycastTarget=False)])])
+    p = [
+        panel_keyed(0, ['TutRes4_0'], copy4('PlateStack', -860, TOP, S_DISH, R4 + 'Up2/plate', '#eceff1')),
+        panel_keyed(1, ['TutRes4_1'], [cooker, hand(at(-670, 0))]),
+        panel_keyed(2, ['766'], blocking=False),
+        panel_keyed(3, ['TutRes4_3'], copy4('Portion0', -600, -120, S_RICE, R4UP + 'rice', '#fafafa', (54, 44))),
+        panel_keyed(4, ['TutRes4_4'], blocking=False),
+        panel_keyed(5, ['TutRes4_5'], copy4('Tuna', -220, BOTTOM, S_TUNA, R4UP + 'tuna-item', '#e53935', (80, 70))),
+        panel_keyed(6, ['TutRes4_6'], clear_mat()),
+        panel_keyed(7, ['TutRes4_7'], clear_mat()),
+        panel_keyed(8, ['TutRes4_8'], [plate, hand(at(SUSHI_PLATE_X[0] + 30, TOP - 40))]),
+        panel_keyed(9, ['TutRes4_9'], [hand(at(-365, -20))], blocking=False),
+        panel_keyed(10, ['TutRes4_10'], [ok_button('GoToStep', [11])]),
+        panel_keyed(11, ['TutRes4_11'], [dict(hand((-790, -100)), rect=rect((-790, -100), (80, 90)))], blocking=False),
+    ]
+    for i, key in zip(range(12, 18), ['TutorialSalmon', 'TutorialGinger', 'TutorialAvocado', 'TutorialSeaweed',
+                                      'TutorialSoup', 'TutorialOnion']):
+        p.append(panel_keyed(i, ['TutRes4_%d' % i], ok(key)))
+    write('Prefab/Tutorial/TutorialRes4', {'name': 'TutorialRes4', 'rect': {'stretch': True}, 'components': [
+        {'type': 'TutorialRes4', 'Tutorial': ['Step%d' % i for i in range(18)], 'textB2': 'Step1/ImgChar/bubble/Text'}],
+        'children': p})
+
+def tutorial_res5():
+    ok = lambda key: [ok_button('FinishTutorial', [key])]
+    def serve5(name, x, y, kind, child, picture, size=(120, 90)):
+        return [node(name, at(x, y), size, [img(None, '#00000000'),
+                     {'type': 'DragOrderFood5', '_listFoodOrder': kind, 'PanMeatID': 0}],
+                     [node(child, (0, 0), (size[0] - 10, size[1] - 10), [img(picture, '#b3e5fc', raycastTarget=False)])]),
+                hand(at(x + 30, y - 40))]
+    filler = lambda i: panel_keyed(i, ['TutRes5_9'], blocking=False)
+    p = [
+        panel_keyed(0, ['TutRes5_0'], [station5('FishTray', at(-740, TOP), (120, 90), F_FISH, R5UP + 'fish-tray', '#4fc3f7'),
+                                       hand(at(-710, TOP - 40))]),
+        panel_keyed(1, ['TutRes5_0'], blocking=False),
+        panel_keyed(2, ['TutRes5_2', 'TutRes5_3'], [hand(at(ROUND_X[0] + 30, TOP - 40))], blocking=False),
+        panel_keyed(3, ['TutRes5_3'], blocking=False),
+        panel_keyed(4, ['TutRes5_4'], serve5('btnDish1', PLATE_X[0], TOP, 0, 'Fish', R5UP + 'fish1')),
+        panel_keyed(5, ['TutRes5_4'], blocking=False),
+        filler(6),
+        panel_keyed(7, ['TutRes5_7'], serve5('Coke', 700, -30, 2, 'Glass', R5UP + 'soda', (54, 80))),
+        panel_keyed(8, ['TutRes5_8'], blocking=False),
+        # The served fish ends the day here: the next customer waits for the lesson's end.
+        panel_keyed(9, ['TutRes5_9'], [ok_button('FinishTutorialDay1', [])]),
+        filler(10),
+        panel_keyed(11, ['TutRes5_9'], [station5('btnPanT1', at(ROUND_X[0], TOP), (130, 100), F_PAN_FISH, R5UP + 'pan',
+                                                 '#455a64', extra={'PanMeatID': 0}), hand(at(ROUND_X[0] + 30, TOP - 40))]),
+        panel_keyed(12, ['TutRes5_4'], serve5('btnDish1', PLATE_X[0], TOP, 0, 'Fish', R5UP + 'fish1')),
+    ]
+    p += [filler(i) for i in range(13, 20)]
+    for i, key in zip(range(20, 26), ['TutorialShrimp', 'TutorialMazine', 'TutorialLettuce', 'TutorialSoup',
+                                      'TutorialSalad', 'TutorialLemon']):
+        p.append(panel_keyed(i, ['TutRes5_%d' % i], ok(key)))
+    p.append(filler(26))
+    p.append(panel_keyed(27, ['TutRes5_3'], [
+        hand(at(ROUND_X[0] + 30, TOP - 40), [{'type': 'TutorialHand', 'roundPan': 0}], active=False)]))
+    write('Prefab/Tutorial/TutorialRes5', {'name': 'TutorialRes5', 'rect': {'stretch': True}, 'components': [
+        {'type': 'TutorialRestaurant1', 'Tutorial': ['Step%d' % i for i in range(28)]}], 'children': p})
+
 def cupcake_button():
     """The cupcake button every gameplay scene shows, with the stock on it."""
     return node('CupCake', (880, 150), (110, 110), [img('UI/cupcake', '#f06292'),
@@ -664,6 +1009,11 @@ def write_all():
     kitchen3()
     animation_sets()
     tutorial_res3()
+    kitchen4()
+    sushi_roll_set()
+    kitchen5()
+    tutorial_res4()
+    tutorial_res5()
     tutorial_panels()
     effects()
 

@@ -59,6 +59,19 @@ class OnlineRoutes {
   std::filesystem::path dir_;
 };
 
+// Frames in real time (the local host's video runs on a real clock) until the condition
+// holds or the seconds are over.
+template <class Fn>
+bool RunRealUntil(Harness& h, Fn condition, double maxSeconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (condition()) return true;
+    h.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return condition();
+}
+
 class AdsTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -18,6 +18,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "tests/game/online/AdsFixture.h"
+#include "support/RewardPopups.h"
 
 namespace ze::test {
 namespace {
@@ -107,12 +108,14 @@ TEST_P(AdsPlayThrough, TheThirdContinueShowsTheAdvertisementThenTheMap) {
     WinTheOfferedLevel(level == 1);
     ASSERT_FALSE(HasFatalFailure());
     if (level == 3) break;
+    ClaimLuckyBox(*h);
     ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
     ASSERT_TRUE(RunUntilScene("Map"));
     EXPECT_FALSE(h->Find("LocalVideo")) << "no advertisement after win " << level;
   }
   EXPECT_EQ(host->ShowCount(), 0u);
 
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   const auto shown = Clock::now();
   if (close == Close::NoVideo) {

@@ -9,6 +9,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "tests/game/online/ScoresFixture.h"
+#include "support/RewardPopups.h"
 
 namespace ze::test {
 namespace {
@@ -84,6 +85,7 @@ TEST_F(FriendsBoard, RanksTheFriendsAndThePlayersCoinsAfterAWin) {
   const int earned = S::Current_Coins;
   ASSERT_GT(earned, 20);
   ASSERT_LT(earned, 9000);
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   EXPECT_TRUE(std::filesystem::exists(Paths::Join(Paths::DataDir(), "localMeScores-2000001.dat")));
   ASSERT_TRUE(RunUntilScene("Map"));
@@ -125,6 +127,7 @@ TEST_F(FriendsBoard, SignedOutTheBoardStaysHiddenAndNoScoreFileIsWritten) {
   ASSERT_TRUE(bot.PlayToTheEnd(200));
   GameWin* win = GameManage::instance->_gameWin->GetComponent<GameWin>();
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(2);

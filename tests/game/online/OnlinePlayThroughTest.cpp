@@ -22,6 +22,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "tests/game/online/OnlineFixture.h"
+#include "support/RewardPopups.h"
 
 namespace ze::test {
 namespace {
@@ -104,9 +105,11 @@ TEST_F(OnlinePlayThrough, MusicArrivesOnTheMapAndPlaysInTheLevelAndTheMenu) {
   ASSERT_TRUE(gm && gm->_gameWin->activeSelf());
   GameWin* win = gm->_gameWin->GetComponent<GameWin>();
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(1);
+  CloseDailyWheel(*h);
 
   // The app closes and opens again on the same folder: the menu plays the downloaded track.
   const std::string prefs = Paths::Join(h->dataDir(), "PlayerPrefs.sqlite");
@@ -131,6 +134,7 @@ TEST_F(OnlinePlayThrough, SettingsFromTheMapMailUsAndTheSupportChat) {
   ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(0.5f);
+  CloseDailyWheel(*h);
 
   ASSERT_TRUE(h->Tap("Canvas/BtnSetting"));
   h->RunSeconds(0.6f);

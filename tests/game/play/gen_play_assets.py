@@ -137,7 +137,7 @@ def flights():
     for i in range(1, 14): write('OrderEffect2/Food%d' % i, plain('OrderEffect2', i, 'MoveOrder', idFood=i))
     for i in range(1, 19): write('OrderEffect3/Food%d' % i, plain('OrderEffect3', i, 'MoveOrder', idFood=i))
     for i in range(1, 11): write('ordereffect5/Food%d' % i, plain('ordereffect5', i, 'MoveOrder', idFood=i))
-    for i in (33, 34, 35): write('OrderEffect4/Food%d' % i, plain('OrderEffect4', i, 'MoveOrder4'))
+    for i in (33, 34, 35): write('OrderEffect4/Food%d' % i, plain('OrderEffect4', i, 'MoveOrder4', idFood=i))
     for i in (13, 14): write('OrderEffect6/Food%d' % i, plain('OrderEffect6', i, 'MoveOrder6'))
     for i in (8, 9, 10): write('OrderEffect7/Food%d' % i, plain('OrderEffect7', i, 'MoveOrder7'))
     s = sushi_node('SushiEffect', (0, 0), (80, 70))

@@ -14,6 +14,8 @@
 #include "game/upgrades/UpgradeManage.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "game/flow/FlowDates.h"
+#include "support/RewardPopups.h"
 
 namespace ze::test {
 namespace {
@@ -33,6 +35,9 @@ class UpgradeJourney : public FlowTest {
     PlayerPrefs::SetInt("TutorialMap2", 1);
     // The level's own heart lesson is not what this journey is about.
     PlayerPrefs::SetInt("TutorialHeart", 1);
+    // Today's lucky wheel was already seen and closed.
+    PlayerPrefs::SetInt("SpineWhell_Open", 1);
+    PlayerPrefs::SetInt("day_spine_open", FlowDates::Today());
     Load("MainMenu");
   }
   BurgerPlayer bot{h};
@@ -90,6 +95,7 @@ TEST_F(UpgradeJourney, LevelFiveTeachesTheUpgradeAndTheNewGrillCooksInTheLevel) 
   ASSERT_TRUE(gm->_gameWin->activeSelf()) << "coins " << S::Current_Coins << " of " << S::STAR1;
   GameWin* win = gm->_gameWin->GetComponent<GameWin>();
   ASSERT_TRUE(h->RunUntil([&] { return win->finished(); }, 10));
+  ClaimLuckyBox(*h);
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Upgrade1")) << "once the tutorial is done every level exit visits the shop";
   h->RunSeconds(1);
@@ -126,7 +132,7 @@ TEST_F(UpgradeJourney, EveryLaterShopOpensFromTheMapSellsAndClosesWithEsc) {
     ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
     ASSERT_TRUE(RunUntilScene("Map")) << scene;
     h->RunSeconds(2);
-    ASSERT_TRUE(h->Tap("Canvas/Bottom/Shop" + std::to_string(c.restaurant))) << scene;
+      ASSERT_TRUE(h->Tap("Canvas/Bottom/Shop" + std::to_string(c.restaurant))) << scene;
     ASSERT_TRUE(RunUntilScene(scene)) << scene;
     h->RunSeconds(1);
     UpgradeManage* shop = UpgradeManage::intance.get();
@@ -185,7 +191,7 @@ TEST_F(UpgradeJourney, EveryEntryOpensTheShopOfTheRightBand) {
       ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
       ASSERT_TRUE(RunUntilScene("Map")) << c.entry;
       h->RunSeconds(2);
-      ASSERT_TRUE(h->Tap(entry == "map icon 1" ? "Canvas/Bottom/Shop1" : "Canvas/Bottom/Shop2")) << c.entry;
+          ASSERT_TRUE(h->Tap(entry == "map icon 1" ? "Canvas/Bottom/Shop1" : "Canvas/Bottom/Shop2")) << c.entry;
     }
     ASSERT_TRUE(RunUntilScene(c.scene)) << c.entry;
     h->RunSeconds(0.6f);
