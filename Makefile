@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Seconds each fuzz target runs for.
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play test test-asan fuzz bench headless clean
+.PHONY: deps build play test test-asan fuzz bench headless clean balance
 
 deps:
 	@bash tools/install-deps
@@ -38,3 +38,8 @@ bench: build
 
 clean:
 	rm -rf build
+
+# The bot plays every level of every restaurant with a kitchen; report and plot in build/balance.
+balance: build
+	mkdir -p build/balance
+	ZESTREL_BALANCE_OUT=$(CURDIR)/build/balance ./build/release/tests/test_game --gtest_filter=Balance.WholePlan

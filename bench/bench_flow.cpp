@@ -105,8 +105,9 @@ void BM_MenuSceneFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSceneFirstFrame)->Unit(benchmark::kMillisecond);
 
-// By level: 12 (burger), 35 (burrito and taco), 80 (donut, ice cream and coffee), 130 (sushi,
-// soup and tea), 190 (fish and shrimp).
+  // By level: 12 (burger), 35 (burrito and taco), 80 (donut, ice cream and coffee), 130 (sushi,
+  // soup and tea), 190 (fish and shrimp), 240 (pizza and chicken), 290 (sandwich, donut and soup,
+  // its pictures loaded by name).
 void BM_MapTapToLevelFrame(benchmark::State& state) {
   const int level = int(state.range(0));
   Harness h;
@@ -124,7 +125,7 @@ void BM_MapTapToLevelFrame(benchmark::State& state) {
     DrawFrame(h);
   }
 }
-BENCHMARK(BM_MapTapToLevelFrame)->Arg(12)->Arg(35)->Arg(80)->Arg(130)->Arg(190)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapTapToLevelFrame)->Arg(12)->Arg(35)->Arg(80)->Arg(130)->Arg(190)->Arg(240)->Arg(290)->Unit(benchmark::kMillisecond);
 
 void BM_MapSceneFirstFrame(benchmark::State& state) {
   Harness h;

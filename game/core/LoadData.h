@@ -28,7 +28,7 @@ class DragSelectLevel;
 
 class LoadData : public Component {
  public:
-  static inline int TOTAL_LEVEL = 280;
+  static inline int TOTAL_LEVEL = 300;
   static inline Ref<LoadData> instance;
   static inline bool fromUgrade = false;
   static inline bool fromMapScene = false;

@@ -164,10 +164,11 @@ void MapController::PlaceAvatar() {
   const int total = LoadData::TOTAL_LEVEL;
   const int reached = PrefsReader::GetInt(PrefKeys::Levels, 1);
   int n = reached;
-  if (n == 280 && PrefsReader::GetInt(PrefKeys::NumberStar + std::to_string(280), 0) >= 1) n = total;
   n = std::min(n, total);
+  // The last level won: the avatar stands on it, with no run left to make.
+  const bool finished = n == total && PrefsReader::GetInt(PrefKeys::NumberStar + std::to_string(total), 0) >= 1;
   GameObject* target = nullptr;
-  if (n == 1 || n == 31 || n == 70 || n == 111 || n == 147 || n == 281) {
+  if (finished || n == 1 || n == 31 || n == 70 || n == 111 || n == 147 || n == 281) {
     // First levels of a stretch: the avatar starts on them, without a run.
     PlayerPrefs::SetInt(DPMark::RunKey(reached), reached);
     target = Node(n);

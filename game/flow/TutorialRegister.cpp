@@ -42,8 +42,10 @@ void RegisterTutorialComponents() {
       .Field("textB2", &TutorialRes4::textB2)
       .Method("ClickPanSushi", &TutorialRes4::ClickPanSushi)
       .Method("GoToStep", &TutorialRes4::GoToStep);
-  RegisterStepTutorial<TutorialRes6>("TutorialRes6");
-  RegisterStepTutorial<TutorialRes7>("TutorialRes7");
+  RegisterStepTutorial<TutorialRes6>("TutorialRes6").Field("handB5", &TutorialRes6::handB5);
+  RegisterStepTutorial<TutorialRes7>("TutorialRes7")
+      .Field("handB3", &TutorialRes7::handB3)
+      .Field("handB10", &TutorialRes7::handB10);
   RegisterStepTutorial<TutorialRestaurant1>("TutorialRestaurant1").Field("handB5", &TutorialRestaurant1::handB5);
   R::Register<TutorialHand>("TutorialHand")
       .Field("roundPan", &TutorialHand::roundPan)

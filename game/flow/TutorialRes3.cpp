@@ -12,10 +12,6 @@ namespace ze {
 
 namespace {
 using S = GameSetting;
-template <int Menu, int Value>
-bool MenuIs() {
-  return (Menu == 1 ? S::FoodID1 : S::FoodID2) == Value;
-}
 void EmptyFirst(const std::vector<Ref<GameObject>>& line, const char* child) {
   GameObject* g = line.empty() ? nullptr : line.front().get();
   if (!g) return;

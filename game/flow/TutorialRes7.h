@@ -1,29 +1,24 @@
 #pragma once
-// The sandwich restaurant's step tutorial; writes the keys of earlier levels' panels.
-// Its start rules and step table are data of its restaurant's kitchen.
+// The sandwich restaurant's step tutorial (panels 0-10 of "Prefab/Tutorial/TutorialRes7"):
+// the sandwich day of level 281, then one panel for donuts, cheese, tomato and soup; writes
+// the keys of earlier levels' panels.
 #include "game/flow/TutorialFacade.h"
 
 namespace ze {
 
+class GameManage;
+
 class TutorialRes7 : public TutorialFacade<TutorialRes7> {
  public:
-  static const TutorialSpec& Spec() {
-    static const TutorialSpec s{
-        "TutorialRes7",
-        10,
-        {"TutorialSalad7", "TutorialSubwayDay1"},
-        {},
-        {
-            {281, {"TutorialSubwayDay1", "TutorialSalad7"}},
-            {283, {"TutorialDonut7"}},
-            {284, {"TutorialCheese7"}},
-            {286, {"TutorialTomato7"}},
-        },
-        &isTutorial,
-        &CurrentStep,
-    };
-    return s;
-  }
+  Ref<GameObject> handB3, handB10;  // carry copies of the sandwich station handler
+  static const TutorialSpec& Spec();
+  GameManage* GetGameManage();
+
+ protected:
+  void StepEffect(int n) override;
+
+ private:
+  Ref<GameManage> gameManage_;
 };
 
 }  // namespace ze

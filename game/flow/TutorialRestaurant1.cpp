@@ -12,10 +12,6 @@ namespace ze {
 
 namespace {
 using S = GameSetting;
-template <int Menu, int Value>
-bool MenuIs() {
-  return (Menu == 1 ? S::FoodID1 : Menu == 2 ? S::FoodID2 : S::FoodID3) == Value;
-}
 void HideChild(const Ref<GameObject>& g, const char* child) {
   if (GameObject* c = g ? g->FindChild(child) : nullptr) c->SetActive(false);
 }

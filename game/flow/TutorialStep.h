@@ -14,8 +14,15 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
+#include "game/core/GameSetting.h"
 
 namespace ze {
+
+// A start row's menu condition: the level's menu value `Menu` (1..3) is `Value`.
+template <int Menu, int Value>
+bool MenuIs() {
+  return (Menu == 1 ? GameSetting::FoodID1 : Menu == 2 ? GameSetting::FoodID2 : GameSetting::FoodID3) == Value;
+}
 
 struct TutorialStart {
   int level = 0;

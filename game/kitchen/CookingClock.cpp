@@ -207,6 +207,7 @@ void CookingClock::EndPanPhase(const ClockKind& c) {
       if (auto* anim = gameObject()->GetComponentInParent<Animator>(true)) anim->SetTrigger(c.cookedTrigger);
     const char* folder = c.folder ? c.folder : t.folder;
     if (img) img->sprite = {k::Picture(folder, c.level, melting ? c.meltedPicture : c.cookedPicture)};
+    if (!melting) OnCooked(c);
     if (GameData::notFireActive) {
       phase_ = Phase::Done;
       Hide();
@@ -243,6 +244,7 @@ void CookingClock::Burn(const ClockKind& c, bool melted) {
   if (GameObject* smoke = k::SpawnEffect("burnSmoke", holder)) SoundManager::PlaySound(smoke, c.burnSound);
   const char* folder = c.folder ? c.folder : t.folder;
   if (img && *c.burntPicture) img->sprite = {k::Picture(folder, c.level, melted ? c.burntMeltedPicture : c.burntPicture)};
+  OnBurnt(c);
   S::hasBurn = true;
   if (st) {
     st->burn = true;
@@ -269,6 +271,7 @@ void CookingClock::EndDrink() {
   k::Play(Sfx::DinkDone);
   if (img) img->sprite = {k::Picture(t.drinkFolder ? t.drinkFolder : t.folder, t.drinkLevel, t.drinkPicture)};
   isDone = true;
+  OnDrinkFull();
   if (TutorialRuns() && t.tutorialStep && *t.tutorialStep == t.drinkStepFrom && t.setStep) t.setStep(t.drinkStepTo);
   if (const ClockKind* c = kind(); c && c->finish) c->finish(*this);
 }
@@ -301,6 +304,7 @@ void CookingClock::EndMachine() {
   isDone = true;
   if (AudioSource* a = audio.get()) a->Pause();
   if (const ClockKind* c = kind(); c && c->finish) c->finish(*this);
+  OnMachineDone();
 }
 
 void CookingClock::UsedBoostFastCook() {

@@ -118,6 +118,11 @@ class CookingClock : public Component {
   CookingClock() = default;
   // The restaurant's table; the default is an empty table (a clock that only counts).
   virtual const ClockTable& table() const;
+  // A pan item just cooked or burnt, after its picture changed (layered items redraw here).
+  virtual void OnCooked(const ClockKind&) {}
+  virtual void OnBurnt(const ClockKind&) {}
+  virtual void OnDrinkFull() {}
+  virtual void OnMachineDone() {}
 
  private:
   void SetGauge(int set);  // 1 normal, 2 burn phase, 3 fast-cook

@@ -1,5 +1,7 @@
 #pragma once
-// The pizza kitchen's station manager; so far the double-coin badge of its chicken plates.
+// Set-up of the pizza kitchen at level start: the ovens' lock marks, the topping trays of
+// the level's menu, the chicken corner and its plates, the restaurant's tutorial panel while
+// its last topping panel is not seen, and the double-coin badges of the chicken plates.
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -10,10 +12,15 @@ namespace ze {
 class FoodManager6 : public Component {
  public:
   static inline Ref<FoodManager6> instance;
-  std::vector<Ref<GameObject>> chickenPlates;
-  void Awake() override { instance = this; }
-  // Shows the coin badge (first child) of the first ChickenMachineUp chicken plates.
+  Ref<GameObject> Sauce, Mozarella, Peppers, Pepperoni, Mushrooms;
+  Ref<GameObject> ChickenTray, Chicken, ChickenMachine;
+  std::vector<Ref<GameObject>> List_Dish_Chicken, LockDishChicken, LockOven, LockItemPizza;
+
+  void OnEnable() override;
+  void Start() override;
+  // Shows the coin badge (first child) of the chicken plates the machine fills.
   void ActiveDoubleCoin();
+  void ShowChickenPlates();
 };
 
 }  // namespace ze

@@ -1,10 +1,14 @@
 #pragma once
-// Served-dish flight of the pizza kitchen: the shared flight; the template's own picture
-// component draws the dish.
+// Served-dish flight of the pizza kitchen: the shared flight; a soda or a chicken flies
+// with the picture of its upgrade level, pizzas with their layered template.
 #include "game/play/DishFlight.h"
 
 namespace ze {
 
-class MoveOrder6 : public DishFlight {};
+class MoveOrder6 : public DishFlight {
+ public:
+  int idFood = 0;
+  void OnEnable() override;
+};
 
 }  // namespace ze

@@ -19,6 +19,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/play/ServingSlot.h"
 #include "game/kitchen/FoodManager6.h"
+#include "game/kitchen/DragButton7.h"
+#include "game/play/ImageSW.h"
 #include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/Fried.h"
 #include "game/kitchen/FoodManage.h"
@@ -103,7 +105,6 @@ void RegisterKitchenComponents() {
   R::Register<Soda>("Soda").Field("_image", &Soda::_image);
   R::Register<NotFireAnimation>("NotFireAnimation").Field("audioSource", &NotFireAnimation::audioSource);
   R::Register<burnSmoke>("burnSmoke");
-  R::Register<DragButton6>("DragButton6");
   RegisterStation<DragButton4>("DragButton4")
       .Field("animationSkeleton", &DragButton4::animationSkeleton)
       .Field("skeletonAnim", &DragButton4::skeletonAnim);
@@ -135,13 +136,38 @@ void RegisterKitchenComponents() {
       .Field("tray_lettuce", &FoodManager5::tray_lettuce).Field("machine", &FoodManager5::machine);
   R::Register<ItemLockDish>("ItemLockDish")
       .Field("itemLockBurrito", &ItemLockDish::itemLockBurrito).Field("itemLockTaco", &ItemLockDish::itemLockTaco);
-  R::Register<FoodManager6>("FoodManager6").Field("chickenPlates", &FoodManager6::chickenPlates);
-  R::Register<FoodManager7>("FoodManager7");
-  R::Register<Fried>("Fried").Field("index", &Fried::index);
   R::Register<MoveOrder4>("MoveOrder4").Field("idFood", &MoveOrder4::idFood);
-  R::Register<MoveOrder6>("MoveOrder6");
-  R::Register<MoveOrder7>("MoveOrder7");
-  R::Register<PizzaCook>("PizzaCook").Field("toppings", &PizzaCook::toppings);
+  RegisterStation<DragButton6>("DragButton6");
+  R::Register<FoodManager6>("FoodManager6")
+      .Field("Sauce", &FoodManager6::Sauce).Field("Mozarella", &FoodManager6::Mozarella)
+      .Field("Peppers", &FoodManager6::Peppers).Field("Pepperoni", &FoodManager6::Pepperoni)
+      .Field("Mushrooms", &FoodManager6::Mushrooms).Field("ChickenTray", &FoodManager6::ChickenTray)
+      .Field("Chicken", &FoodManager6::Chicken).Field("ChickenMachine", &FoodManager6::ChickenMachine)
+      .Field("List_Dish_Chicken", &FoodManager6::List_Dish_Chicken)
+      .Field("LockDishChicken", &FoodManager6::LockDishChicken).Field("LockOven", &FoodManager6::LockOven)
+      .Field("LockItemPizza", &FoodManager6::LockItemPizza);
+  R::Register<FoodManager7>("FoodManager7")
+      .Field("btnBun", &FoodManager7::btnBun).Field("btnMeat", &FoodManager7::btnMeat)
+      .Field("btnSalad", &FoodManager7::btnSalad).Field("btnCheese", &FoodManager7::btnCheese)
+      .Field("btnTomato", &FoodManager7::btnTomato).Field("btnDonut", &FoodManager7::btnDonut)
+      .Field("btnPanDonut", &FoodManager7::btnPanDonut).Field("btnSoup", &FoodManager7::btnSoup)
+      .Field("bg", &FoodManager7::bg).Field("table", &FoodManager7::table).Field("btnOven", &FoodManager7::btnOven)
+      .Field("barOven", &FoodManager7::barOven).Field("barOven2", &FoodManager7::barOven2)
+      .Field("btnSoupMachine", &FoodManager7::btnSoupMachine).Field("lock1", &FoodManager7::lock1)
+      .Field("lock2", &FoodManager7::lock2).Field("lock3", &FoodManager7::lock3).Field("lock4", &FoodManager7::lock4)
+      .Field("soupSpine", &FoodManager7::soupSpine).Field("timeBreadSpine", &FoodManager7::timeBreadSpine);
+  ComponentRegistry::Register<DragButton7>("DragButton7")
+      .Field("FoodID", &DragButton7::FoodID)
+      .Field("PanBunID", &DragButton7::PanMeatID)
+      .Field("PanDonutID", &DragButton7::PanSucsageID)
+      .Field("sw", &DragButton7::sw);
+  R::Register<Fried>("Fried").Field("index", &Fried::index);
+  R::Register<MoveOrder6>("MoveOrder6").Field("idFood", &MoveOrder6::idFood);
+  R::Register<MoveOrder7>("MoveOrder7").Field("idFood", &MoveOrder7::idFood);
+  R::Register<PizzaCook>("PizzaCook")
+      .Field("Pizza", &PizzaCook::Pizza).Field("Sauce", &PizzaCook::Sauce).Field("Mozarella", &PizzaCook::Mozarella)
+      .Field("Peppers", &PizzaCook::Peppers).Field("Pepperoni", &PizzaCook::Pepperoni)
+      .Field("Mushrooms", &PizzaCook::Mushrooms);
   R::Register<PizzaOrder>("PizzaOrder")
       .Field("numPizza", &PizzaOrder::numPizza).Field("Pizza", &PizzaOrder::Pizza).Field("Sauce", &PizzaOrder::Sauce)
       .Field("Peppers", &PizzaOrder::Peppers).Field("Pepperoni", &PizzaOrder::Pepperoni)
@@ -153,8 +179,12 @@ void RegisterKitchenComponents() {
   RegisterClock<TimeCooking2>("TimeCooking2").Field("fastCook", &TimeCooking2::fastCook);
   RegisterClock<TimeCooking4>("TimeCooking4").Field("cookTeaControl", &TimeCooking4::cookTeaControl);
   RegisterClock<TimeCooking5>("TimeCooking5").Field("fastCook", &TimeCooking5::fastCook);
-  RegisterClock<TimeCooking6>("TimeCooking6");
-  RegisterClock<TimeCooking7>("TimeCooking7");
+  RegisterClock<TimeCooking6>("TimeCooking6")
+      .Field("fastCook", &TimeCooking6::fastCook).Field("mozarella", &TimeCooking6::mozarella)
+      .Field("peppers", &TimeCooking6::peppers).Field("mushroom", &TimeCooking6::mushroom)
+      .Field("sauce", &TimeCooking6::sauce).Field("pepperoni", &TimeCooking6::pepperoni)
+      .Field("listItemBurn", &TimeCooking6::listItemBurn);
+  RegisterClock<TimeCooking7>("TimeCooking7").Field("IDClock", &TimeCooking7::IDClock).Field("fastCook", &TimeCooking7::fastCook);
   RegisterTutorialComponents();
 }
 

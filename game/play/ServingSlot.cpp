@@ -173,7 +173,11 @@ void ServingSlot::Awake() {
 
 void ServingSlot::Update() { timeTap += Time::deltaTime; }
 
-unsigned ServingSlot::PointerHandlers() const { return table_.restaurant == 6 ? kPointerDown : kPointerClick; }
+unsigned ServingSlot::PointerHandlers() const {
+  // An oven's press is its station's: it serves through this slot or moves the pizza on.
+  if (table_.restaurant == 6 && gameObject()->GetComponent<DragButton6>()) return 0;
+  return table_.restaurant == 6 ? kPointerDown : kPointerClick;
+}
 void ServingSlot::OnPointerClick(const PointerEvent& e) { Serve(e.position); }
 void ServingSlot::OnPointerDown(const PointerEvent& e) { Serve(e.position); }
 void ServingSlot::ClickButton() { Serve(Input::PointerPosition()); }
@@ -375,7 +379,14 @@ void ServingSlot::KindStep(PlayerController*) {
     PayFood();
     if (k.clear) idFood = 0;
     if (r == 7 && _listFoodOrder == 3 && *table_.tutorial) {
+      // The tutorial's sandwich stood on the first board: that board is emptied throughout.
       ClearFirstPlate(gm, false);
+      if (gm && !gm->ListDish_Bugger.empty() && gm->ListDish_Bugger[0])
+        if (GameObject* picture = gm->ListDish_Bugger[0]->GetChild(1)) {
+          if (auto* sw = picture->GetComponent<ImageSW>()) sw->ResetImageSubway();
+          picture->SetActive(false);
+        }
+      SetPlate(gm, ServeTable::BuggerPlate, 0);
       PlayNeighbours::Finish("TutorialRes7", "");
     }
   }

@@ -43,8 +43,11 @@ TEST_F(Fairness, ThresholdsAreReachableAtRankOneAndWithFullUpgrades) {
     if (balance::IsCoinGoal(r.goal)) {
       EXPECT_GE(Earned(r), r.star1) << "one star needs upgrades";
       EXPECT_GE(Coins(r, r.customers, [](int) { return 3; }), r.star3) << "three stars out of reach";
+    } else if (balance::IsDishGoal(r.goal)) {
+      // Served dishes: every customer served once hands over at least this many.
+      EXPECT_LE(r.star3, balance::MinDishes(balance::BandOfLevel(r.level), Pool(r), r.customers));
     } else {
-      // Hearts and served orders: one per customer at most.
+      // Hearts: one per customer at most.
       EXPECT_LE(r.star3, r.customers);
     }
   }

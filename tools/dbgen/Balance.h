@@ -328,14 +328,10 @@ inline std::vector<int> OrderPool(const Band& b, const std::map<int, int>& bag, 
   return pool;
 }
 
-// Coins of serving `customers` customers once each, in the least paying way the
-// order draw allows: the bag is drawn without replacement in cycles; without
-// quotas two customers in a row never get the same order number.
-inline int64_t MinCoins(const Band& b, const std::vector<int>& pool, int customers, const Menu& m,
-                        const PriceOf& p) {
-  if (pool.empty() || customers <= 0) return 0;
-  std::vector<int> worth;
-  for (int order : pool) worth.push_back(OrderMinPrice(b, order, m, p));
+// The least sum of `customers` draws of per-order values: the bag is drawn without
+// replacement in cycles; without quotas two customers in a row never get the same order.
+inline int64_t LeastTotal(const Band& b, std::vector<int> worth, int customers) {
+  if (worth.empty() || customers <= 0) return 0;
   std::sort(worth.begin(), worth.end());
   if (!b.quotas) {
     const int64_t lo = worth[0], hi = worth.size() > 1 ? worth[1] : worth[0];
@@ -348,6 +344,23 @@ inline int64_t MinCoins(const Band& b, const std::vector<int>& pool, int custome
   int64_t total = full * cycle;
   for (int i = 0; i < rest; ++i) total += worth[i];
   return total;
+}
+
+// Coins of serving `customers` customers once each, in the least paying way the
+// order draw allows.
+inline int64_t MinCoins(const Band& b, const std::vector<int>& pool, int customers, const Menu& m,
+                        const PriceOf& p) {
+  std::vector<int> worth;
+  for (int order : pool) worth.push_back(OrderMinPrice(b, order, m, p));
+  return LeastTotal(b, std::move(worth), customers);
+}
+
+// Dishes of serving `customers` customers once each, the fewest the draw allows: the
+// served-dish goals count every dish handed over, not every customer.
+inline int64_t MinDishes(const Band& b, const std::vector<int>& pool, int customers) {
+  std::vector<int> dishes;
+  for (int order : pool) dishes.push_back(static_cast<int>(b.orders[static_cast<size_t>(order - 1)].size()));
+  return LeastTotal(b, std::move(dishes), customers);
 }
 
 // Goal groups by what the goal counts.
@@ -421,13 +434,17 @@ inline PriceOf PricesAt(const std::vector<UpgradeRow>& rows, int band, const std
 }
 
 // Star thresholds of a level from its minimum coins at rank 1 (coins1), at the
-// planned ranks (coinsPlan), or from its customer count for the goals that
-// count hearts or served orders. p is the level's progress in its band, 0..1.
+// planned ranks (coinsPlan), or from what a goal counting hearts or served dishes
+// can reach (count). p is the level's progress in its band, 0..1.
 struct Stars {
   int s1 = 0, s2 = 0, s3 = 0;
 };
 
-inline Stars ThresholdsFor(int goal, double p, int customers, int64_t coins1, int64_t coinsPlan) {
+inline bool IsDishGoal(int goal) { return goal == 4 || goal == 12 || goal == 14; }
+
+// `count` is what a per-customer goal can reach: the customers for hearts, the fewest
+// dishes the draw allows for the served-dish goals.
+inline Stars ThresholdsFor(int goal, double p, int64_t count, int64_t coins1, int64_t coinsPlan) {
   Stars s;
   int64_t cap;
   if (IsCoinGoal(goal)) {
@@ -435,9 +452,9 @@ inline Stars ThresholdsFor(int goal, double p, int customers, int64_t coins1, in
     s.s3 = static_cast<int>(coinsPlan * (0.75 + 0.1 * p));
     cap = coinsPlan;
   } else {
-    s.s1 = std::max(1, static_cast<int>(customers * (0.4 + 0.2 * p) + 0.5));
-    s.s3 = static_cast<int>(customers * (0.75 + 0.1 * p));
-    cap = customers;
+    s.s1 = std::max(1, static_cast<int>(double(count) * (0.4 + 0.2 * p) + 0.5));
+    s.s3 = static_cast<int>(double(count) * (0.75 + 0.1 * p));
+    cap = count;
   }
   s.s1 = std::max(1, s.s1);
   s.s3 = static_cast<int>(std::min<int64_t>(cap, std::max(s.s3, s.s1 + 1)));

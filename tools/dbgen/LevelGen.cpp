@@ -175,7 +175,8 @@ bool LevelGen::WriteBand(const balance::Band& band, std::string& error) {
     const int64_t coins1 = balance::MinCoins(band, pool, p.customers, p.menu, rank1);
     const int64_t coinsPlan = balance::MinCoins(band, pool, p.customers, p.menu, planned);
     const double progress = band.last > band.first ? double(level - band.first) / (band.last - band.first) : 0;
-    const balance::Stars s = balance::ThresholdsFor(p.goal, progress, p.customers, coins1, coinsPlan);
+    const int64_t count = balance::IsDishGoal(p.goal) ? balance::MinDishes(band, pool, p.customers) : p.customers;
+    const balance::Stars s = balance::ThresholdsFor(p.goal, progress, count, coins1, coinsPlan);
     if (!(s.s1 >= 1 && s.s1 < s.s2 && s.s2 <= s.s3)) {
       error = at + "too few customers or coins for three distinct thresholds";
       return false;

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A map of 14 segments of 20 nodes, 100 units apart, and a star template to place.
+// A map of 15 segments of 20 nodes (every level), 100 units apart, and a star template to place.
 class MapTest : public CoreTest {
  protected:
   void SetUp() override {
@@ -40,7 +40,7 @@ class MapTest : public CoreTest {
     map->grid = grid;
     map->buleBg = GameObject::Create("buleBg", root->transform());
     map->buleBg->SetActive(false);
-    for (int s = 0; s < 14; ++s) {
+    for (int s = 0; s < LoadData::TOTAL_LEVEL / 20; ++s) {
       GameObject* seg = GameObject::Create("seg" + std::to_string(s), grid->transform());
       seg->transform()->set_localPosition({float(s * 2000), 0, 0});
       for (int j = 0; j < 20; ++j) {
@@ -94,18 +94,17 @@ TEST_F(MapTest, LastLevelOfARestaurantOpensTheNextOnceStarred) {
     int levels, stars, expect;
   };
   for (Case c : {Case{110, 0, 110}, Case{110, 1, 111}, Case{160, 2, 161}, Case{220, 1, 221}, Case{280, 3, 281},
-                 Case{30, 3, 30}, Case{70, 3, 70}}) {
+                 Case{30, 3, 30}, Case{70, 3, 70}, Case{300, 3, 300}}) {
     SetUp();
     PlayerPrefs::SetInt("Levels", c.levels);
     PlayerPrefs::SetInt("numberStar" + std::to_string(c.levels), c.stars);
     BuildMap();
     h->Step();
     EXPECT_EQ(PlayerPrefs::GetInt("Levels"), c.expect) << c.levels;
-    if (c.expect <= 280) {
-      EXPECT_TRUE(nodes[size_t(c.expect - 1)]->unlock) << c.levels;
-    }
-    if (c.levels == 280) {
-      EXPECT_TRUE(nodes[279]->unlock);  // still 280 nodes, all open
+    EXPECT_TRUE(nodes[size_t(c.expect - 1)]->unlock) << c.levels;
+    if (c.levels == LoadData::TOTAL_LEVEL) {
+      EXPECT_EQ(nodes.size(), size_t(LoadData::TOTAL_LEVEL));  // no node past the last, all open
+      EXPECT_TRUE(nodes.back()->unlock);
     }
     TearDown();
   }
@@ -118,7 +117,7 @@ TEST_F(MapTest, NewLevelStarSkipsLevelTwo) {
     PlayerPrefs::SetInt("openNewLevel", 1);
     BuildMap();
     h->Step();
-    int target = std::min(levels, 280);
+    int target = std::min(levels, LoadData::TOTAL_LEVEL);
     bool placed = nodes[size_t(target - 1)]->gameObject()->FindChild("starUpgrade(Clone)") != nullptr;
     EXPECT_EQ(placed, levels != 2) << levels;
     EXPECT_EQ(PlayerPrefs::GetInt("openNewLevel"), 0);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sys/WallClock.h"
 #include "engine/time/Time.h"
@@ -82,6 +83,18 @@ void FlowTest::Load(const std::string& scene) {
 
 void FlowTest::MoveClock(double seconds) {
   WallClock::Advance(std::chrono::duration_cast<WallClock::Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+void FlowTest::ToTheMap(int level, int stars) {
+  Boot("");
+  PlayerPrefs::SetInt("Levels", level);
+  if (stars > 0) PlayerPrefs::SetInt("numberStar" + std::to_string(level), stars);
+  Load("Loading");
+  ASSERT_TRUE(RunUntilScene("MainMenu"));
+  h->Step();
+  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
+  ASSERT_TRUE(RunUntilScene("Map"));
+  h->RunSeconds(0.5f);
 }
 
 void FlowTest::Shot(const std::string& name) {

@@ -36,6 +36,9 @@ class FlowTest : public ::testing::Test {
   }
   // Writes a PNG of the current frame when ZESTREL_SHOTS names a folder.
   void Shot(const std::string& name);
+  // A save that reached `level` (with `stars` on it when given), then the start-up scene and
+  // the menu's play button, to the map.
+  void ToTheMap(int level, int stars = 0);
 
   std::unique_ptr<Harness> h;
 };

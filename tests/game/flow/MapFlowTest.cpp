@@ -43,7 +43,8 @@ TEST_F(MapFlow, StartBringsOldPlayersKeysUpToTheReachedLevel) {
       {7, {"startBoost1", "TutorialBoost1", "AddNumberNotFire4"}, {"startBoost2"}},
       {31, {"startBoost3", "is_show_congrastRes1"}, {"TutorialRes2Day1", "is_show_congrastRes2"}},
       {32, {"TutorialRes2Day1", "is_show_congrastRes1"}, {"TutorialRes2Day2"}},
-      {280, {"TutorialPizzaDay1"}, {"is_show_congrastRes1"}},
+      {280, {"TutorialPizzaDay1", "is_show_congrastRes5"}, {}},
+      {300, {"TutorialPizzaDay1"}, {"is_show_congrastRes1"}},
   };
   for (const Case& c : cases) {
     PlayerPrefs::DeleteAll();

@@ -13,6 +13,7 @@
 #include "game/flow/TutorialStep.h"
 #include "game/kitchen/CookingClock.h"
 #include "game/kitchen/KitchenStation.h"
+#include "game/play/PlayerController.h"
 #include "game/play/ServingSlot.h"
 #include "game/play/PlayFixture.h"
 
@@ -64,6 +65,7 @@ void KitchenTest::Boot(const KitchenSpec& s) {
       PlayerPrefs::SetInt(k, 1);
   for (const std::string& k : s.keys) PlayerPrefs::SetInt(k, 1);
   kitchen_ = "Restaurant" + std::to_string(s.restaurant);
+  if (s.setUp) s.setUp();
   SceneManager::LoadImmediately(kitchen_);
   h->Step();
   soundsSeen_ = h->audio().Played().size();
@@ -103,6 +105,20 @@ std::string KitchenTest::NewSound() {
     if (size_t at = played[i].clip.rfind("Sound/"); at != std::string::npos) out = played[i].clip.substr(at);
   soundsSeen_ = played.size();
   return out;
+}
+
+PlayerController* KitchenTest::WaitingFor(int dish) {
+  PlayerController* found = nullptr;
+  h->RunUntil(
+      [&] {
+        for (auto* c : gm().gameObject()->GetComponentsInChildren<PlayerController>())
+          if (c->_isSeated && !c->_isLeave)
+            for (int item : c->_orderFood)
+              if (item == dish) found = c;
+        return found != nullptr;
+      },
+      60);
+  return found;
 }
 
 void KitchenTest::Shot(const std::string& name) {

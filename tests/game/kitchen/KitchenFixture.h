@@ -13,6 +13,7 @@
 namespace ze {
 
 class CookingClock;
+class PlayerController;
 class KitchenStation;
 class ServingSlot;
 
@@ -27,6 +28,7 @@ struct KitchenSpec {
   float soda = 7;
   bool tutorialsDone = true;            // the first day and the explanatory panels are done
   std::vector<std::string> keys = {};   // further preference keys set before the boot
+  void (*setUp)() = nullptr;            // a kitchen's own settings, last before the scene loads
 };
 
 class KitchenTest : public ::testing::Test {
@@ -45,6 +47,8 @@ class KitchenTest : public ::testing::Test {
   // Clip of the last sound started since the last call ("" when none).
   std::string NewSound();
   void Shot(const std::string& name);
+  // A seated customer whose order still holds `dish`, waiting up to a minute.
+  PlayerController* WaitingFor(int dish);
 
   std::unique_ptr<Harness> h;
   size_t soundsSeen_ = 0;

@@ -11,23 +11,7 @@ namespace {
 
 using S = GameSetting;
 
-class KitchenServing : public KitchenTest {
- protected:
-  // A seated customer whose order still holds `dish`, waiting up to a minute.
-  PlayerController* WaitingFor(int dish) {
-    PlayerController* found = nullptr;
-    h->RunUntil(
-        [&] {
-          for (auto* c : gm().gameObject()->GetComponentsInChildren<PlayerController>())
-            if (c->_isSeated && !c->_isLeave)
-              for (int item : c->_orderFood)
-                if (item == dish) found = c;
-          return found != nullptr;
-        },
-        60);
-    return found;
-  }
-};
+class KitchenServing : public KitchenTest {};
 
 TEST_F(KitchenServing, TheBurritoRestaurantsSodaStaysInItsGlass) {
   Boot({.restaurant = 2, .level = 33, .food2 = 0, .food3 = 0});

@@ -158,7 +158,9 @@ TEST_F(Seafood, SoupMachineFillsBowlsByItsLevelAndATapStopsNothing) {
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(State(gm().List_Fried, "Fried" + std::to_string(i)), i < level ? 1 : 0) << i;
       EXPECT_EQ(Obj("Bowl" + std::to_string(i))->activeSelf(), i < level);
-      if (i < level) EXPECT_EQ(Slot("Bowl" + std::to_string(i))->idFood, 10);
+      if (i < level) {
+        EXPECT_EQ(Slot("Bowl" + std::to_string(i))->idFood, 10);
+      }
     }
     EXPECT_EQ(State(gm().StateMachine, "Machine"), 0);
     EXPECT_FALSE(Obj("SoupMachine/Machine/cookingSmoke")->activeSelf());

@@ -107,7 +107,9 @@ TEST_F(Sushi, PlatesTakeSushiAndGarnishWithTheirDishIds) {
     EXPECT_EQ(Picture("SushiPlate0/Dish"), "Restaurant4/Up2/dish-sushi");
     EXPECT_EQ(NewSound(), "Sound/dish.wav");
     for (const char* g : c.before) ASSERT_TRUE(Tap(g));
-    if (!c.before.empty()) EXPECT_EQ(Dish(), 100) << "garnish alone is no order's dish";
+    if (!c.before.empty()) {
+      EXPECT_EQ(Dish(), 100) << "garnish alone is no order's dish";
+    }
     Rolled();
     ASSERT_TRUE(Tap("Mat"));
     for (const char* g : c.after) ASSERT_TRUE(Tap(g));

@@ -78,7 +78,9 @@ TEST_F(SushiSeafoodTutorial, StartRowsByLevelAndMenu) {
     BootAt(c.restaurant, c.level, c.f1, c.f2, c.f3, c.keys);
     const bool runs = c.restaurant == 4 ? T4::isTutorial : T5::isTutorial;
     EXPECT_EQ(runs, c.runs);
-    if (c.runs) EXPECT_EQ(c.restaurant == 4 ? T4::CurrentStep : T5::CurrentStep, c.step);
+    if (c.runs) {
+      EXPECT_EQ(c.restaurant == 4 ? T4::CurrentStep : T5::CurrentStep, c.step);
+    }
     EXPECT_EQ(ShownPanel(), c.panel);
   }
   for (const char* key : {"TutorialSeafoodDay1", "TutorialShrimp", "TutorialMazine", "TutorialSalad", "TutorialSoup",

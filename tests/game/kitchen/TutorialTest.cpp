@@ -180,14 +180,15 @@ TEST_F(Tutorials, DoneKeysCatchUpAndStaticsPerScene) {
     g->AddComponent<TutorialRes6>();
     for (const char* k : c.written) EXPECT_TRUE(PlayerPrefs::HasKey(k)) << c.level << k;
     for (const char* k : c.absent) EXPECT_FALSE(PlayerPrefs::HasKey(k)) << c.level << k;
-    EXPECT_FALSE(TutorialRes6::isTutorial);
+    EXPECT_EQ(TutorialRes6::isTutorial, c.level == 221) << "only the first day is due";
     GameObject::Destroy(g);
   }
   PlayerPrefs::DeleteAll();
   S::Num_Levels = 300;
   GameObject* g7 = GameObject::Create("Res7", nullptr, true);
   g7->AddComponent<TutorialRes7>();
-  for (const char* k : {"TutorialSubwayDay1", "TutorialSalad7", "TutorialDonut7", "TutorialCheese7", "TutorialTomato7"})
+  for (const char* k :
+       {"TutorialSubwayDay1", "TutorialSalad7", "TutorialDonut7", "TutorialCheese7", "TutorialTomato7", "TutorialSoup7"})
     EXPECT_TRUE(PlayerPrefs::HasKey(k)) << k;
 }
 

@@ -6,6 +6,8 @@ import json, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'kitchen'))
 import gen_kitchen_assets  # the kitchens under "Kitchen"
+import gen_kitchen67_assets  # the pizza and sandwich kitchens
+gen_kitchen_assets.KITCHENS.update(gen_kitchen67_assets.KITCHENS)
 from gen_kitchen_assets import img, write  # one writer for all generated content
 
 def rect(pos=(0, 0), size=(100, 100), **kw):
@@ -138,8 +140,8 @@ def flights():
     for i in range(1, 19): write('OrderEffect3/Food%d' % i, plain('OrderEffect3', i, 'MoveOrder', idFood=i))
     for i in range(1, 11): write('ordereffect5/Food%d' % i, plain('ordereffect5', i, 'MoveOrder', idFood=i))
     for i in (33, 34, 35): write('OrderEffect4/Food%d' % i, plain('OrderEffect4', i, 'MoveOrder4', idFood=i))
-    for i in (13, 14): write('OrderEffect6/Food%d' % i, plain('OrderEffect6', i, 'MoveOrder6'))
-    for i in (8, 9, 10): write('OrderEffect7/Food%d' % i, plain('OrderEffect7', i, 'MoveOrder7'))
+    for i in (13, 14): write('OrderEffect6/Food%d' % i, plain('OrderEffect6', i, 'MoveOrder6', idFood=i))
+    for i in (8, 9, 10): write('OrderEffect7/Food%d' % i, plain('OrderEffect7', i, 'MoveOrder7', idFood=i))
     s = sushi_node('SushiEffect', (0, 0), (80, 70))
     s['components'][1].update({'sushi': 'Roll', 'wasabi': 'Wasabi', 'ginger': 'Ginger'})
     s['components'].append({'type': 'MoveOrder4'})
@@ -343,6 +345,7 @@ def scene(r, players):
         {'name': 'Canvas', 'rect': {'stretch': True}, 'components': comps, 'children': children}, music]})
 
 gen_kitchen_assets.write_all()
+gen_kitchen67_assets.write_all()
 players = customers()
 for r, specs in CATALOG.items():
     for n, spec in enumerate(specs, 1):
