@@ -1,6 +1,6 @@
 // Start-up and level entry of the level flow: the program started cold to its first frame
-// of the main menu, the menu scene booted in-process, and a map tap to the first frame of
-// the level (the node's handler with its database reads, the level scene's build and
+// of the main menu (headless and in a window, beside baseline programs), the menu scene
+// booted in-process and drawn, and a map tap to the first drawn frame of the level (the node's handler with its database reads, the level scene's build and
 // activation, one frame; the loading bar's 0.5 s fill is a wait by design and not counted).
 #include <benchmark/benchmark.h>
 
@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/Bitmap.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/LoadData.h"
@@ -33,43 +35,72 @@ std::string AppPath() {
   return (self.parent_path().parent_path() / "app" / "zestrel").string();
 }
 
-// A fresh data folder every run: the database is installed as on a first start.
+std::string Sibling(const std::string& name) {
+  std::error_code ec;
+  return (fs::read_symlink("/proc/self/exe", ec).parent_path() / name).string();
+}
+
+// Runs a program to its end; false when it could not start or failed.
+bool Run(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Whole-process runs, each from a fresh data folder (the database installed as on a first
+// start): range 0 headless, 1 in a window (needs a display). Its first frame of the main
+// menu is drawn, then it quits.
 void BM_ColdStartToMenuFrame(benchmark::State& state) {
   const std::string app = AppPath();
-  if (!fs::exists(app)) {
-    state.SkipWithError("app/zestrel not built");
-    return;
-  }
+  const bool windowed = state.range(0) == 1;
+  if (!fs::exists(app)) return state.SkipWithError("app/zestrel not built");
+  if (windowed && !std::getenv("DISPLAY")) return state.SkipWithError("no display");
   int run = 0;
   for (auto _ : state) {
     state.PauseTiming();
     fs::path data = fs::temp_directory_path() / ("zestrel-bench-" + std::to_string(::getpid()) + "-" + std::to_string(run++));
     fs::create_directories(data);
-    std::vector<std::string> args = {app, "--headless", "--frames", "1", "--scene", "MainMenu", "--data", data.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> args = {app, "--frames", "1", "--scene", "MainMenu", "--data", data.string()};
+    if (!windowed) args.insert(args.begin() + 1, "--headless");
     state.ResumeTiming();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, app.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-      state.SkipWithError("spawn failed");
-      return;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const bool ok = Run(args);
     state.PauseTiming();
     fs::remove_all(data);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program failed");
+    if (!ok) state.SkipWithError("the program failed");
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ColdStartToMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_ColdStartToMenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// The floors beside it: range 0 an empty program linked with the game's libraries, 1 a bare
+// SDL window opening the same audio and drawing one label.
+void BM_BaselineStart(benchmark::State& state) {
+  const std::string exe = Sibling(state.range(0) == 1 ? "bare_window" : "empty_program");
+  if (state.range(0) == 1 && !std::getenv("DISPLAY")) return state.SkipWithError("no display");
+  for (auto _ : state)
+    if (!Run({exe})) return state.SkipWithError("baseline failed");
+}
+BENCHMARK(BM_BaselineStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// The first-frame benches draw that frame (software, at the window's 1280x720), as the
+// player sees it; the renderer itself is made before the loop.
+void DrawFrame(Harness& h) {
+  Bitmap b = h.Frame(1280, 720);
+  benchmark::DoNotOptimize(b);
+}
 
 void BM_MenuSceneFirstFrame(benchmark::State& state) {
   Harness h;
+  DrawFrame(h);
   for (auto _ : state) {
     SceneManager::LoadImmediately("MainMenu");
     h.Step();
+    DrawFrame(h);
   }
 }
 BENCHMARK(BM_MenuSceneFirstFrame)->Unit(benchmark::kMillisecond);
@@ -80,6 +111,7 @@ BENCHMARK(BM_MenuSceneFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_MapTapToLevelFrame(benchmark::State& state) {
   const int level = int(state.range(0));
   Harness h;
+  DrawFrame(h);
   PlayerPrefs::SetInt("Levels", level);
   for (auto _ : state) {
     state.PauseTiming();
@@ -90,16 +122,19 @@ void BM_MapTapToLevelFrame(benchmark::State& state) {
     node->ClickButton();
     SceneManager::LoadImmediately(SceneManager::BuildTable()[size_t(FlowScenes::Gameplay(level))]);
     h.Step();
+    DrawFrame(h);
   }
 }
 BENCHMARK(BM_MapTapToLevelFrame)->Arg(12)->Arg(35)->Arg(80)->Arg(130)->Arg(190)->Arg(240)->Arg(290)->Unit(benchmark::kMillisecond);
 
 void BM_MapSceneFirstFrame(benchmark::State& state) {
   Harness h;
+  DrawFrame(h);
   PlayerPrefs::SetInt("Levels", 12);
   for (auto _ : state) {
     SceneManager::LoadImmediately("Map");
     h.Step();
+    DrawFrame(h);
   }
 }
 BENCHMARK(BM_MapSceneFirstFrame)->Unit(benchmark::kMillisecond);

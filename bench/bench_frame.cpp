@@ -54,7 +54,27 @@ void BM_BusyFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = double(bench::Allocations() - before) / std::max(1, frames);
   state.counters["objects"] = double(World::Get().ObjectCount());
 }
+// A frame of `active` spinning objects among `total`, the rest inactive (hidden objects
+// and disabled components, as closed popups and pooled pieces are): the inactive ones
+// should cost nothing, so 3,000 of 30,000 costs what 3,000 alone does.
+void BM_InactiveObjects(benchmark::State& state) {
+  const int total = int(state.range(0)), active = int(state.range(1));
+  Harness h;
+  for (int i = 0; i < total; ++i) {
+    GameObject* g = GameObject::Create("Obj");
+    g->AddComponent<Spinner>();
+    Idle* idle = g->AddComponent<Idle>();
+    if (i >= active) {
+      if (i % 2) g->SetActive(false);
+      else idle->set_enabled(false), g->GetComponent<Spinner>()->set_enabled(false);
+    }
+  }
+  h.Step(3);
+  for (auto _ : state) World::Get().Step(Time::fixedStep);
+  state.counters["walked"] = double(World::Get().UpdatingCount());
+}
 }  // namespace
 
+BENCHMARK(BM_InactiveObjects)->Args({3000, 3000})->Args({30000, 3000})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

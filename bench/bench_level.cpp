@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "FrameStats.h"
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <new>
 
 #include "engine/object/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/core/GameData.h"
@@ -103,6 +105,7 @@ void RefillOrders() {
 // boosters in effect and the customers' patience frozen.
 void BM_BusyLevelFrame(benchmark::State& state) {
   const bool playOn = state.range(0) != 0;
+  if (state.range(0) == 3) state.SetLabel("with preference saves");
   const bool boosted = state.range(0) == 2;
   Level(2, 100, 1000000, 1000000);
   if (boosted) {
@@ -124,16 +127,15 @@ void BM_BusyLevelFrame(benchmark::State& state) {
       return true;
     }, true);
   }
-  // A cycle: three quick serves (flights take off, a combo popup opens), a few frames
-  // for the new objects to start, then the measured steady frames while the dishes fly;
-  // the frames in which a timed step fires (the customer's eating, the popup's next
-  // tween, the payout) run unmeasured between cycles.
-  long allocs = 0, frames = 0;
+  // Every frame counts: each second three quick serves (flights take off, a combo popup
+  // opens), and the frames in which timed steps fire (eating, the popup's tweens, the
+  // payout) are measured like the rest. The serves are the player's taps, outside the frame.
+  bench::FrameStats stats, saves;
+  const bool saving = state.range(0) == 3;
+  long frameNo = 0;
   int inCycle = 1000;
   for (auto _ : state) {
-    if (inCycle >= 14) {
-      state.PauseTiming();
-      h->Step(60);
+    if (inCycle >= 60) {
       if (playOn) {
         RefillOrders();
         counter.ServeAll(*h, 3);
@@ -142,23 +144,30 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         BoostTimeCharacter::numberStopTime = 5;
         freeze->StopTimeCharacter();
       }
-      h->Step(3);
       inCycle = 0;
-      state.ResumeTiming();
     }
-    long before = bench::allocations.load(std::memory_order_relaxed);
-    h->Step();
-    allocs += bench::allocations.load(std::memory_order_relaxed) - before;
-    ++frames;
+    // Range 3: every tenth frame also saves preferences (a coin count and a flag, as
+    // a payout does); those frames are reported apart against the median of all.
+    if (saving && frameNo % 10 == 5) {
+      PlayerPrefs::SetInt("Coins", int(frameNo));
+      PlayerPrefs::SetInt("BenchFlag", int(frameNo & 1));
+      bench::Measure(saves, [&] { h->Step(); }, bench::Allocations);
+    } else {
+      bench::Measure(stats, [&] { h->Step(); }, bench::Allocations);
+    }
     ++inCycle;
+    ++frameNo;
   }
-  state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
+  stats.Report(state);
+  if (saving) saves.ReportAs(state, "save_");
   state.counters["live_objects"] = double(HandleTable::LiveCount());
 }
-BENCHMARK(BM_BusyLevelFrame)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyLevelFrame)->Arg(1)->Arg(2)->Arg(3)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
+// Every frame of the played level, from its first to the result, in the figures.
 void BM_FullLevel(benchmark::State& state) {
   double simulated = 0, wall = 0;
+  bench::FrameStats stats;
   for (auto _ : state) {
     Level(1, 12, 40, 300);
     auto h = Boot();
@@ -167,7 +176,7 @@ void BM_FullLevel(benchmark::State& state) {
     int frames = 0;
     GameManage* gm = GameManage::instance.get();
     while (frames < 60 * 600 && !gm->_StateGame) {
-      h->Step();
+      bench::Measure(stats, [&] { h->Step(); }, bench::Allocations);
       ++frames;
       if (frames % 90 == 0) counter.ServeAll(*h);
     }
@@ -177,6 +186,7 @@ void BM_FullLevel(benchmark::State& state) {
     state.counters["coins"] = S::Current_Coins;
   }
   state.counters["times_real_time"] = wall > 0 ? simulated / wall : 0;
+  stats.Report(state);
 }
 BENCHMARK(BM_FullLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -12,6 +12,11 @@ std::unique_ptr<AudioDevice>& Installed() {
   return device;
 }
 
+uint64_t& Installs() {
+  static uint64_t n = 0;
+  return n;
+}
+
 float Clamp01(float v) { return std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f); }
 }  // namespace
 
@@ -25,7 +30,10 @@ void AudioDevice::Install(std::unique_ptr<AudioDevice> device) {
   auto& slot = Installed();
   slot.reset();  // the old device lets go of SDL before the new one takes it
   slot = device ? std::move(device) : std::make_unique<RecordingAudioDevice>();
+  ++Installs();
 }
+
+uint64_t AudioDevice::Generation() { return Installs(); }
 
 float AudioDevice::DecibelsToGain(float dB) {
   if (std::isnan(dB) || dB <= -80.f) return 0.f;

@@ -36,6 +36,8 @@ class AudioDevice {
   static AudioDevice& Get();
   // Replaces the device (nullptr puts back a fresh recording device).
   static void Install(std::unique_ptr<AudioDevice> device);
+  // Counts installs, so what callers cached about clips can tell a new device.
+  static uint64_t Generation();
 
   // Converts a mixer level in decibels to a linear gain (0 at or below -80 dB).
   static float DecibelsToGain(float dB);

@@ -31,7 +31,9 @@ MixerAudioDevice::MixerAudioDevice() {
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Info(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); running silent");
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Stopping the subsystem waits for the driver's device-watch thread (about 100 ms);
+    // that wait belongs to shutdown, not to the start.
+    subsystemUp_ = true;
     return;
   }
   open_ = true;
@@ -39,7 +41,10 @@ MixerAudioDevice::MixerAudioDevice() {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-  if (!open_) return;
+  if (!open_) {
+    if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
   Mix_HaltChannel(-1);
   for (auto& d : clipData_)
     if (d.chunk) Mix_FreeChunk(d.chunk);

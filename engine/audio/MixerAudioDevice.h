@@ -69,6 +69,7 @@ class MixerAudioDevice : public AudioDevice {
   int FreeChannel();
 
   bool open_ = false;
+  bool subsystemUp_ = false;  // the audio subsystem started but the mixer did not open
   std::vector<ClipData> clipData_;  // index = ClipId - 1
   std::vector<Channel> channels_;
   std::map<int, int> channelByVoice_;

@@ -4,13 +4,28 @@
 #include "engine/res/Resources.h"
 #include "engine/sys/Math.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace ze {
 
+// Resolved clips by resource path for the installed device: playing a sound again looks
+// nothing up and builds no path string. A missing resource is kept as missing too; an
+// absolute path that fails is not (a download may bring the file later).
 static ClipId LoadClip(const AudioClip& c) {
   if (!c) return 0;
+  static std::unordered_map<std::string, ClipId> known;
+  static uint64_t generation = 0;
+  if (generation != AudioDevice::Generation()) {
+    known.clear();
+    generation = AudioDevice::Generation();
+  }
+  if (auto it = known.find(c.path); it != known.end()) return it->second;
   // An absolute path names a file outside the assets, such as downloaded music.
   std::string file = c.path.front() == '/' ? c.path : Resources::ClipFile(c.path);
-  return file.empty() ? 0 : AudioDevice::Get().LoadClip(file);
+  const ClipId id = file.empty() ? 0 : AudioDevice::Get().LoadClip(file);
+  if (id || c.path.front() != '/') known.emplace(c.path, id);
+  return id;
 }
 
 void AudioSource::set_volume(float v) {

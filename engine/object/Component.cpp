@@ -23,9 +23,11 @@ void Component::set_enabled(bool on) {
   if (!owner_ || !owner_->activeInHierarchy() || !IsAlive()) return;
   if (on && !enableCalled_) {
     enableCalled_ = true;
+    World::Get().Enlist(this);
     OnEnable();
   } else if (!on && enableCalled_) {
     enableCalled_ = false;
+    World::Get().Delist(this);
     OnDisable();
   }
 }

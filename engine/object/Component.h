@@ -113,6 +113,9 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+  // Which of the world's frame lists holds this component (see World::Enlist).
+  uint8_t listed_ = 0;
+  uint64_t serial_ = 0;  // creation order, the order of the frame walk
 };
 
 }  // namespace ze

@@ -73,6 +73,7 @@ void GameObject::UpdateActiveState(bool parentActive) {
       }
       if (c->enabled_ && !c->enableCalled_) {
         c->enableCalled_ = true;
+        w.Enlist(c);
         c->OnEnable();
         if (!activeInHierarchy_) return;
       }
@@ -80,6 +81,7 @@ void GameObject::UpdateActiveState(bool parentActive) {
       w.StopRoutines(c);
       if (c->enableCalled_) {
         c->enableCalled_ = false;
+        w.Delist(c);
         c->OnDisable();
         if (activeInHierarchy_) return;  // OnDisable showed it again
       }
@@ -102,6 +104,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->Awake();
     if (activeInHierarchy_ && raw->IsAlive() && raw->enabled_ && !raw->enableCalled_) {
       raw->enableCalled_ = true;
+      World::Get().Enlist(raw);
       raw->OnEnable();
     }
   }

@@ -10,9 +10,22 @@ namespace ze {
 const Object* HandleOwner(const Transform* t) { return t->gameObject(); }
 
 Matrix2D Transform::WorldMatrix() const {
+  if (worldKept_) return world_;
   Matrix2D m = LocalMatrix();
+  if (plainChain_) {
+    if (parent_) m = parent_->WorldMatrix() * m;
+    world_ = m;
+    worldKept_ = true;
+    return m;
+  }
   for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
   return m;
+}
+
+void Transform::ParentChanged() {
+  plainChain_ = !IsRect() && (!parent_ || parent_->plainChain_);
+  worldKept_ = false;
+  for (Transform* c : children_) c->ParentChanged();
 }
 
 Vector3 Transform::position() const {
@@ -95,12 +108,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     set_position(world);
     float parentRot = parent_ ? parent_->rotationZ() : 0;
-    euler_.z = worldRot - parentRot;
+    set_localRotationZ(worldRot - parentRot);
     if (parent_) {
       Vector3 ps = parent_->lossyScale();
-      scale_ = {ps.x ? worldScale.x / ps.x : 0, ps.y ? worldScale.y / ps.y : 0, ps.z ? worldScale.z / ps.z : 0};
+      set_localScale({ps.x ? worldScale.x / ps.x : 0, ps.y ? worldScale.y / ps.y : 0, ps.z ? worldScale.z / ps.z : 0});
     } else {
-      scale_ = worldScale;
+      set_localScale(worldScale);
     }
   }
 }

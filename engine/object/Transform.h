@@ -27,13 +27,25 @@ class Transform {
 
   // Local values relative to the parent.
   virtual Vector3 localPosition() const { return localPosition_; }
-  virtual void set_localPosition(Vector3 p) { localPosition_ = p; }
+  virtual void set_localPosition(Vector3 p) {
+    localPosition_ = p;
+    Moved();
+  }
   Vector3 localEulerAngles() const { return euler_; }
-  void set_localEulerAngles(Vector3 e) { euler_ = e; }
+  void set_localEulerAngles(Vector3 e) {
+    euler_ = e;
+    Moved();
+  }
   float localRotationZ() const { return euler_.z; }
-  void set_localRotationZ(float z) { euler_.z = z; }
+  void set_localRotationZ(float z) {
+    euler_.z = z;
+    Moved();
+  }
   Vector3 localScale() const { return scale_; }
-  void set_localScale(Vector3 s) { scale_ = s; }
+  void set_localScale(Vector3 s) {
+    scale_ = s;
+    Moved();
+  }
 
   // World values.
   Vector3 position() const;
@@ -69,11 +81,25 @@ class Transform {
   Vector3 localPosition_{};
   Vector3 euler_{};
   Vector3 scale_{1, 1, 1};
+
+  // The world matrix is kept for chains of plain transforms (a rectangle's place follows
+  // fields set directly, so chains through one are computed each time). A kept matrix
+  // implies a kept parent's, so forgetting stops at the first one not kept.
+  void Moved() {
+    if (!worldKept_) return;
+    worldKept_ = false;
+    for (Transform* c : children_) c->Moved();
+  }
+  // After a change of parent: whether this subtree may keep matrices, and forget them.
+  void ParentChanged();
+  bool plainChain_ = true;
+  mutable bool worldKept_ = false;
+  mutable Matrix2D world_{};
 };
 
 class RectTransform : public Transform {
  public:
-  using Transform::Transform;
+  explicit RectTransform(GameObject* owner) : Transform(owner) { plainChain_ = false; }
   bool IsRect() const override { return true; }
 
   Vector2 anchorMin{0.5f, 0.5f};

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/prefs/DurableFile.h"
@@ -45,6 +46,10 @@ struct Store {
   sqlite3* db = nullptr;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
+  // The flush's own statements, kept so a frame's save parses and allocates nothing.
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_stmt* rollback = nullptr;
   std::string file;
 
   ~Store() { CloseDb(/*quiet=*/true); }
@@ -58,6 +63,14 @@ struct Store {
       Log::Error("preferences " + file + ": " + (err ? err : sqlite3_errstr(rc)));
     sqlite3_free(err);
     return rc == SQLITE_OK;
+  }
+
+  bool Run(sqlite3_stmt* st, const char* sql, bool quiet) {
+    if (!st) return Exec(sql, quiet);
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE && !quiet) Log::Error("preferences " + file + ": " + sqlite3_errmsg(db));
+    return rc == SQLITE_DONE;
   }
 
   bool WriteNode(const Node& n) {
@@ -83,14 +96,14 @@ struct Store {
   // next flush tries again.
   bool Flush(bool quiet = false) {
     if (!db || !Pending()) return true;
-    bool ok = Exec("BEGIN IMMEDIATE", quiet);
+    bool ok = Run(begin, "BEGIN IMMEDIATE", quiet);
     if (ok && deleteAllPending) ok = Exec("DELETE FROM prefs", quiet);
     for (size_t k = 0; ok && k < dirty.size(); ++k) ok = WriteNode(*dirty[k]);
-    if (ok) ok = Exec("COMMIT", quiet);
+    if (ok) ok = Run(commit, "COMMIT", quiet);
     if (!ok) {
       if (!quiet && !lastFlushFailed)
         Log::Error("preferences " + file + ": write failed: " + sqlite3_errmsg(db));
-      Exec("ROLLBACK", /*quiet=*/true);
+      Run(rollback, "ROLLBACK", /*quiet=*/true);
       lastFlushFailed = true;
       return false;
     }
@@ -113,11 +126,10 @@ struct Store {
 
   // Drops the connection and everything in memory, writing nothing.
   void Release() {
-    sqlite3_finalize(upsert);
-    sqlite3_finalize(remove);
+    for (sqlite3_stmt* st : {upsert, remove, begin, commit, rollback}) sqlite3_finalize(st);
     sqlite3_close(db);
     db = nullptr;
-    upsert = remove = nullptr;
+    upsert = remove = begin = commit = rollback = nullptr;
     file.clear();
     map.clear();
     dirty.clear();
@@ -189,6 +201,10 @@ struct Store {
       if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1,
                                 SQLITE_PREPARE_PERSISTENT, &remove, nullptr);
+      const std::pair<const char*, sqlite3_stmt**> kept[] = {
+          {"BEGIN IMMEDIATE", &begin}, {"COMMIT", &commit}, {"ROLLBACK", &rollback}};
+      for (auto [sql, st] : kept)
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr);
       if (rc == SQLITE_OK) rc = QuickCheck(db);
       if (rc == SQLITE_OK) rc = Load();
     }

@@ -78,9 +78,9 @@ void SceneRenderer::Install() {
   device_->SetCanvasSize(int(c.x), int(c.y));
 }
 
-std::unique_ptr<SceneRenderer> SceneRenderer::CreateForWindow(SDL_Window* window) {
+std::unique_ptr<SceneRenderer> SceneRenderer::CreateForWindow(SDL_Window* window, bool vsync) {
   auto r = std::unique_ptr<SceneRenderer>(new SceneRenderer());
-  r->device_ = GfxDevice::CreateForWindow(window, true);
+  r->device_ = GfxDevice::CreateForWindow(window, vsync);
   if (!r->device_) return nullptr;
   r->Install();
   return r;

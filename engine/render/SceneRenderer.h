@@ -19,7 +19,8 @@ class ParticleSystem;
 
 class SceneRenderer {
  public:
-  static std::unique_ptr<SceneRenderer> CreateForWindow(SDL_Window* window);
+  // vsync off only for measuring a frame's own work.
+  static std::unique_ptr<SceneRenderer> CreateForWindow(SDL_Window* window, bool vsync = true);
   // A software renderer whose output is width x height pixels (the 1920x1080
   // canvas scaled to fit); the same drawing code as the window.
   static std::unique_ptr<SceneRenderer> CreateSoftware(int width = 1920, int height = 1080);

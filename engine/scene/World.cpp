@@ -28,19 +28,11 @@ void World::Step(float realDt) {
   Time::BeginFrame(realDt);
   if (inputHook) inputHook();
   RunStarts();
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->enableCalled_ && c->IsAlive()) c->Update();
-  }
+  WalkUpdating(&Component::Update);
   scheduler_.Run();
   RunRoutines();
   TweenManager::Update(Time::deltaTime, Time::unscaledDeltaTime);
-  const size_t m = components_.size();
-  for (size_t i = 0; i < m; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->enableCalled_ && c->IsAlive()) c->LateUpdate();
-  }
+  WalkUpdating(&Component::LateUpdate);
   AudioDevice::Get().Update(Time::unscaledDeltaTime);
   MainThreadDispatcher::RunPending();
   // Delayed destroys fall due on scaled time.
@@ -65,15 +57,63 @@ void World::Step(float realDt) {
   inFrame_ = false;
 }
 
+namespace {
+enum : uint8_t { kUnlisted = 0, kPending = 1, kUpdating = 2 };
+}  // namespace
+
+bool World::BySerial(const Component* a, const Component* b) { return a->serial_ < b->serial_; }
+
+// Starts run in creation order. Components enabled during these Starts wait for the next
+// frame, as new ones do; an entry whose component was disabled since is stale and skipped.
 void World::RunStarts() {
-  const size_t n = components_.size();
+  const size_t n = pending_.size();
+  if (!n) return;
+  std::sort(pending_.begin(), pending_.begin() + long(n), BySerial);
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->started_ && c->enableCalled_ && c->IsAlive()) {
-      c->started_ = true;
-      c->Start();
+    Component* c = pending_[i];
+    if (c->listed_ != kPending || c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
+    c->listed_ = kUnlisted;
+    c->started_ = true;
+    Enlist(c);
+    c->Start();
+  }
+  pending_.erase(pending_.begin(), pending_.begin() + long(n));
+}
+
+void World::WalkUpdating(void (Component::*hook)()) {
+  walking_ = true;
+  for (walkCursor_ = 0; walkCursor_ < updating_.size(); ++walkCursor_) {
+    Component* c = updating_[walkCursor_];
+    if (c->IsAlive()) (c->*hook)();
+  }
+  walking_ = false;
+}
+
+void World::Enlist(Component* c) {
+  if (c->listed_ != kUnlisted) return;
+  if (!c->started_) {
+    c->listed_ = kPending;
+    pending_.push_back(c);
+    return;
+  }
+  c->listed_ = kUpdating;
+  auto it = std::lower_bound(updating_.begin(), updating_.end(), c, BySerial);
+  const size_t at = size_t(it - updating_.begin());
+  updating_.insert(it, c);
+  if (walking_ && at <= walkCursor_) ++walkCursor_;
+}
+
+void World::Delist(Component* c) {
+  if (c->listed_ == kUpdating) {
+    auto it = std::lower_bound(updating_.begin(), updating_.end(), c, BySerial);
+    if (it != updating_.end() && *it == c) {
+      const size_t at = size_t(it - updating_.begin());
+      updating_.erase(it);
+      // Unsigned wrap is intended: the pass's ++ brings the cursor back to `at`.
+      if (walking_ && at <= walkCursor_) --walkCursor_;
     }
   }
+  c->listed_ = kUnlisted;
 }
 
 void World::RunRoutines() {
@@ -159,10 +199,12 @@ void World::Reparent(GameObject* obj, GameObject* newParent) {
   if (newParent) {
     t->parent_ = newParent->transform();
     newParent->transform()->children_.push_back(t);
+    t->ParentChanged();
     if (obj->scene_ != newParent->scene_) obj->SetSceneRecursive(newParent->scene_);
     obj->UpdateActiveState(newParent->activeInHierarchy_);
   } else {
     t->parent_ = nullptr;
+    t->ParentChanged();
     if (obj->scene_ == nullptr) obj->SetSceneRecursive(active_);
     obj->scene_->roots.push_back(t);
     obj->UpdateActiveState(obj->scene_->active);
@@ -178,7 +220,10 @@ void World::MoveToPersistent(GameObject* root) {
   root->UpdateActiveState(true);
 }
 
-void World::RegisterComponent(Component* c) { components_.push_back(c); }
+void World::RegisterComponent(Component* c) {
+  c->serial_ = nextSerial_++;
+  components_.push_back(c);
+}
 
 
 void World::MarkDestroyed(GameObject* obj) {
@@ -210,6 +255,7 @@ void World::RunDestroyHooks(GameObject* g) {
     Component* c = g->components()[i].get();
     if (c->enableCalled_) {
       c->enableCalled_ = false;
+      World::Get().Delist(c);
       c->OnDisable();
     }
     if (c->awoken_) {
@@ -231,13 +277,16 @@ void World::FlushDestroys() {
       // Components of destroyed objects go with their object below.
       bool ownerGoes = !c->owner_->IsAlive();
       if (ownerGoes) continue;
-      if (c->enableCalled_) { c->enableCalled_ = false; c->OnDisable(); }
+      if (c->enableCalled_) { c->enableCalled_ = false; Delist(c); c->OnDisable(); }
       if (c->awoken_) { c->awoken_ = false; c->OnDestroy(); }
     }
     for (GameObject* g : objs) RunDestroyHooks(g);
     // Nothing below calls game code: drop the pointers, then free.
-    components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return !c->IsAlive(); }),
-                      components_.end());
+    auto dead = [](Component* c) { return !c->IsAlive(); };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+    // The frame lists must hold no freed component, whatever path its hooks took.
+    updating_.erase(std::remove_if(updating_.begin(), updating_.end(), dead), updating_.end());
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), dead), pending_.end());
     for (Component* c : comps) {
       if (!c->owner_->IsAlive()) continue;
       auto& list = c->owner_->components_;

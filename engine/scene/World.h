@@ -58,6 +58,12 @@ class World {
   void Reparent(GameObject* obj, GameObject* newParent);
   std::vector<Transform*>& RootList(const GameObject* obj);
   void RegisterComponent(Component* c);
+  // Called whenever a component's OnEnable/OnDisable pairing changes: the frame walk visits
+  // only enabled components, those still waiting for Start in their own list.
+  void Enlist(Component* c);
+  void Delist(Component* c);
+  size_t UpdatingCount() const { return updating_.size(); }
+  size_t PendingStartCount() const { return pending_.size(); }
   void MarkDestroyed(GameObject* obj);
   void MarkDestroyed(Component* c);
   void DestroyLater(GameObject* obj, float delay);
@@ -98,6 +104,15 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; compacted after destroys
+  // Enabled and started, by creation serial; the Update and LateUpdate passes walk it.
+  std::vector<Component*> updating_;
+  size_t walkCursor_ = 0;  // index of the component being called during a pass
+  bool walking_ = false;
+  // Enabled, Start not run yet, in enabling order (may hold stale entries, see RunStarts).
+  std::vector<Component*> pending_;
+  uint64_t nextSerial_ = 1;
+  void WalkUpdating(void (Component::*hook)());
+  static bool BySerial(const Component* a, const Component* b);
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   Scene persistent_;

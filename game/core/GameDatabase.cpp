@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
+#include <unordered_map>
 #include <system_error>
 
 #include "engine/prefs/DurableFile.h"
@@ -46,12 +48,31 @@ bool DbConnection::Open(const std::string& path) {
 
 namespace {
 
-// The shared read connection: the file it was opened on and that file's identity.
+}  // namespace
+
+struct DbConnection::StatementCache {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, sqlite3_stmt*, Hash, std::equal_to<>> byText;
+  void Clear() {
+    for (auto& [text, st] : byText) sqlite3_finalize(st);
+    byText.clear();
+  }
+};
+
+namespace {
+
+// The shared read connection: the file it was opened on, that file's identity, and the
+// statements prepared on it (finalized before the connection closes).
 struct SharedHandle {
   DbConnection conn;
   std::string path;
   dev_t dev = 0;
   ino_t ino = 0;
+  DbConnection::StatementCache statements;
+  ~SharedHandle() { statements.Clear(); }
 };
 
 SharedHandle& Shared() {
@@ -79,6 +100,7 @@ bool DbConnection::OpenShared(const std::string& path) {
     return false;
   }
   if (!s.conn.IsOpen() || s.path != path || s.dev != dev || s.ino != ino) {
+    s.statements.Clear();
     s.conn.Close();
     if (!s.conn.Open(path)) return false;
     s.path = path;
@@ -87,22 +109,58 @@ bool DbConnection::OpenShared(const std::string& path) {
   }
   db_ = s.conn.handle();
   shared_ = true;
+  cache_ = &s.statements;
   return true;
 }
+
+bool DbConnection::AdoptShared() {
+  Close();
+  SharedHandle& s = Shared();
+  if (!s.conn.IsOpen()) return false;
+  db_ = s.conn.handle();
+  shared_ = true;
+  cache_ = &s.statements;
+  return true;
+}
+
+namespace {
+// Open read scopes; inside one the file was checked when the scope began.
+int& ReadScopes() {
+  static int n = 0;
+  return n;
+}
+}  // namespace
 
 void DbConnection::Close() {
   if (db_ && !shared_) sqlite3_close(db_);
   db_ = nullptr;
   shared_ = false;
+  cache_ = nullptr;
 }
 
 int DbConnection::Query(std::string_view sql, const std::vector<DbValue>& params,
                         const std::function<void(const DbRow&)>& onRow) {
   if (!db_) return -1;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
-    Log::Warning(std::string("database statement failed: ") + sqlite3_errmsg(db_));
-    return -1;
+  // The shared connection keeps its statements; one already running (a lookup made from
+  // inside another's rows) gets a fresh one.
+  bool cached = false;
+  if (cache_) {
+    auto it = cache_->byText.find(sql);
+    if (it != cache_->byText.end() && !sqlite3_stmt_busy(it->second)) {
+      st = it->second;
+      cached = true;
+    }
+  }
+  if (!st) {
+    if (sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+      Log::Warning(std::string("database statement failed: ") + sqlite3_errmsg(db_));
+      return -1;
+    }
+    if (cache_ && !cache_->byText.count(sql)) {
+      cache_->byText.emplace(std::string(sql), st);
+      cached = true;
+    }
   }
   for (size_t i = 0; i < params.size(); ++i) {
     int idx = int(i) + 1;
@@ -123,12 +181,32 @@ int DbConnection::Query(std::string_view sql, const std::vector<DbValue>& params
     Log::Warning(std::string("database read failed: ") + sqlite3_errmsg(db_));
     rows = -1;
   }
-  sqlite3_finalize(st);
+  if (cached) {
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+  } else {
+    sqlite3_finalize(st);
+  }
   return rows;
 }
 
 bool DbConnection::Exec(std::string_view sql, const std::vector<DbValue>& params) {
   return Query(sql, params) >= 0;
+}
+
+DbReadScope::DbReadScope() {
+  if (!GameDatabase::Connect(conn_)) return;
+  if (sqlite3_get_autocommit(conn_.handle())) began_ = conn_.Exec("BEGIN");
+  counted_ = true;
+  ++ReadScopes();
+}
+
+// Asks for the shared connection again: one reopened inside the scope (the file was
+// replaced) closed the transaction with the old handle.
+DbReadScope::~DbReadScope() {
+  if (counted_) --ReadScopes();
+  DbConnection now;
+  if (began_ && GameDatabase::Connect(now) && !sqlite3_get_autocommit(now.handle())) now.Exec("COMMIT");
 }
 
 std::string GameDatabase::InstalledPath() { return Paths::Join(Paths::DataDir(), GameData::databaseFileName); }
@@ -149,7 +227,10 @@ std::string GameDatabase::ConnectPath() {
   return InstalledPath();
 }
 
-bool GameDatabase::Connect(DbConnection& conn) { return conn.OpenShared(ConnectPath()); }
+bool GameDatabase::Connect(DbConnection& conn) {
+  if (ReadScopes() > 0 && conn.AdoptShared()) return true;
+  return conn.OpenShared(ConnectPath());
+}
 
 int GameDatabase::DataVersionOf(const std::string& path) {
   DbConnection c;

@@ -42,6 +42,9 @@ class DbConnection {
   // Uses a connection kept open for this file across lookups (reopened when the file at
   // the path is replaced); Close() then only lets go of it.
   bool OpenShared(const std::string& path);
+  // The shared connection as it is, without looking at the file again (inside a read
+  // scope); false when none is open.
+  bool AdoptShared();
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
 
@@ -54,9 +57,29 @@ class DbConnection {
 
   sqlite3* handle() const { return db_; }
 
+  // Prepared statements kept for the shared connection, by their text.
+  struct StatementCache;
+
  private:
   sqlite3* db_ = nullptr;
   bool shared_ = false;
+  StatementCache* cache_ = nullptr;
+};
+
+// Runs the lookups of its scope in one read transaction on the shared connection, so a
+// run of reads sees one state of the file and takes its lock once. Nested scopes join
+// the outer one; nothing happens when the database cannot be opened.
+class DbReadScope {
+ public:
+  DbReadScope();
+  ~DbReadScope();
+  DbReadScope(const DbReadScope&) = delete;
+  DbReadScope& operator=(const DbReadScope&) = delete;
+
+ private:
+  DbConnection conn_;
+  bool began_ = false;
+  bool counted_ = false;
 };
 
 class GameDatabase {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/core/GameDatabase.h"
 #include "game/core/GameSetting.h"
 #include "game/core/LoadData.h"
 #include "game/core/PrefKeys.h"
@@ -85,6 +86,7 @@ void DragSelectLevel::StartLevel(int level, bool bonus) {
   if (level == 6) PlayerPrefs::SetInt("startBoost1", 1);
   if (level == 10) PlayerPrefs::SetInt("startBoost2", 1);
   if (level == 15) PlayerPrefs::SetInt("startBoost3", 1);
+  const DbReadScope reads;
   // A bonus node reads its bonus row, so the reward and goal are the bonus level's.
   if (bonus)
     LoadData::LoadInfoGameplayBonus(level, GameSetting::currentBonusLv);

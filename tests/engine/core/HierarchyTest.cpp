@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/object/GameObject.h"
 #include "engine/res/Template.h"
 #include "support/Harness.h"
@@ -92,4 +94,38 @@ TEST(Hierarchy, ComponentLookupsOnSelfParentsAndChildren) {
   EXPECT_EQ(mid->GetComponentInChildren<Marker>(), nullptr);
   EXPECT_EQ(mid->GetComponentInChildren<Marker>(true), m2);
   EXPECT_EQ(GameObject::FindObjectsOfType<Marker>().size(), 1u);
+}
+
+// World places are kept between reads; every change up the chain (a move, a turn, a
+// scale, a new parent, a rectangle parent's anchors) must show in the next read.
+TEST(Hierarchy, WorldPlaceFollowsEveryChangeUpTheChain) {
+  Harness h;
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b", a->transform());
+  GameObject* c = GameObject::Create("c", b->transform());
+  c->transform()->set_localPosition({10, 0, 0});
+  auto near = [](Vector3 p, float x, float y) { return std::abs(p.x - x) < 1e-3f && std::abs(p.y - y) < 1e-3f; };
+  EXPECT_TRUE(near(c->transform()->position(), 10, 0));
+  a->transform()->set_localPosition({100, 0, 0});
+  EXPECT_TRUE(near(c->transform()->position(), 110, 0));
+  b->transform()->set_localRotationZ(90);
+  EXPECT_TRUE(near(c->transform()->position(), 100, 10));
+  a->transform()->set_localScale({2, 2, 1});
+  EXPECT_TRUE(near(c->transform()->position(), 100, 20));
+  GameObject* d = GameObject::Create("d");
+  d->transform()->set_localPosition({-50, 0, 0});
+  b->transform()->SetParent(d->transform(), false);
+  EXPECT_TRUE(near(c->transform()->position(), -50, 10)) << "a new parent";
+  d->transform()->set_localPosition({0, 0, 0});
+  EXPECT_TRUE(near(c->transform()->position(), 0, 10));
+
+  // Under a rectangle, which moves by its fields.
+  GameObject* ui = GameObject::Create("ui", nullptr, true);
+  b->transform()->SetParent(ui->transform(), false);
+  EXPECT_TRUE(near(c->transform()->position(), 0, 10));
+  ui->rectTransform()->anchoredPosition = {30, 0};
+  EXPECT_TRUE(near(c->transform()->position(), 30, 10));
+  b->transform()->SetParent(nullptr, true);
+  ui->rectTransform()->anchoredPosition = {0, 0};
+  EXPECT_TRUE(near(c->transform()->position(), 30, 10)) << "back at the root, the place stays";
 }

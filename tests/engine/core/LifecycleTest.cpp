@@ -143,3 +143,58 @@ TEST_F(Lifecycle, ApplicationEventsReachComponents) {
   World::Get().SendApplicationQuit();
   EXPECT_EQ(l->seen, (std::vector<int>{1, 0, 9}));
 }
+
+namespace {
+// Switches other components on and off from inside its own Update.
+struct Toggler : Probe {
+  std::vector<Component*> off, on;
+  void Update() override {
+    Probe::Update();
+    for (Component* c : off) c->set_enabled(false);
+    for (Component* c : on) c->set_enabled(true);
+  }
+};
+}  // namespace
+
+// The frame walk holds only enabled components of active objects, and changes made during
+// a pass neither skip nor repeat a neighbour: creation order stays the update order.
+TEST_F(Lifecycle, FrameWalkVisitsOnlyActiveInCreationOrder) {
+  const size_t base = World::Get().UpdatingCount();
+  std::vector<Probe*> p;
+  auto* t = GameObject::Create("T")->AddComponent<Toggler>();
+  t->label = "t";
+  for (const char* l : {"a", "b", "c", "d"}) {
+    p.push_back(GameObject::Create(l)->AddComponent<Probe>());
+    p.back()->label = l;
+  }
+  GameObject* hidden = GameObject::Create("h");
+  hidden->AddComponent<Probe>()->label = "h";
+  hidden->SetActive(false);
+  p[3]->set_enabled(false);
+  h.Step();
+  EXPECT_EQ(World::Get().UpdatingCount() - base, 4u) << "hidden object and disabled component are not walked";
+  EXPECT_EQ(World::Get().PendingStartCount(), 0u);
+
+  // During t's Update: a off, c off then on again, d on (started before? no: it waits).
+  t->off = {p[0], p[2]};
+  t->on = {p[2], p[3]};
+  g_log.clear();
+  h.Step();
+  std::vector<std::string> updates;
+  for (auto& s : g_log)
+    if (s.ends_with(".Update") || s.ends_with(".Start")) updates.push_back(s);
+  EXPECT_EQ(updates, (std::vector<std::string>{"t.Update", "b.Update", "c.Update"}));
+  g_log.clear();
+  t->off = t->on = {};
+  h.Step();
+  updates.clear();
+  for (auto& s : g_log)
+    if (s.ends_with(".Update") || s.ends_with(".Start")) updates.push_back(s);
+  EXPECT_EQ(updates, (std::vector<std::string>{"d.Start", "t.Update", "b.Update", "c.Update", "d.Update"}));
+
+  // Destroyed in mid-walk: gone from the lists at the end of the frame.
+  GameObject::Destroy(p[1]->gameObject());
+  hidden->SetActive(true);
+  h.Step();
+  EXPECT_EQ(World::Get().UpdatingCount() - base, 4u) << "t, c, d and the shown h";
+}
