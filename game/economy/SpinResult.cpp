@@ -50,11 +50,7 @@ void SpinResult::ShowResult(const std::string& name) {
 
 void SpinResult::SaveNextFreeSpin() {
   const DateTime now = FlowDates::Now();
-#ifndef NDEBUG
-  const DateTime next = now.AddSeconds(60);
-#else
-  const DateTime next = now.AddSeconds(86400);
-#endif
+  const DateTime next = now.AddSeconds(86400 + kDevelopmentExtraSeconds);
   FlowDates::SetOADate("WheelDate", now.ToOADate());
   FlowDates::SetOADate("WheelTime", next.ToOADate());
   secondsToFreeSpin = now.SecondsUntil(next);

@@ -19,6 +19,12 @@ class SpinWheel;
 class SpinResult : public Component {
  public:
   static constexpr const char* kPendingKey = "WheelPendingResult";
+  // A development build waits a minute longer than the day between free spins.
+#ifndef NDEBUG
+  static constexpr int kDevelopmentExtraSeconds = 60;
+#else
+  static constexpr int kDevelopmentExtraSeconds = 0;
+#endif
   static constexpr const char* kSegments[8] = {"coin1", "gems", "coin2", "teflon", "organic", "instant", "jackpot", "spin"};
 
   Ref<SpinWheel> spinWheel;
@@ -37,7 +43,8 @@ class SpinResult : public Component {
   // The wheel came to rest on `index`: one result per stop.
   void OnStopped(int index);
   void ShowResult(const std::string& name);
-  // Stamps the used free spin: "WheelDate" now, "WheelTime" a day later.
+  // Stamps the used free spin: "WheelDate" now, "WheelTime" a day later (and a minute in a
+  // development build).
   void SaveNextFreeSpin();
 };
 

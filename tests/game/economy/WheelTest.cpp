@@ -247,9 +247,9 @@ TEST_F(Wheel, FromTheMenuAFreeSpinThenAVideoSpinByTaps) {
   const std::string result = WheelScene::spinResult;
   EXPECT_TRUE(h->Find(kPanel + "/Congrats/Rewards/" + result)) << result;
   Shot("wheel-result");
-  // Both stamps written at the result, a day apart.
+  // Both stamps written at the result, a day apart (a minute more in a development build).
   const double day = FlowDates::GetOADate("WheelTime") - FlowDates::GetOADate("WheelDate");
-  EXPECT_NEAR(day, 1.0, 1e-6);
+  EXPECT_NEAR(day, 1.0 + SpinResult::kDevelopmentExtraSeconds / 86400.0, 1e-6);
   ASSERT_TRUE(h->Tap(kPanel + "/Congrats/Claim"));
   h->Step();
   EXPECT_FALSE(h->Find(kPanel + "/Congrats"));
