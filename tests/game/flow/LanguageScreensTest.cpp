@@ -12,6 +12,7 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/flow/TutorialController.h"
+#include "game/ui/GuiButtons.h"
 #include "game/play/GameManage.h"
 #include "game/ui/LanguageManager.h"
 #include "tests/game/flow/ScreenWalker.h"
@@ -41,6 +42,12 @@ bool IsNameOrSign(const Text* t, const std::string& letters) {
   return t->gameObject()->name() == "Code" && letters.size() == 2;
 }
 
+bool UnderDebugPanel(const Text* t) {
+  for (const Transform* p = t->transform(); p; p = p->parent())
+    if (p->gameObject()->name() == "Debug" && p->parent() && p->parent()->gameObject()->name() == "Canvas") return true;
+  return false;
+}
+
 class LanguageScreens : public ::testing::TestWithParam<const char*> {
  protected:
   // The language's own texts (the assets are reachable once a harness runs).
@@ -64,6 +71,9 @@ class LanguageScreens : public ::testing::TestWithParam<const char*> {
       // The first restaurant's lesson panels are written by the kitchen content's generator,
       // which gives them their keys with its next change.
       if (t->GetComponentInParent<TutorialController>()) continue;
+      // Developer controls of debug builds (the menu's debug panel, the localisation demo)
+      // are not part of the game a player sees.
+      if (t->GetComponentInParent<GuiButtons>() || UnderDebugPanel(t)) continue;
       SCOPED_TRACE(t->gameObject()->name() + ": " + t->text);
       EXPECT_TRUE(own.count(letters)) << "not from the " << GetParam() << " file";
       ExpectDrawsAndFits(t, text, 14);
