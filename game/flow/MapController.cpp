@@ -21,6 +21,7 @@
 #include "game/core/SceneLoading.h"
 #include "game/economy/IAPControler.h"
 #include "game/economy/RatingPopup.h"
+#include "game/economy/SpinResult.h"
 #include "game/economy/WheelScene.h"
 #include "game/flow/DPMark.h"
 #include "game/flow/DragSelectLevel.h"
@@ -217,11 +218,7 @@ void MapController::OpenWheel() {
     if (wheelSecondsLeft < 0 && PlayerPrefs::HasKey("SpineWhell_Open")) PlayerPrefs::DeleteKey("SpineWhell_Open");
   } else {
     wheelStart = now;
-#ifndef NDEBUG
-    wheelEnd = now.AddSeconds(60);
-#else
-    wheelEnd = now.AddSeconds(86400);
-#endif
+    wheelEnd = now.AddSeconds(86400 + SpinResult::kDevelopmentExtraSeconds);
   }
   WheelScene::OpenWheel();
 }

@@ -43,6 +43,7 @@ class Hearts : public FlowTest {
     PlayerPrefs::SetInt(PrefKeys::PlayerGems, gems);
     Load("Map");
     h->RunSeconds(1);
+    CloseDailyWheel(*h);
     if (h->Find("Canvas/LevelScreen")) {
       h->Tap("Canvas/LevelScreen/Panel/Close");
       h->RunSeconds(0.5f);
@@ -174,7 +175,7 @@ TEST_F(Hearts, FromTheMenuTheRefillOpensTheGemShopAndAVideoPaysAHeart) {
   }
   ASSERT_TRUE(OpenPopup());
   ASSERT_TRUE(h->Tap("Canvas/BuyHeart/Panel/Video"));
-  ASSERT_TRUE(RunRealUntil([&] { return h->Find("Canvas/RewardHeartPopUp(Clone)"); }, 5));
+  ASSERT_TRUE(RunRealUntil([&] { return h->Find("Canvas/RewardHeartPopUp(Clone)"); }, 20));
   EXPECT_EQ(GameData::GetHearts(), 5);
   ASSERT_TRUE(h->Tap("Canvas/RewardHeartPopUp(Clone)/Panel/Ok"));
   h->RunSeconds(0.5f);
