@@ -61,12 +61,7 @@ void TutorialController::StepEffect(int n) {
       break;
     case 7:
       ActiveTutorial(7);
-      if (GameObject* copy = PanelChild(7, "Coke")) {
-        if (auto* s = copy->GetComponent<ServingSlot>()) s->idFood = 8;
-        if (GameObject* glass = copy->FindChild("Glass"))
-          if (auto* img = glass->GetComponent<Image>())
-            img->sprite = {"restaurant0/up" + std::to_string(GameSetting::SodaUp) + "/Soda"};
-      }
+      SetDrinkCopy(7, 8, "restaurant0/up" + std::to_string(GameSetting::SodaUp) + "/Soda");
       if (Coke) Coke->SetActive(false);
       break;
     case 8:

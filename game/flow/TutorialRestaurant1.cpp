@@ -78,12 +78,7 @@ void TutorialRestaurant1::StepEffect(int n) {
       break;
     case 7:
       ActiveTutorial(7);
-      if (GameObject* copy = PanelChild(7, "Coke")) {
-        if (auto* s = copy->GetComponent<ServingSlot>()) s->idFood = 9;
-        if (GameObject* glass = copy->FindChild("Glass"))
-          if (auto* img = glass->GetComponent<Image>())
-            img->sprite = {"restaurant5/Up" + std::to_string(S::Soda3Up) + "/Soda"};
-      }
+      SetDrinkCopy(7, 9, "restaurant5/Up" + std::to_string(S::Soda3Up) + "/Soda");
       if (Coke) Coke->SetActive(false);
       break;
     case 8:

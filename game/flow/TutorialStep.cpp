@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
 #include "game/flow/TutorialBurn.h"
 #include "game/flow/TutorialController.h"
@@ -64,6 +65,14 @@ void StepTutorial::ActiveTutorial(int n) {
 GameObject* StepTutorial::PanelChild(int panel, const char* path) const {
   if (panel < 0 || panel >= int(Tutorial.size()) || !Tutorial[size_t(panel)]) return nullptr;
   return Tutorial[size_t(panel)]->FindChild(path);
+}
+
+void StepTutorial::SetDrinkCopy(int panel, int dish, const std::string& picture) const {
+  GameObject* copy = PanelChild(panel, "Coke");
+  if (!copy) return;
+  if (auto* s = copy->GetComponent<ServingSlot>()) s->idFood = dish;
+  if (GameObject* glass = copy->FindChild("Glass"))
+    if (auto* img = glass->GetComponent<Image>()) img->sprite = {picture};
 }
 
 void StepTutorial::InPanelStep(int panel, const char* text, bool arrow) {

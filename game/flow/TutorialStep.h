@@ -67,6 +67,8 @@ class StepTutorial : public Component {
   void ClickCoin() {}
   // The panel's child at `path`, nullptr when missing.
   GameObject* PanelChild(int panel, const char* path) const;
+  // The panel's copy of the drink machine serves `dish` and shows the glass `picture`.
+  void SetDrinkCopy(int panel, int dish, const std::string& picture) const;
 
   virtual const TutorialSpec& spec() const = 0;
 
