@@ -126,6 +126,10 @@ void Mapcontenner::SetButtonsInteractable(bool on) {
   if (Button* b = showIcon.get()) b->interactable = on;
   if (GameObject* g = blue.get())
     if (Button* b = g->GetComponent<Button>()) b->interactable = on;
+  SetIconsInteractable(on);
+}
+
+void Mapcontenner::SetIconsInteractable(bool on) {
   for (const Ref<GameObject>& r : restaurant)
     if (Button* b = r ? r->GetComponent<Button>() : nullptr) b->interactable = on;
 }
@@ -134,6 +138,8 @@ void Mapcontenner::HideRow() {
   Show(blue, false);
   GameObject* row = icon.get();
   if (!row) return;
+  // A row on its way out takes no taps.
+  SetIconsInteractable(false);
   Ref<GameObject> keep(row);
   Tweens::LocalMoveY(row->transform(), closedY, 0.2f).OnComplete([keep] {
     if (keep) keep->SetActive(false);
@@ -169,6 +175,7 @@ void Mapcontenner::click_btnShowIcon() {
     HideRow();
   } else {
     row->SetActive(true);
+    SetIconsInteractable(true);
     Show(blue, true);
     Tweens::LocalMoveY(row->transform(), openY, 0.2f);
   }

@@ -54,6 +54,7 @@ class Mapcontenner : public Component {
   MapDrag* Drag() const;
   void ScrollMap(float x);
   void SetButtonsInteractable(bool on);
+  void SetIconsInteractable(bool on);
   void HideRow();
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/sys/WallClock.h"
 #include "game/core/GameSetting.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneLoading.h"
@@ -31,9 +32,10 @@ bool Bought() { return PlayerPrefs::HasKey(PrefKeys::IsBuyStarterPack); }
 double TimeOffer::SecondsLeft(const char* key) {
   using std::chrono::floor;
   using std::chrono::seconds;
-  // Whole seconds of both clocks: the label and the end agree on the second.
+  // Whole seconds of both clocks: the label and the end agree on the second. The wall clock,
+  // as the starter pack's own countdown reads it, so both show the same time.
   const auto end = floor<seconds>(FlowDates::GetMomentPoint(key));
-  const auto now = floor<seconds>(FlowDates::NowPoint());
+  const auto now = floor<seconds>(WallClock::Now());
   return double((end - now).count());
 }
 
@@ -94,7 +96,7 @@ void TimeOffer::updateStateOffer() {
   if (PlayerPrefs::GetString("HasOffer1") == "true") {
     if (!PlayerPrefs::HasKey("TimePack1"))
       FlowDates::SetMomentPoint(
-          "TimePack1", FlowDates::NowPoint() + std::chrono::duration_cast<FlowDates::TimePoint::duration>(
+          "TimePack1", WallClock::Now() + std::chrono::duration_cast<FlowDates::TimePoint::duration>(
                                                    std::chrono::duration<double>(double(S::FirstTimeOffer) * 3600)));
     offerRunning = true;
     S::HasOffer1 = true;

@@ -72,8 +72,10 @@ TEST_F(MapSelector, TheRowOpensOnTheRestaurantOfTheCurrentLevel) {
   EXPECT_EQ(Mapcontenner::RestaurantIndex("Subway"), -1);
   ToMap(120);
   EXPECT_EQ(Selector()->currentRestaurantName, "Sushi");
+  Shot("map_selector_closed");
   // Our row fits the canvas: every icon shows wherever the player is.
   OpenSelector();
+  Shot("map_selector_open");
   for (int i = 1; i <= 7; ++i) {
     const float x = Input::CenterOf(h->Find(std::string(kRow) + "/Icons/Res" + std::to_string(i))).x;
     EXPECT_LT(std::fabs(x), 960 - 100) << "icon " << i;
@@ -112,6 +114,7 @@ TEST_F(MapSelector, EachIconScrollsTheMapToItsBandsFirstLevelWithinTheDragLimits
     h->RunSeconds(0.7f);
     EXPECT_FLOAT_EQ(MapX(), cases[i].mapX) << "icon " << i;
     if (i == 0) home = ScreenX(1);
+    if (i == 1) Shot("map_selector_taco_band");
     EXPECT_NEAR(ScreenX(cases[i].level), home, 1) << "icon " << i;
     EXPECT_LT(std::fabs(ScreenX(cases[i].level)), 960) << "icon " << i;
     EXPECT_FALSE(h->Find(kRow)) << "the row closes";

@@ -3,8 +3,11 @@
 // opens the starter pack.
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/sys/WallClock.h"
 #include "game/core/GameSetting.h"
 #include "game/economy/StarterPackControler.h"
 #include "game/flow/FlowDates.h"
@@ -44,22 +47,27 @@ class TimeOfferTest : public FlowTest {
     PlayerPrefs::SetInt("TutorialSubHeart", 1);
     PlayerPrefs::SetInt("SpineWhell_Open", 1);
   }
-  // Stores `key` = now + seconds, early in a second of the game clock so that the next frame
+  // Stores `key` = now + seconds, early in a second of the clock so that the next frame
   // still reads the same whole seconds left.
   void EndIn(const char* key, double seconds) {
     h->RunUntil([] {
-      auto t = FlowDates::NowPoint().time_since_epoch();
+      auto t = WallClock::Now().time_since_epoch();
       return t - std::chrono::floor<std::chrono::seconds>(t) < std::chrono::milliseconds(300);
     });
-    FlowDates::SetMomentPoint(key, FlowDates::NowPoint() + std::chrono::duration_cast<FlowDates::TimePoint::duration>(
+    FlowDates::SetMomentPoint(key, WallClock::Now() + std::chrono::duration_cast<FlowDates::TimePoint::duration>(
                                                                 std::chrono::duration<double>(seconds)));
   }
   TimeOffer* Button() { return TimeOffer::intance.get(); }
+  // "47h 59m 12" in seconds; -1 for another text.
+  static int Seconds(const std::string& text) {
+    int hours = 0, minutes = 0, seconds = 0;
+    return std::sscanf(text.c_str(), "%dh %dm %d", &hours, &minutes, &seconds) == 3 ? hours * 3600 + minutes * 60 + seconds
+                                                                                   : -1;
+  }
   bool Shows(const char* path) { return h->Find(path) != nullptr; }
 };
 
 TEST_F(TimeOfferTest, TheFirstOfferCountsTheWholeTimeLeftAndEndsAtZero) {
-  const std::string lastChance = LanguageManager::GetText("941");
   struct Case {
     double left;
     const char* text;
@@ -75,6 +83,8 @@ TEST_F(TimeOfferTest, TheFirstOfferCountsTheWholeTimeLeftAndEndsAtZero) {
       {-3600, nullptr, nullptr},
   };
   BootOn(kMonday);
+  LanguageManager::EnsureLoaded();
+  const std::string lastChance = LanguageManager::GetText("941");
   for (const Case& c : cases) {
     PlayerPrefs::SetString("HasOffer1", "true");
     PlayerPrefs::DeleteKey("LastShowOffer");
@@ -205,7 +215,8 @@ TEST_F(TimeOfferTest, FromTheMenuTheButtonCountsDownAndOpensTheStarterPack) {
   EXPECT_TRUE(S::isTapStarterPack);
   h->RunSeconds(0.6f);
   EXPECT_EQ(h->Find("Canvas/StarterPack")->transform()->localPosition(), (Vector3{0, 0, 0}));
-  EXPECT_EQ(h->TextOf("Canvas/StarterPack/Panel/Sale/Time"), h->TextOf(kLabel));
+  // Two labels, each written once a second: they agree to the second.
+  EXPECT_NEAR(Seconds(h->TextOf("Canvas/StarterPack/Panel/Sale/Time")), Seconds(h->TextOf(kLabel)), 1);
   Shot("map_offer_starter_pack");
   ASSERT_TRUE(h->Tap("Canvas/StarterPack/Panel/BtnClose"));
   h->RunSeconds(0.6f);
