@@ -1419,12 +1419,14 @@ bool SeaItem(Svg& s, int restaurant, const std::string& item, const Params& p, i
       if (has("soup-2")) Onions(s, cx, H * 0.35, W * 0.3, 7);
       Steam(s, cx, 2, H * 0.22, 2);
     } else if (has("tea-machine")) {
+      // A tea urn on its drip tray: the cups stand on the tray under the tap.
+      s.Rect(W * 0.06, H * 0.84, W * 0.88, H * 0.1, 5, "#3a3a44");
+      s.Rect(W * 0.4, H * 0.56, W * 0.2, H * 0.3, 4, "#3e6a3a");
       s.Rect(W * 0.14, H * 0.08, W * 0.72, H * 0.5, 14, "#4e7a4a");
       s.Rect(W * 0.2, H * 0.12, W * 0.3, H * 0.06, 3, "#ffffff", false, 0.3);
       s.Rect(W * 0.3, H * 0.2, W * 0.4, H * 0.16, 8, "#c8e0b0");
       s.Rect(W * 0.34, H * 0.26, W * 0.32, H * 0.08, 4, "#7aa84a", false);
-      s.Rect(W * 0.44, H * 0.56, W * 0.12, H * 0.08, 3, "#3a3a44");
-      s.Rect(W * 0.06, H * 0.86, W * 0.88, H * 0.1, 5, "#3a3a44");
+      s.Rect(W * 0.44, H * 0.58, W * 0.12, H * 0.07, 3, "#3a3a44");
       if (*Trim(level)) s.Rect(W * 0.18, H * 0.46, W * 0.64, 5, 2.5, Trim(level), false);
       if (level >= 3) s.Star(W * 0.78, H * 0.14, 7, "#ffcf33");
     } else if (has("tea-empty") || has("tea")) {

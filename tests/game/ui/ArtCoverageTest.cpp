@@ -202,6 +202,7 @@ TEST_F(KitchenArt, EveryKitchenAtEveryUpgradeLevelDrawsOnlyDrawnPictures) {
         h->RunSeconds(0.5f);
         h->Frame(480, 270);
       }
+      Shot("kitchen-art-r" + std::to_string(restaurant) + "-up" + std::to_string(up));
       for (const std::string& path : SpriteLedger::Seen())
         if (Resources::SpriteFile(path).empty()) missing.insert(path);
       if (const char* out = std::getenv("ZESTREL_SEEN_ART")) {
