@@ -1169,13 +1169,13 @@ void SubLayer(Svg& s, const std::string& layer, int level) {
     s.Rect(W * 0.04, H * 0.3, W * 0.92, H * 0.56, H * 0.26, "#e2a050");
     s.Rect(W * 0.1, H * 0.3, W * 0.8, H * 0.16, H * 0.08, "#fbe2b0", false);
   } else if (layer == "top") {
-    s.Path("M" + F(W * 0.04) + " " + F(H * 0.8) + "Q" + F(W * 0.04) + " " + F(H * 0.1) + " " + F(cx) + " " + F(H * 0.1) + "Q" + F(W * 0.96) + " " + F(H * 0.1) + " " + F(W * 0.96) + " " + F(H * 0.8) + "Z", "#e39a3e");
+    s.Path("M" + F(W * 0.04) + " " + F(H * 0.96) + "Q" + F(W * 0.04) + " " + F(H * 0.1) + " " + F(cx) + " " + F(H * 0.1) + "Q" + F(W * 0.96) + " " + F(H * 0.1) + " " + F(W * 0.96) + " " + F(H * 0.96) + "Z", "#e39a3e");
     std::string seeds;
     for (int i = 0; i < 3 + 2 * level; ++i) seeds += "M" + F(W * (0.2 + 0.6 * (i + 0.5) / (3 + 2 * level))) + " " + F(H * (0.35 + 0.08 * (i % 2))) + "h3";
     s.Stroke(seeds, "#fff3d0", 3);
     s.Sheen(W * 0.28, H * 0.32, W * 0.12, H * 0.08);
   } else if (layer == "meat") {
-    for (int i = 0; i < 4; ++i) s.Ellipse(W * (0.18 + 0.21 * i), H * 0.5, W * 0.13, H * 0.34, level >= 2 ? "#c85a5a" : "#b86a4a");
+    for (int i = 0; i < 4; ++i) s.Ellipse(W * (0.18 + 0.21 * i), H * 0.5, W * 0.13, H * 0.44, level >= 2 ? "#c85a5a" : "#b86a4a");
   } else if (layer == "salad") {
     Lettuce(s, cx, H * 0.45, W * 0.44);
   } else if (layer == "cheese") {
@@ -1476,10 +1476,10 @@ bool SeaItem(Svg& s, int restaurant, const std::string& item, const Params& p, i
       }
     } else if (has("menu-board")) {
       s.Rect(4, 4, W - 8, H - 8, 10, "#5a3a28");
-      s.Rect(W * 0.1, H * 0.08, W * 0.8, H * 0.84, 6, "#2f3a32", false);
+      s.Rect(W * 0.1, H * 0.08, W * 0.8, H * 0.84, 6, "#fff2d8", false);
       SushiPair(s, cx, H * 0.3, W * 0.7, 1);
       SushiPair(s, cx, H * 0.62, W * 0.7, 4);
-      s.Stroke("M" + F(W * 0.2) + " " + F(H * 0.46) + "H" + F(W * 0.8) + "M" + F(W * 0.2) + " " + F(H * 0.8) + "H" + F(W * 0.7), "#fffaf0", 2.5);
+      s.Stroke("M" + F(W * 0.2) + " " + F(H * 0.46) + "H" + F(W * 0.8) + "M" + F(W * 0.2) + " " + F(H * 0.8) + "H" + F(W * 0.7), "#c8a27a", 2.5);
     } else if (has("menu-panel")) {
       s.Rect(4, 4, W - 8, H - 8, 20, "#5a3a28");
       s.Rect(12, 12, W - 24, H - 24, 14, "#fff2d8", false);

@@ -20,6 +20,7 @@
 #include "game/play/DishChooser.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "tests/game/kitchen/Kitchen67Fixture.h"
 #include "tests/game/kitchen/KitchenFixture.h"
 
 namespace ze::test {
@@ -196,7 +197,12 @@ TEST_F(KitchenArt, EveryKitchenAtEveryUpgradeLevelDrawsOnlyDrawnPictures) {
     for (int up = 1; up <= 3; ++up) {
       SpriteLedger::Record(true);
       gKitchenArtUp = up;
-      Boot({.restaurant = restaurant, .level = level, .up = up,
+      std::vector<std::string> keys = {"TutorialDay1Res4", "TutorialDay2Res4", "TutorialSeaweed", "TutorialOnion",
+                                        "TutorialSeafoodDay1", "TutorialMazine", "TutorialLettuce"};
+      keys.insert(keys.end(), kPizzaKeys.begin(), kPizzaKeys.end());
+      keys.insert(keys.end(), kSubKeys.begin(), kSubKeys.end());
+      // The later kitchens' lessons are done too, so their panels do not hold the day.
+      Boot({.restaurant = restaurant, .level = level, .up = up, .keys = keys,
             .setUp = [] { ze::test::SetLaterKitchenUpgrades(gKitchenArtUp); }});
       for (int i = 0; i < 16; ++i) {
         h->RunSeconds(0.5f);
