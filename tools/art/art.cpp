@@ -1136,8 +1136,11 @@ void PizzaLayer(Svg& s, const std::string& layer, int state) {
       else if (layer == "peppers") s.Stroke("M" + F(x - W * 0.06) + " " + F(y) + "a" + F(W * 0.06) + " " + F(H * 0.06) + " 0 1 1 " + F(W * 0.12) + " 0", Baked(state, "#3aa84a", "#2e8a3a", "#1a2a1a"), H * 0.05);
       else if (layer == "mushroom") {
         const char* m = Baked(state, "#d8c0a8", "#b8987a", "#3a2a20");
-        s.Path("M" + F(x - W * 0.09) + " " + F(y + H * 0.02) + "Q" + F(x) + " " + F(y - H * 0.18) + " " + F(x + W * 0.09) + " " + F(y + H * 0.02) + "Z", m);
-        s.Rect(x - W * 0.03, y + H * 0.02, W * 0.06, H * 0.09, 2, m);
+        // Slices lie flat on the pizza: filled, with a darker rim instead of the outline.
+        const std::string cap = "M" + F(x - W * 0.09) + " " + F(y + H * 0.02) + "Q" + F(x) + " " + F(y - H * 0.18) + " " + F(x + W * 0.09) + " " + F(y + H * 0.02) + "Z";
+        s.Path(cap, m, false);
+        s.Rect(x - W * 0.03, y + H * 0.02, W * 0.06, H * 0.09, 2, m, false);
+        s.Stroke(cap, Mix(m, "#000000", 0.35), 2);
       }
     }
   }
