@@ -37,10 +37,10 @@ float ContentX(const Transform* t, const Transform* content) {
 }  // namespace
 
 int Mapcontenner::RestaurantIndex(const std::string& name) {
-  static const std::map<std::string, int>* names = new std::map<std::string, int>{
+  static const std::map<std::string, int> names{
       {"Buger", 0}, {"Taco", 1}, {"Donuts", 2}, {"Sushi", 3}, {"Seafood", 4}, {"Pizza", 5}, {"Comingsoon", 6}};
-  auto it = names->find(name);
-  return it == names->end() ? -1 : it->second;
+  auto it = names.find(name);
+  return it == names.end() ? -1 : it->second;
 }
 
 std::string Mapcontenner::RestaurantName(int n) {
