@@ -199,14 +199,13 @@ TEST_F(TimeOfferTest, FromTheMenuTheButtonCountsDownAndOpensTheStarterPack) {
   h->RunSeconds(0.5f);
   CloseDailyWheel(*h);
   ASSERT_TRUE(Shows(kGift));
-  const double hours = S::FirstTimeOffer;
-  ASSERT_GT(hours, 24) << "the packaged offer lasts more than a day";
+  const double hours = S::FirstTimeOffer;  // 48, or a development build's six minutes
   // The label is written once a second: it reads the time left now or a second before.
   const std::string first = h->TextOf(kLabel);
   const double left = TimeOffer::SecondsLeft("TimePack1");
   EXPECT_TRUE(first == StarterPackControler::CountdownText(left) || first == StarterPackControler::CountdownText(left + 1))
       << first;
-  EXPECT_GT(left, (hours - 1) * 3600) << "the whole time left, days counted in hours";
+  EXPECT_GT(left, hours * 3600 - 10) << "the whole time left, days counted in hours";
   h->RunSeconds(2);
   EXPECT_NE(h->TextOf(kLabel), first);
   Shot("map_offer_countdown");
