@@ -9,6 +9,8 @@ class CongratEndless : public Component {
  public:
   // Shown once, the first time the map finds the endless run open.
   static constexpr const char* kShownKey = "CongratEndless";
+  // Not shown to a player past the first restaurant (the key is written all the same).
+  static constexpr int kLastLevel = 30;
   void Start() override;
   void Closed();
   void HideAndPointEndless();

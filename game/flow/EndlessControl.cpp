@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/PrefsReader.h"
 #include "game/flow/CongratEndless.h"
 #include "game/flow/FlowDates.h"
 #include "game/flow/LevelEndLess.h"
@@ -71,9 +73,11 @@ void EndlessControl::Start() {
     gameObject()->SetActive(false);
     return;
   }
+  // Announced once, in the first restaurant's band; a player already past it is not stopped.
   if (!PlayerPrefs::HasKey(CongratEndless::kShownKey)) {
     PlayerPrefs::SetInt(CongratEndless::kShownKey, 1);
-    if (GameObject* c = congratEndless.get()) c->SetActive(true);
+    if (PrefsReader::GetInt(PrefKeys::Levels, 1) <= CongratEndless::kLastLevel)
+      if (GameObject* c = congratEndless.get()) c->SetActive(true);
   }
   // Without a running cooldown there is nothing to count: the control rests.
   if (!PlayerPrefs::HasKey(kRunningKey)) {

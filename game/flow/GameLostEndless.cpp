@@ -112,18 +112,23 @@ void GameLostEndless::BuyCoin() {
     S::coinsPopupShow();
 }
 
-void GameLostEndless::BackMap() {
-  if (leaving_) return;
-  leaving_ = true;
-  if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
-  Show(backMapEl, true);
+void GameLostEndless::LeaveRun() {
+  if (!LevelEndLess::isLevelEndLess) return;
   PlayerPrefs::SetInt("LostEndlessLV", 1);
-  // What the popup showed is what the run pays: its coins and its gems.
+  // What the end popup shows is what the run pays: its coins and its gems.
   GameData::AddCoins(S::Current_Coins);
   GameData::AddGems(GetEndlessGems(S::numCusDone));
   EndlessControl::saveTimeReloadEndless();
   LevelEndLess::RestoreStations();
   LevelEndLess::isLevelEndLess = false;
+}
+
+void GameLostEndless::BackMap() {
+  if (leaving_) return;
+  leaving_ = true;
+  if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+  Show(backMapEl, true);
+  LeaveRun();
   if (S::_gameState == S::GameState::isPause) S::_gameState = S::GameState::isPlaying;
   Time::timeScale = 1;
   loadingDay(0, FlowScenes::kMap);

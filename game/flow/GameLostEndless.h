@@ -27,6 +27,9 @@ class GameLostEndless : public Component {
   static int GetContinuePrice(int n);
   // Gems a run with n customers served earns.
   static int GetEndlessGems(int n);
+  // Leaving the run by any way: its coins and gems paid, the cooldown started, the saved
+  // stations back in place.
+  static void LeaveRun();
 
   void OnEnable() override;
   void ButtonBuy();

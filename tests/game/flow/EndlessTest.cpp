@@ -16,6 +16,7 @@
 #include "game/flow/GameLost.h"
 #include "game/flow/GameLostEndless.h"
 #include "game/flow/LevelEndLess.h"
+#include "game/flow/LostHeart.h"
 #include "game/flow/TutorialEndless.h"
 #include "game/play/GameManage.h"
 #include "tests/game/flow/FlowFixture.h"
@@ -288,6 +289,60 @@ TEST_F(Endless, FromTheMapAnAngryLeaveAContinueADoublePricedEndAndBackToTheMap) 
   EXPECT_EQ(h->TextOf("Canvas/TopBarMap/GemBox/txtGems"), std::to_string(7 + GameLostEndless::GetEndlessGems(S::numCusDone)));
   EXPECT_EQ(h->TextOf("Canvas/Endless/BtnEndless/Lock/Time").substr(0, 4), "1:59");
   Shot("endless-map-cooldown");
+}
+
+class EndlessRun : public Endless {
+ protected:
+  GameManage* StartRun(int coins) {
+    Boot("");
+    PlayerPrefs::SetInt("Levels", 20);
+    PlayerPrefs::SetInt(PrefKeys::PlayerCoins, coins);
+    for (const char* k : {"TutorialDay1", "TutorialEndless", "TutorialCheese"}) PlayerPrefs::SetInt(k, 1);
+    LevelEndLess::isLevelEndLess = true;
+    LevelEndLess::PrepareRun();
+    Load("Restaurant1");
+    return GameManage::instance.get();
+  }
+};
+
+TEST_F(EndlessRun, AContinueAfterABurnClearsThePansAfterABinLeavesThem) {
+  for (int why : {1, 2}) {
+    SCOPED_TRACE(why);
+    GameManage* gm = StartRun(1000);
+    ASSERT_TRUE(gm);
+    gm->SetState_Round_Pan["Meat0"] = 4;
+    gm->SetState_Square_Pan["Sausage0"] = 4;
+    GameLost::erroEndless = why;
+    gm->EndEndlessRun();
+    h->Step();
+    EXPECT_EQ(h->Find("Canvas/GameLoseEndless/Panel/IconFire") != nullptr, why == 1);
+    EXPECT_EQ(h->Find("Canvas/GameLoseEndless/Panel/IconBin") != nullptr, why == 2);
+    EXPECT_FALSE(h->Find("Canvas/GameLoseEndless/Panel/IconAngry"));
+    ASSERT_TRUE(h->Tap("Canvas/GameLoseEndless/Panel/btnBuy"));
+    h->Step();
+    EXPECT_FALSE(h->Find("Canvas/GameLoseEndless"));
+    EXPECT_EQ(GameData::GetCoins(), 1000 - S::Coin1Endless);
+    EXPECT_EQ(gm->SetState_Round_Pan["Meat0"], why == 1 ? 0 : 4);
+    EXPECT_EQ(gm->SetState_Square_Pan["Sausage0"], why == 1 ? 0 : 4);
+    EXPECT_EQ(S::_gameState, S::GameState::isPlaying);
+  }
+}
+
+TEST_F(EndlessRun, LeavingByThePauseMenuIsLeavingTheRun) {
+  GameManage* gm = StartRun(40);
+  ASSERT_TRUE(gm);
+  S::Current_Coins = 33;
+  Input::PressKey(Key::Escape);
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Find("Canvas/PausePopup"));
+  GameObject* lost = S::ShowLostHeart();
+  ASSERT_TRUE(lost);
+  lost->GetComponent<LostHeart>()->BackMap();
+  EXPECT_EQ(GameData::GetCoins(), 40 + 33);
+  EXPECT_TRUE(PlayerPrefs::HasKey(EndlessControl::kRunningKey));
+  EXPECT_EQ(GameData::GetHearts(), 5) << "no heart for an endless run";
+  EXPECT_FALSE(GameManage::IsEndlessRun());
+  ASSERT_TRUE(RunUntilScene("Map"));
 }
 
 }  // namespace
