@@ -149,6 +149,10 @@ TEST_F(Endless, TheMapButtonOpensOnlyFromLevel16AndLocksDuringTheCooldown) {
   ASSERT_TRUE(h->Tap("Canvas/Endless/BtnEndless"));
   h->RunSeconds(1);
   EXPECT_TRUE(h->Find("Canvas/Endless/LevelEndLess"));
+  Input::PressKey(Key::Escape);
+  h->RunSeconds(1);
+  EXPECT_FALSE(h->Find("Canvas/Endless/LevelEndLess")) << "Esc closes the start popup";
+  EXPECT_EQ(h->ActiveSceneName(), "Map");
 }
 
 TEST_F(Endless, LeavingARunPaysWhatItShowedRestoresTheStationsAndStartsTheCooldown) {
@@ -193,7 +197,8 @@ TEST_F(Endless, LeavingARunPaysWhatItShowedRestoresTheStationsAndStartsTheCooldo
   EXPECT_EQ(GameData::GetCoins(), 10);
   GameObject::Destroy(h->Find("Canvas/IAPScreen(Clone)"));
   h->Step();
-  ASSERT_TRUE(h->Tap("Canvas/GameLoseEndless/Panel/btnMap"));
+  Input::PressKey(Key::Escape);  // the popup's way back: the map
+  h->Step();
   EXPECT_EQ(GameData::GetCoins(), 10 + 57);
   EXPECT_EQ(GameData::GetGems(), 3 + gems);
   EXPECT_TRUE(PlayerPrefs::HasKey(EndlessControl::kRunningKey));
@@ -253,12 +258,13 @@ TEST_F(Endless, FromTheMapAnAngryLeaveAContinueADoublePricedEndAndBackToTheMap) 
   EXPECT_FALSE(TutorialEndless::isTutorial);
   EXPECT_TRUE(PlayerPrefs::HasKey("TutorialEndless"));
 
-  // Nobody is served: the first customer leaves angry and the run ends.
+  // Nobody is served: a customer leaves angry and the run ends.
   auto ended = [&] { return h->Find("Canvas/GameLoseEndless") != nullptr; };
   ASSERT_TRUE(h->RunUntil(ended, 180));
   h->Step();
   EXPECT_EQ(GameLost::erroEndless, 0);
   EXPECT_TRUE(h->Find("Canvas/GameLoseEndless/Panel/IconAngry"));
+  EXPECT_EQ(h->TextOf("Canvas/GameLoseEndless/Panel/Coins/Value"), std::to_string(S::Current_Coins));
   const int first = S::Coin1Endless;
   EXPECT_EQ(h->TextOf("Canvas/GameLoseEndless/Panel/btnBuy/Price"), std::to_string(first));
   Shot("endless-end-first");

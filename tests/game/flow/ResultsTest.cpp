@@ -193,7 +193,7 @@ TEST_F(Results, TheDoubleCoinsBadgeFliesInOnlyWithTheBooster) {
     ASSERT_TRUE(badge);
     EXPECT_EQ(badge->activeSelf(), booster);
     if (booster) {
-      const Vector3 home{430, -40, 0};
+      const Vector3 home{470, -40, 0};
       EXPECT_FLOAT_EQ(badge->transform()->localScale().x, 0) << "hidden until it flies in";
       h->RunSeconds(5.1f);
       EXPECT_FLOAT_EQ(badge->transform()->localScale().x, 1);
