@@ -352,6 +352,10 @@ void GameManage::EndEndlessRun() {
 
 void GameManage::ResumeEndlessRun() {
   if (!IsEndlessRun()) return;
+  // What the continue buys is a fresh start: the customers still waiting wait anew.
+  if (Background)
+    for (PlayerController* p : Background->GetComponentsInChildren<PlayerController>())
+      if (!p->_isLeave) p->RestartPatience();
   ScheduleSpawn(1);
 }
 

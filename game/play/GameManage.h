@@ -89,7 +89,7 @@ class GameManage : public Component {
   static bool IsEndlessRun();
   // An angry leave, a burn or a bin ends the run: it is counted and its end popup opens.
   void EndEndlessRun();
-  // A continue was paid: customers come again.
+  // A continue was paid: the waiting customers' patience starts over and customers come again.
   void ResumeEndlessRun();
 
   // Kitchen pictures.

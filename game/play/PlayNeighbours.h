@@ -1,6 +1,6 @@
 #pragma once
-// What level play needs of neighbouring screens, in one place. Hooks left unset do nothing.
-// The tutorial steps go straight to the step tutorials.
+// What level play needs of neighbouring screens, in one place: the tutorial steps go
+// straight to the step tutorials; hooks left unset do nothing.
 #include <functional>
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/core/GameSetting.h"
 #include "game/economy/AchievementControl.h"
@@ -44,7 +45,6 @@
 #include "game/play/PriceController.h"
 #include "game/play/QuotaBook.h"
 #include "game/play/TopBar.h"
-#include "engine/ui/Text.h"
 #include "game/ui/SettingSoundMusic.h"
 
 namespace ze {
@@ -292,10 +292,14 @@ void PlayerController::CompleteOder() {
   gameObject()->set_tag("PlayerDone");
 }
 
-void PlayerController::cupcakeEat() {
+void PlayerController::RestartPatience() {
   if (_OrderBanner)
     if (auto* bar = _OrderBanner->GetComponentInChildren<CountTimeOrder>(true)) bar->ResetTime = true;
   _timePatience = 0;
+}
+
+void PlayerController::cupcakeEat() {
+  RestartPatience();
   Play(sound_eatFood);
 }
 

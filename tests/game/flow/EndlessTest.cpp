@@ -19,6 +19,7 @@
 #include "game/flow/LostHeart.h"
 #include "game/flow/TutorialEndless.h"
 #include "game/play/GameManage.h"
+#include "game/play/PlayerController.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace ze::test {
@@ -103,7 +104,9 @@ TEST_F(Endless, TheCooldownCountsRealTimeAndNeverMoreThanTwoHours) {
     ASSERT_TRUE(PlayerPrefs::HasKey(EndlessControl::kRunningKey));
     at(c.later);
     EXPECT_NEAR(EndlessControl::SecondsLeft(), c.left, 0.01);
-    if (c.text) EXPECT_EQ(EndlessControl::FormatLeft(EndlessControl::SecondsLeft()), c.text);
+    if (c.text) {
+      EXPECT_EQ(EndlessControl::FormatLeft(EndlessControl::SecondsLeft()), c.text);
+    }
   }
   // A save whose end lies ten hours ahead counts two hours; one without dates none.
   PlayerPrefs::DeleteAll();
@@ -273,6 +276,13 @@ TEST_F(Endless, FromTheMapAnAngryLeaveAContinueADoublePricedEndAndBackToTheMap) 
   EXPECT_FALSE(ended());
   EXPECT_EQ(GameData::GetCoins(), 250 - first);
   EXPECT_EQ(Time::timeScale, 1);
+  int waiting = 0;
+  for (PlayerController* p : GameManage::instance->Background->GetComponentsInChildren<PlayerController>())
+    if (!p->_isLeave) {
+      ++waiting;
+      EXPECT_LT(p->_timePatience, 0.1f) << "the paid continue gives the waiting ones fresh patience";
+    }
+  EXPECT_GT(waiting, 0);
 
   // The next angry leave costs twice as much; 150 coins do not pay it: the coin page opens.
   ASSERT_TRUE(h->RunUntil(ended, 180));
