@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/LoadData.h"
 #include "game/flow/DragSelectLevel.h"
+#include "game/flow/EndlessControl.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/Mapcontenner.h"
 #include "game/flow/TimeOffer.h"
@@ -146,8 +147,8 @@ BENCHMARK(BM_MapSceneFirstFrame)->Unit(benchmark::kMillisecond);
 
 // A map frame with its extras at work: the restaurant selector open or scrolling the map
 // to a band (range 1: a new icon tapped every 40 frames, so most frames move the map and
-// cull its nodes again), the starter-pack button counting down its offer, and the wheel
-// turned every frame (range 2). The frame is the world's step (input, updates, tweens,
+// cull its nodes again), the starter-pack button counting down its offer, the endless
+// button's cooldown counting down, and the wheel turned every frame (range 2). The frame is the world's step (input, updates, tweens,
 // delayed calls, the end-of-frame preference write), not the drawing.
 void BM_MapFrameWithSelectorAndOffer(benchmark::State& state) {
   const int mode = int(state.range(0));
@@ -156,8 +157,10 @@ void BM_MapFrameWithSelectorAndOffer(benchmark::State& state) {
   PlayerPrefs::SetInt("TutorialSubHeart", 1);
   PlayerPrefs::SetInt("SpineWhell_Open", 1);
   PlayerPrefs::SetString("HasOffer1", "true");
+  EndlessControl::saveTimeReloadEndless();
   SceneManager::LoadImmediately("Map");
   h.RunSeconds(1);
+  if (!EndlessControl::instance || EndlessControl::SecondsLeft() <= 0) return state.SkipWithError("no endless cooldown");
   Mapcontenner* selector = GameObject::Find("Canvas/Selector")->GetComponent<Mapcontenner>();
   if (!selector || !TimeOffer::intance) return state.SkipWithError("the map has no selector or offer button");
   // Open for ranges 0 and 1; range 2 wheels the map itself, which the open row would cover.
