@@ -556,6 +556,8 @@ void PlayerBot::Track() {
       ++result_.lostCustomers;
     }
   }
+  // A customer gone from the room is forgotten: a new one may come to take its place in memory.
+  std::erase_if(seen_, [&](const auto& p) { return !present.count(p.first); });
 }
 
 std::string PlayerBot::Decide(const std::vector<Order>& orders) {
