@@ -170,7 +170,13 @@ def popups():
         text('+0', 44, '#ffe066', outline=True), {'type': 'BonusController', 'textCoin': '.'}]})
     write('StarPartical', {'name': 'StarPartical', 'rect': rect((0, 0), (10, 10)), 'components': [
         {'type': 'ParticleSystem', 'duration': 0.6, 'loop': False, 'playOnAwake': True, 'burst': 12, 'sprite': 'UI/star-spark'}]})
-    write('Prefab/gamePlay/TextCoin', {'name': 'TextCoin', 'rect': rect((0, 0), (160, 60)), 'components': [text('+0', 40, '#ffe066')]})
+    # A served customer's "+N": its creator sets the text, PlusCoin rises and fades it.
+    write('Prefab/gamePlay/TextCoin', {'name': 'TextCoin', 'rect': rect((0, 0), (160, 60)), 'components': [
+        text('+0', 40, '#ffe066'), {'type': 'PlusCoin', 'txtNUmber': '.'}]})
+    # A collected tip's coin: the root travels to the top bar, the coin swings and lands.
+    write('Prefab/gamePlay/CoinFlight', {'name': 'CoinFlight', 'rect': rect((0, 0), (10, 10)), 'children': [
+        {'name': 'Coin', 'rect': rect((0, 0), (70, 70)), 'components': [img('UI/coin', raycastTarget=False),
+                                                                       {'type': 'StarEffect', 'time': 0.6}]}]})
     for name, buy_cus in (('NeedBuyCus', True), ('NeedBuyTime', False), ('NeedBuyCus1', True), ('NeedBuyTime1', False)):
         write('Prefab/gamePlay/' + name, continue_offer(name, buy_cus))
 
@@ -270,7 +276,7 @@ def goal_popup():
          'desFinish': 'Canvas/TopBar/IconCus', 'desCoin': 'Canvas/TopBar/Progress/Icon', 'desIcon': 'Canvas/TopBar/Finish',
          'levelText': 'Canvas/GoalPopup/Level', 'goldText': 'Canvas/GoalPopup/Gold', 'finish': 'Canvas/GoalPopup/Goal/Text'}],
         'children': [{'name': 'Level', 'rect': rect((0, 190), (400, 80)), 'components': [text('1', 64, '#ffd27a')]},
-                     {'name': 'Goal', 'rect': rect((-200, 0), (10, 10)), 'children': [
+                     {'name': 'Goal', 'rect': rect((-200, 0), (10, 10)), 'components': [{'type': 'animationInforGoal'}], 'children': [
                          {'name': 'Finish', 'rect': rect((0, 0), (110, 110)), 'components': [img('Icon/customer', '#8fd3ff')]},
                          {'name': 'Text', 'rect': rect((0, -90), (200, 60)), 'components': [text('x0', 44)]}]},
                      {'name': 'Plus', 'rect': rect((0, 0), (60, 60)), 'components': [text('+', 60)]},
@@ -296,7 +302,8 @@ def scene(r, players):
     for i, x in enumerate(slots_x):
         slots.append({'name': 'Slot%d' % i, 'rect': rect((x, 40), (220, 40)), 'components': [{'type': 'ListOrder', 'Coins': 'Canvas/Slots/Slot%d/Coins' % i}],
                       'children': [{'name': 'Coins', 'active': False, 'rect': rect((0, -170), (150, 90)),
-                                    'components': [img('UI/coin-pile', '#ffd700'), {'type': 'CoinsEffect', 'id': i, 'Topbar': 'Canvas/TopBar/Progress/Icon'},
+                                    'components': [img('UI/coin-pile', '#ffd700'), {'type': 'CoinsEffect', 'id': i, 'Topbar': 'Canvas/TopBar/Progress/Icon',
+                                                                    'StarEffect': 'Prefab/gamePlay/CoinFlight'},
                                                    {'type': 'AudioSource', 'clip': 'Sound/cash'}]}]})
     comps = [{'type': 'Canvas'},
              {'type': 'GameManage', 'Background': 'Canvas/Background', 'ListOrders': ['Canvas/Slots/Slot%d' % i for i in range(4)],
