@@ -276,13 +276,15 @@ def goal_popup():
          'desFinish': 'Canvas/TopBar/IconCus', 'desCoin': 'Canvas/TopBar/Progress/Icon', 'desIcon': 'Canvas/TopBar/Finish',
          'levelText': 'Canvas/GoalPopup/Level', 'goldText': 'Canvas/GoalPopup/Gold', 'finish': 'Canvas/GoalPopup/Goal/Text'}],
         'children': [{'name': 'Level', 'rect': rect((0, 190), (400, 80)), 'components': [text('1', 64, '#ffd27a')]},
-                     {'name': 'Goal', 'rect': rect((-200, 0), (10, 10)), 'components': [{'type': 'animationInforGoal'}], 'children': [
+                     # The goal's count stands beside its icon, clear of the coin row below
+                     # when the goal moves down for want of a requirement icon.
+                     {'name': 'Goal', 'rect': rect((-240, 0), (10, 10)), 'components': [{'type': 'animationInforGoal'}], 'children': [
                          {'name': 'Finish', 'rect': rect((0, 0), (110, 110)), 'components': [img('Icon/customer', '#8fd3ff')]},
-                         {'name': 'Text', 'rect': rect((0, -90), (200, 60)), 'components': [text('x0', 44)]}]},
+                         {'name': 'Text', 'rect': rect((120, 0), (130, 60)), 'components': [text('x0', 44, bestFit=True, minSize=14, maxSize=44)]}]},
                      {'name': 'Plus', 'rect': rect((0, 0), (60, 60)), 'components': [text('+', 60)]},
                      {'name': 'Required', 'rect': rect((200, 0), (110, 110)), 'components': [img('Icon/no-angry')]},
                      {'name': 'Coin', 'rect': rect((0, -170), (70, 70)), 'components': [img('Icon/coin', '#ffd700')]},
-                     {'name': 'Gold', 'rect': rect((110, -170), (200, 60)), 'components': [text('x0', 44)]}]}
+                     {'name': 'Gold', 'rect': rect((135, -170), (190, 60)), 'components': [text('x0', 44)]}]}
 
 def menu_board():
     entries = []
@@ -329,7 +331,8 @@ def scene(r, players):
         {'name': 'Counter', 'rect': rect((0, -150), (1920, 120)), 'components': [img('Restaurant%d/counter' % r, '#d7b48a', raycastTarget=False)]},
         {'name': 'Slots', 'rect': rect((0, 0), (1920, 1080)), 'children': slots},
         kitchen,
-        {'name': 'Closed', 'active': False, 'rect': rect((760, 300), (240, 110)), 'components': [img('UI/closed', '#c0392b'), {'type': 'AudioSource', 'clip': 'Sound/closed', 'playOnAwake': True}],
+        # Hung on the counter's front, below the fourth customer: it covers no order.
+        {'name': 'Closed', 'active': False, 'rect': rect((760, -170), (220, 90)), 'components': [img('UI/closed', '#c0392b'), {'type': 'AudioSource', 'clip': 'Sound/closed', 'playOnAwake': True}],
          'children': [{'name': 'Label', 'rect': {'stretch': True}, 'components': [text('CLOSED', 44, bestFit=True, minSize=14, maxSize=44), {'type': 'TranslateUtilities', 'keyTranslate': 'LblClosed'}]}]},
         top_bar(),
         level_boosters(),
