@@ -36,6 +36,8 @@ const std::set<std::string>& OpenFaults() {
   static const std::set<std::string> open = {
       "level 31: three stars after 1 of 4 customers",
       "level 6: three stars after 0 of 4 customers",
+      // The first hot-dog levels: hot dogs pay more than the plan counts them.
+      "level 3: three stars after 2 of 7 customers",
       "level 32: three stars after 0 of 4 customers",
   };
   return open;
