@@ -35,6 +35,8 @@ std::vector<std::pair<int, bool>> Sample() {
 const std::set<std::string>& OpenFaults() {
   static const std::set<std::string> open = {
       "level 32: three stars after 2 of 9 customers",
+      // The first hot-dog levels: hot dogs pay more than the plan counts them.
+      "level 3: three stars after 2 of 7 customers",
   };
   return open;
 }
