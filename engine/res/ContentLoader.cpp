@@ -337,6 +337,21 @@ GameObject* ContentLoader::Build(const Template& tpl, Transform* parent, std::st
   return g;
 }
 
+GameObject* ContentLoader::BuildSpare(const Template& tpl, Scene& holding) {
+  TreeBuilder b(tpl, holding, false);
+  GameObject* g = b.Node(tpl.root(), nullptr, "");
+  if (g) b.ctx().roots = {g};
+  if (!g || !b.Fields()) {
+    b.Abort();
+    Log::Error(b.error());
+    return nullptr;
+  }
+  b.Finish();
+  g->sourceTemplate = &tpl;
+  g->set_name(g->name() + "(Clone)");
+  return g;
+}
+
 GameObject* ContentLoader::BuildNode(const Template& file, const void* node, Transform* parent, std::string* error) {
   return TreeBuilder::BuildFrom(file, *static_cast<const json*>(node), parent, error);
 }
@@ -422,6 +437,7 @@ static void AfterCopy(GameObject* g, const std::string& name, const Vector3* pos
 
 GameObject* GameObject::Instantiate(const Template* tpl, Transform* parent) {
   if (!tpl) return nullptr;
+  if (GameObject* spare = World::Get().TakeSpare(tpl, parent)) return spare;
   GameObject* g = ContentLoader::Build(*tpl, parent);
   if (g) AfterCopy(g, g->name(), nullptr);
   return g;
@@ -429,9 +445,17 @@ GameObject* GameObject::Instantiate(const Template* tpl, Transform* parent) {
 
 GameObject* GameObject::Instantiate(const Template* tpl, Vector3 position, Transform* parent) {
   if (!tpl) return nullptr;
+  if (GameObject* spare = World::Get().TakeSpare(tpl, parent)) {
+    spare->transform()->set_position(position);
+    return spare;
+  }
   GameObject* g = ContentLoader::Build(*tpl, parent);
   if (g) AfterCopy(g, g->name(), &position);
   return g;
+}
+
+void GameObject::Prepare(const Template* tpl, int count) {
+  if (tpl) World::Get().PrepareSpares(tpl, count);
 }
 
 static GameObject* CopyOf(const GameObject* original, Transform* parent) {
