@@ -52,6 +52,7 @@
 #include "game/play/PlayObjects.h"
 #include "game/play/PlayUnits.h"
 #include "game/play/PlayerController.h"
+#include "game/play/ServingSlot.h"
 #include "game/play/TopBar.h"
 #include "game/ui/BackgroudMusic.h"
 #include "game/ui/SettingSoundMusic.h"
@@ -152,9 +153,8 @@ void GameManage::PrepareLevel() {
   const int customers = std::clamp(S::CUS_NUM, 0, kMostPreparedCustomers);
   if (!Player.empty())
     for (size_t k = 0; k < Player.size(); ++k) {
-      // Customers come in the list's order from the first.
-      const int uses = customers / int(Player.size()) + (int(k) < customers % int(Player.size()) ? 1 : 0);
-      GameObject::Prepare(Player[k], uses);
+      // Customers come in the list's order; one more of each covers a customer bought on.
+      GameObject::Prepare(Player[k], customers / int(Player.size()) + 1);
     }
   const int r = S::RestaurantOfLevel(S::Num_Levels);
   for (int n = 1; n <= OrderCatalog::Size(r); ++n)
@@ -162,8 +162,10 @@ void GameManage::PrepareLevel() {
       GameObject::Prepare(Resources::LoadTemplate(OrderCatalog::TemplatePath(r, n)), customers);
   for (const char* path : {"Prefab/Expressions", "Prefab/Bonus", "Prefab/gamePlay/TextCoin"})
     GameObject::Prepare(Resources::LoadTemplate(path), customers);
-  GameObject::Prepare(Resources::LoadTemplate("Prefab/Combo"), customers / 3 + 1);
-  GameObject::Prepare(Resources::LoadTemplate("StarPartical"), 3);
+  GameObject::Prepare(Resources::LoadTemplate("Prefab/Combo"), customers);
+  // The earned stars shake at each payout after them.
+  GameObject::Prepare(Resources::LoadTemplate("StarPartical"), 3 * customers);
+  if (ServingSlot* slot = GameObject::FindObjectOfType<ServingSlot>(true)) slot->PrepareFlights(customers);
   for (const auto& slot : ListOrders)
     if (CoinsEffect* coins = slot ? slot->GetComponentInChildren<CoinsEffect>(true) : nullptr)
       GameObject::Prepare(coins->StarEffect, customers);  // shared templates are topped up once
