@@ -50,7 +50,9 @@ void Resources::Init(std::vector<std::string> roots) {
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file(ec)) continue;
-      std::string rel = fs::relative(it->path(), root, ec).generic_string();
+      // Lexical: the walk's paths all begin with the root, and asking the file system to
+      // resolve each one cost a start-up more than the walk itself.
+      std::string rel = it->path().lexically_relative(root).generic_string();
       idx.files.emplace(ToLower(rel), it->path().string());
     }
   }
@@ -141,7 +143,9 @@ std::vector<std::pair<std::string, std::string>> Resources::ListFiles(std::strin
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file(ec) || ToLower(it->path().extension().string()) != ext) continue;
-      std::string rel = fs::relative(it->path(), root, ec).generic_string();
+      // Lexical: the walk's paths all begin with the root, and asking the file system to
+      // resolve each one cost a start-up more than the walk itself.
+      std::string rel = it->path().lexically_relative(root).generic_string();
       rel.resize(rel.size() - ext.size());
       out.emplace_back(rel, it->path().string());
     }
