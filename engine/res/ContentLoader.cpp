@@ -229,21 +229,26 @@ class TreeBuilder {
       }
       if (it->get<bool>()) rt->StretchOverParent();
     }
-    struct V2 { const char* key; Vector2* out; } fields[] = {
-        {"anchorMin", &rt->anchorMin}, {"anchorMax", &rt->anchorMax}, {"pivot", &rt->pivot},
-        {"pos", &rt->anchoredPosition}, {"size", &rt->sizeDelta}};
+    struct V2 { const char* key; Vector2 value; void (RectTransform::*set)(Vector2); } fields[] = {
+        {"anchorMin", rt->anchorMin(), &RectTransform::set_anchorMin},
+        {"anchorMax", rt->anchorMax(), &RectTransform::set_anchorMax},
+        {"pivot", rt->pivot(), &RectTransform::set_pivot},
+        {"pos", rt->anchoredPosition(), &RectTransform::set_anchoredPosition},
+        {"size", rt->sizeDelta(), &RectTransform::set_sizeDelta}};
     for (auto& f : fields)
-      if (auto it = r.find(f.key); it != r.end())
-        if (!FieldCodec<Vector2>::Read(*it, *f.out, ctx_, err)) {
+      if (auto it = r.find(f.key); it != r.end()) {
+        if (!FieldCodec<Vector2>::Read(*it, f.value, ctx_, err)) {
           err = std::string(f.key) + ": " + err;
           return false;
         }
+        (rt->*f.set)(f.value);
+      }
     if (auto it = r.find("z"); it != r.end()) {
       if (!it->is_number()) {
         err = "z: expects a number";
         return false;
       }
-      rt->z = it->get<float>();
+      rt->set_z(it->get<float>());
     }
     return ReadRotScale(r, rt, err);
   }

@@ -329,6 +329,14 @@ void World::DestroyScene(Scene& s) {
 
 // --- scenes
 
+void World::SetCanvasSize(Vector2 s) {
+  if (s.x == canvasSize_.x && s.y == canvasSize_.y) return;
+  canvasSize_ = s;
+  for (auto& scene : scenes_)
+    for (Transform* r : scene->roots) r->ParentChanged();
+  for (Transform* r : persistent_.roots) r->ParentChanged();
+}
+
 // --- spares
 
 void World::PrepareSpares(const Template* tpl, int count) {

@@ -80,7 +80,8 @@ class World {
   void ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive = false);
 
   Vector2 CanvasSize() const { return canvasSize_; }
-  void SetCanvasSize(Vector2 s) { canvasSize_ = s; }
+  // Root rectangles stand on the canvas: a new size forgets every kept world matrix.
+  void SetCanvasSize(Vector2 s);
 
   Scheduler& scheduler() { return scheduler_; }
 
