@@ -50,8 +50,8 @@ void Resources::Init(std::vector<std::string> roots) {
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file(ec)) continue;
-      // Lexical: the walk's paths all begin with the root, and asking the file system to
-      // resolve each one cost a start-up more than the walk itself.
+      // Lexically: the walk's paths start with the root, and fs::relative would resolve
+      // every component of every file through the file system.
       std::string rel = it->path().lexically_relative(root).generic_string();
       idx.files.emplace(ToLower(rel), it->path().string());
     }
@@ -143,8 +143,8 @@ std::vector<std::pair<std::string, std::string>> Resources::ListFiles(std::strin
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file(ec) || ToLower(it->path().extension().string()) != ext) continue;
-      // Lexical: the walk's paths all begin with the root, and asking the file system to
-      // resolve each one cost a start-up more than the walk itself.
+      // Lexically: the walk's paths start with the root, and fs::relative would resolve
+      // every component of every file through the file system.
       std::string rel = it->path().lexically_relative(root).generic_string();
       rel.resize(rel.size() - ext.size());
       out.emplace_back(rel, it->path().string());
