@@ -473,9 +473,9 @@ def pictures6():
             svg('%sUp%d/%s' % (R6, level, name), w, h, blob(color, w, h, shape, level))
 
 def write_all():
+    # pictures6() and pictures7() wrote the first placeholder pictures; the pictures are
+    # drawn by tools/art now, so their SVGs are no longer written here.
     kitchen6()
     kitchen7()
-    pictures6()
-    pictures7()
     tutorial_res6()
     tutorial_res7()

@@ -4,7 +4,7 @@ order-bubble, served-dish and popup templates. Run from the repository root; the
 fill the empty "Kitchen" object of each scene later."""
 import json, os, sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'kitchen'))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_kitchen_assets  # the kitchens under "Kitchen"
 import gen_kitchen67_assets  # the pizza and sandwich kitchens
 gen_kitchen_assets.KITCHENS.update(gen_kitchen67_assets.KITCHENS)
@@ -365,10 +365,10 @@ def scene(r, players):
               'topBar': 'Canvas/TopBar'},
              {'type': 'QuotaTable', 'restaurant': r}]
     kitchen = {'name': 'Kitchen', 'rect': rect((0, -390), (1920, 360))}
-    if r == 1: comps[1]['_gameLoseEndless'] = 'Canvas/GameLoseEndless'  # the endless run plays here
     if r in gen_kitchen_assets.KITCHENS:
         comps[1].update(gen_kitchen_assets.kitchen_refs(r))
         kitchen['children'] = [gen_kitchen_assets.kitchen_child(r)]
+    if r == 1: comps[1]['_gameLoseEndless'] = 'Canvas/GameLoseEndless'  # the endless run plays here
     # The level's back key: pause (the popups above it have their own).
     comps.append({'type': 'BackAction', 'onBack': [{'target': 'Canvas', 'method': 'OnBackKey'}]})
     if r == 3: comps.append({'type': 'IndexUpgrade'})

@@ -5,8 +5,8 @@ and, in the first restaurant's scene, the four tutorial panels. Pictures are pla
 at the paths the tiles ask for. Run from the repository root."""
 import copy, json, os, sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'kitchen'))
-from gen_kitchen_assets import ROOT, img, node, text, write  # one writer for all generated content
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_kitchen_assets import SOURCE, img, node, text, write  # one writer for all generated content
 
 # Per restaurant: the tile and panel classes, the enum field, and the tiles in enum order as
 # (picture array, rule, upgrade table IdProduct, picture name). None: no tile for that item.
@@ -148,7 +148,7 @@ def tile(r, index, item, spec):
     return node('Tile%d' % index, tile_pos(index), (TILE_W, TILE_H), [img('Upgrade/tile', '#ffffff'), c], children)
 
 def top_bar():
-    m = json.load(open(os.path.join(ROOT, 'scenes', 'Map.json')))
+    m = json.load(open(os.path.join(SOURCE, 'scenes', 'Map.json')))
     keep = [copy.deepcopy(ch) for ch in m['roots'][0]['children'] if ch['name'] in ('TopBarMap', 'BuyHeart')]
     return keep
 

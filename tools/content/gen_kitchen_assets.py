@@ -2,14 +2,44 @@
 """Writes the burger kitchen: its template (placed under "Kitchen" of the first gameplay
 scene by gen_play_assets.py), the tutorial panels, the smoke effects and the tutorial
 hands. Pictures are placeholders (colour blocks) at the paths the game asks for.
-Run from the repository root; gen_play_assets.py imports this file."""
+Run by gen_play_assets.py, which imports this file."""
 import json, os
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..', '..', 'assets')
+# The committed content is read from and, unless ZESTREL_CONTENT_OUT names another folder
+# (the drift check writes into a scratch folder), written to assets/.
+SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets'))
+ROOT = os.environ.get('ZESTREL_CONTENT_OUT') or SOURCE
 UP = 'restaurant0/up1/'
 KITCHEN_Y = -390  # the scene's "Kitchen" object sits here on the 1920x1080 canvas
 
+def own_colours(obj, unnamed=False):
+    """A drawn picture keeps its own colours: its opaque tint becomes white (tints with an
+    alpha are fades and dimmers and stay). unnamed: also the images whose picture the code
+    sets at run time."""
+    if isinstance(obj, dict):
+        c = obj.get('color')
+        if obj.get('type') in ('Image', 'SpriteRenderer') and (obj.get('sprite') or unnamed) \
+                and isinstance(c, str) and len(c) == 7:
+            obj['color'] = '#ffffff'
+        for v in obj.values(): own_colours(v, unnamed)
+    elif isinstance(obj, list):
+        for v in obj: own_colours(v, unnamed)
+    return obj
+
+# The files whose pictures are drawn: 'pictures' for the images naming their picture, 'all'
+# for the images the code fills at run time too. Every other file keeps its tints.
+DRAWN = dict({p: 'pictures' for p in [
+    'Prefab/Kitchen/Restaurant1', 'Prefab/Kitchen/Restaurant2', 'Prefab/Kitchen/Restaurant3',
+    'Prefab/Tutorial/TutorialRes0', 'Prefab/Tutorial/TutorialRes2', 'Prefab/Tutorial/TutorialRes3',
+    'Prefab/Tutorial/TutorialBurn', 'Prefab/Tutorial/hand', 'OrderEffect/FoodCupCake', 'Prefab/Combo',
+    'Prefab/gamePlay/NeedBuyCus', 'Prefab/gamePlay/NeedBuyTime', 'Prefab/gamePlay/NeedBuyCus1',
+    'Prefab/gamePlay/NeedBuyTime1'] + ['Prefab/gamePlay/Customer%d' % k for k in range(1, 10)] +
+    ['scenes/Restaurant%d' % r for r in range(1, 8)]},
+    **{p: 'all' for p in ['Prefab/Kitchen/Restaurant%d' % r for r in range(4, 8)] + ['OrderEffect7/SubwayDish'] +
+       ['Order7/Food%d' % n for n in range(1, 22)]})
+
 def write(path, obj):
+    if path in DRAWN: own_colours(obj, DRAWN[path] == 'all')
     full = os.path.join(ROOT, path + '.json')
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, 'w') as f:
@@ -515,7 +545,7 @@ def station4(name, pos, size, kind, sprite, color, active=True, extra=None, chil
     return station(name, pos, size, kind, sprite, color, active, extra, children, 'DragButton4')
 
 def lock4(name, pos, active=False):
-    return node(name, pos, (56, 56), [img('Icon/lock', '#263238d0', raycastTarget=False)], active=active)
+    return node(name, pos, (56, 56), [img('Icon/lock', '#ffffffd0', raycastTarget=False)], active=active)
 
 def machine4(name, pos, kind, sprite, color, clip, finisher, option, extra=None):
     """A machine station with its three animation objects (levels 1..3) and its clock."""
