@@ -3,7 +3,6 @@
 kitchen (levels 281-300): their templates, their tutorial panels and the level controller's
 references into them. Imported by gen_play_assets.py after gen_kitchen_assets.py, whose
 writer and node helpers it uses."""
-import os
 
 from gen_kitchen_assets import (node, img, text, rect, station, clock, not_fire, write, at, hand, ok_button,
                                 panel, bubble, TOP, BOTTOM)
@@ -313,61 +312,6 @@ def game_manage_refs7():
 
 KITCHENS[7] = (game_manage_refs7, 'Restaurant7')
 
-# ---- the sandwich kitchen's pictures: flat shapes with a dark outline, one dot per level
-SPRITES = os.path.join(os.path.dirname(__file__), '..', '..', '..', 'assets', 'sprites')
-
-def svg(path, w, h, body):
-    full = os.path.join(SPRITES, path + '.svg')
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w') as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
-                % (w, h, w, h, body))
-
-def dots(level, w, h):
-    return ''.join('<circle cx="%d" cy="%d" r="6" fill="#fff8e1" stroke="#3e2723" stroke-width="2"/>'
-                   % (w - 14 - 16 * i, 14) for i in range(level))
-
-def blob(color, w=120, h=80, shape='round', level=0):
-    edge = 'stroke="#3e2723" stroke-width="5"'
-    if shape == 'round':
-        b = '<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="%s" %s/>' % (w / 2, h / 2, w / 2 - 4, h / 2 - 4, color, edge)
-    elif shape == 'ring':
-        b = ('<circle cx="%d" cy="%d" r="%d" fill="%s" %s/><circle cx="%d" cy="%d" r="%d" fill="#00000000" %s/>'
-             % (w / 2, h / 2, min(w, h) / 2 - 4, color, edge, w / 2, h / 2, min(w, h) / 6, edge))
-    else:
-        b = '<rect x="4" y="4" width="%d" height="%d" rx="16" fill="%s" %s/>' % (w - 8, h - 8, color, edge)
-    shine = '<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#ffffff" opacity="0.35"/>' % (w * 0.35, h * 0.3, w * 0.15, h * 0.08)
-    return b + shine + (dots(level, w, h) if level else '')
-
-PICTURES7 = {  # name: (colour, width, height, shape)
-    'meat': ('#8a4a2a', 120, 40, 'rect'), 'salad': ('#5fb548', 120, 36, 'round'), 'cheese': ('#f4d03f', 120, 30, 'rect'),
-    'tomato': ('#e74c3c', 120, 30, 'round'), 'bun': ('#d9a35b', 140, 60, 'round'), 'bunCooking': ('#f0d9a8', 120, 60, 'round'),
-    'bunDone': ('#c98a3f', 120, 60, 'round'), 'bunBurn': ('#3b2a20', 120, 60, 'round'), 'top': ('#e0b070', 140, 40, 'round'),
-    'sodaEmpty': ('#d6eef8', 60, 90, 'rect'), 'soda': ('#a0522d', 60, 90, 'rect'), 'sodaMachine': ('#2c3e50', 200, 160, 'rect'),
-    'btnBun': ('#e0a85a', 120, 120, 'rect'), 'btnMeat': ('#a0522d', 100, 90, 'rect'), 'btnSalad': ('#6cc24a', 100, 90, 'rect'),
-    'btnCheese': ('#f7dc6f', 100, 90, 'rect'), 'btnTomato': ('#ec7063', 100, 90, 'rect'),
-    'donutCooking': ('#f0c080', 80, 80, 'ring'), 'donutDone': ('#d4884a', 80, 80, 'ring'), 'donutBurn': ('#3b2a20', 80, 80, 'ring'),
-    'btnDonut': ('#e6b87a', 100, 90, 'rect'), 'panDonut': ('#4e342e', 320, 100, 'rect'), 'soup': ('#e67e22', 70, 60, 'round'),
-    'soupMachine': ('#7f8c8d', 140, 120, 'rect'),
-}
-FIXED7 = {'dishSubway': ('#ffffff', 140, 70, 'round'), 'dishDonut': ('#fdebd0', 100, 70, 'round'),
-          'bg': ('#5b6d2e', 480, 90, 'rect'), 'table': ('#8d6e63', 480, 40, 'rect'), 'soupBox': ('#d35400', 90, 80, 'rect'),
-          'board': ('#c8a27a', 130, 90, 'rect'), 'bin': ('#27ae60', 100, 120, 'rect')}
-
-def pictures7():
-    for name, (color, w, h, shape) in PICTURES7.items():
-        for level in (1, 2, 3):
-            svg(R7 + name + str(level), w, h, blob(color, w, h, shape, level))
-    for name, (color, w, h, shape) in FIXED7.items():
-        svg(R7 + name, w, h, blob(color, w, h, shape))
-    for n in range(4):  # the bread oven by its slot count
-        svg(R7 + 'bread-oven-%d' % n, 250, 320, blob('#6d4c41', 250, 320, 'rect', n))
-        svg(R7 + 'bar%d' % n, 240, 20, blob('#3e2723', 240, 20, 'rect'))
-        svg(R7 + 'lo%d' % n, 240, 20, blob('#3e2723', 240, 20, 'rect'))
-    for skin in (1, 2, 3):
-        svg(R7 + 'soupSpine/%d/cook' % skin, 120, 100, blob('#f5b041', 120, 100, 'round', skin))
-    svg(R7 + 'breadSpine/bake', 200, 260, blob('#ff8c42', 200, 260, 'round'))
-
 # ---- the two restaurants' tutorials (localised bubbles; English as the configured text)
 import gen_kitchen_assets as base
 
@@ -442,39 +386,8 @@ def tutorial_res7():
         {'type': 'TutorialRes7', 'Tutorial': ['Step%d' % i for i in range(11)], 'handB3': 'Step3/hand',
          'handB10': 'Step10/hand'}], 'children': p})
 
-# ---- the pizza kitchen's pictures, in the same flat style
-PIZZA_FIXED = {  # whole paths under Restaurant6/
-    'bun-pizza': ('#f3d9a4', 140, 100, 'round'), 'bun-pizza-done': ('#e8a95b', 140, 100, 'round'),
-    'bun-pizza-burn': ('#3b2a20', 140, 100, 'round'), 'sauce-pizza': ('#c0392b', 120, 86, 'round'),
-    'sauce-pizza-done': ('#a93226', 120, 86, 'round'), 'mozarella-done': ('#f9e79f', 110, 80, 'round'),
-    'mozarella-burn': ('#4a3b2a', 110, 80, 'round'), 'peppers-burn': ('#2e3b20', 110, 80, 'round'),
-    'mushroom-burn': ('#3a2f28', 110, 80, 'round'), 'sauce-burn': ('#3b1d16', 120, 86, 'round'),
-    'pepperoni-burn': ('#2a1212', 110, 80, 'round'), 'kitchen': ('#7b3f2b', 480, 90, 'rect'),
-    'bin': ('#27ae60', 100, 120, 'rect'),
-    'Up1/mozarella-pizza': ('#fff3c4', 110, 80, 'round'), 'Up1/peppers-pizza': ('#27ae60', 110, 80, 'round'),
-    'Up1/pepperoni-pizza': ('#8e1b1b', 110, 80, 'round'), 'Up1/mushroom-pizza': ('#a1887f', 110, 80, 'round'),
-}
-PIZZA_BY_LEVEL = {  # Restaurant6/Up<level>/name
-    'soda': ('#a0522d', 60, 90, 'rect'), 'glass0': ('#d6eef8', 60, 90, 'rect'), 'chicken': ('#d35400', 90, 70, 'round'),
-    'orderChicken': ('#d35400', 90, 70, 'round'), 'Machine0': ('#7f8c8d', 140, 110, 'rect'),
-    'Machine1': ('#e67e22', 140, 110, 'rect'), 'ChickenTray': ('#8d6e63', 260, 90, 'rect'),
-    'Sauce': ('#c0392b', 90, 80, 'rect'), 'Mozarella': ('#fff3c4', 90, 80, 'rect'), 'Peppers': ('#27ae60', 90, 80, 'rect'),
-    'Mushrooms': ('#a1887f', 90, 80, 'rect'), 'Pepperoni': ('#8e1b1b', 90, 80, 'rect'), 'crust': ('#f3d9a4', 110, 90, 'rect'),
-    'oven': ('#5d4037', 180, 150, 'rect'), 'dish': ('#eeeeee', 96, 80, 'round'), 'table': ('#a1887f', 230, 150, 'rect'),
-    'plate-chicken': ('#eeeeee', 76, 64, 'round'), 'chicken-raw': ('#e59866', 100, 80, 'rect'),
-    'soda-machine': ('#2c3e50', 200, 160, 'rect'),
-}
-
-def pictures6():
-    for name, (color, w, h, shape) in PIZZA_FIXED.items():
-        svg(R6 + name, w, h, blob(color, w, h, shape))
-    for name, (color, w, h, shape) in PIZZA_BY_LEVEL.items():
-        for level in (1, 2, 3):
-            svg('%sUp%d/%s' % (R6, level, name), w, h, blob(color, w, h, shape, level))
-
 def write_all():
-    # pictures6() and pictures7() wrote the first placeholder pictures; the pictures are
-    # drawn by tools/art now, so their SVGs are no longer written here.
+    # The kitchens' pictures are drawn by tools/art; this script writes no SVG any more.
     kitchen6()
     kitchen7()
     tutorial_res6()

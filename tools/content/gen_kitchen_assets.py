@@ -3,7 +3,7 @@
 scene by gen_play_assets.py), the tutorial panels, the smoke effects and the tutorial
 hands. Pictures are placeholders (colour blocks) at the paths the game asks for.
 Run by gen_play_assets.py, which imports this file."""
-import json, os
+import inspect, json, os
 
 # The committed content is read from and, unless ZESTREL_CONTENT_OUT names another folder
 # (the drift check writes into a scratch folder), written to assets/.
@@ -38,8 +38,14 @@ DRAWN = dict({p: 'pictures' for p in [
     **{p: 'all' for p in ['Prefab/Kitchen/Restaurant%d' % r for r in range(4, 8)] + ['OrderEffect7/SubwayDish'] +
        ['Order7/Food%d' % n for n in range(1, 22)]})
 
+def generated_by(obj):
+    """The file's first field names the generator that writes it: edit that, not the file."""
+    caller = os.path.basename(inspect.stack()[2].filename)
+    return dict({'generator': 'tools/content/' + caller}, **obj)
+
 def write(path, obj):
     if path in DRAWN: own_colours(obj, DRAWN[path] == 'all')
+    obj = generated_by(obj)
     full = os.path.join(ROOT, path + '.json')
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, 'w') as f:
@@ -507,6 +513,7 @@ def animation_sets():
             {'name': 'Open', 'fps': 3, 'loop': False, 'frames': [base + 'open%d' % cream]}]})
 
 def write_text(path, obj):
+    obj = generated_by(obj)
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, 'w') as f:

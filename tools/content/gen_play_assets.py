@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the level-play content: the seven gameplay scenes' level part, the customer,
-order-bubble, served-dish and popup templates. Run from the repository root; the kitchens
-fill the empty "Kitchen" object of each scene later."""
+"""Writes the level-play content: the seven gameplay scenes, the customer, order-bubble,
+served-dish and popup templates, and (through the two kitchen scripts) the kitchens placed
+under each scene's "Kitchen" object. tools/content/check.py runs it."""
 import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))

@@ -2,7 +2,7 @@
 """Writes the seven upgrade scenes (assets/scenes/Upgrade1..7.json): the map's top bar,
 one tile per item, the item panel, the locked-item popup, both back buttons, the music
 and, in the first restaurant's scene, the four tutorial panels. Pictures are placeholders
-at the paths the tiles ask for. Run from the repository root."""
+at the paths the tiles ask for."""
 import copy, json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
