@@ -2,7 +2,8 @@
 """Runs every content generator into a scratch folder and compares what each one writes
 with the committed file under assets/. Fails, naming the files, when a committed file
 differs from its generator's output (a hand edit the generator does not know of) or when a
-generator writes a file that is not committed.
+generator writes a file that is not committed, or when a committed file names a generator
+that no longer writes it.
 
 Usage: check.py            compare
        check.py --write    regenerate the committed files in place"""
@@ -35,13 +36,25 @@ def main():
                     missing.append(rel)
                 elif not filecmp.cmp(os.path.join(out, rel), committed, shallow=False):
                     differ.append(rel)
+        stale = []
+        for folder, _, files in os.walk(ASSETS):
+            for name in files:
+                full = os.path.join(folder, name)
+                rel = os.path.relpath(full, ASSETS)
+                if os.path.exists(os.path.join(out, rel)) or not name.endswith(('.json', '.anim')):
+                    continue
+                with open(full, 'rb') as f:
+                    if b'"generator": "tools/content/' in f.read(200):
+                        stale.append(rel)
         for rel in sorted(differ):
             print('differs from its generator: assets/' + rel)
         for rel in sorted(missing):
             print('generated but not committed: assets/' + rel)
-        if differ or missing:
+        for rel in sorted(stale):
+            print('names a generator that no longer writes it: assets/' + rel)
+        if differ or missing or stale:
             print('%d of %d generated files drifted; change the generator in tools/content/ '
-                  '(then run check.py --write), not the file' % (len(differ) + len(missing), written))
+                  '(then run check.py --write), not the file' % (len(differ) + len(missing) + len(stale), written))
             return 1
         print('%d generated files match their generators' % written)
         return 0
