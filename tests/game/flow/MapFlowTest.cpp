@@ -38,7 +38,7 @@ TEST_F(MapFlow, StartBringsOldPlayersKeysUpToTheReachedLevel) {
     std::vector<const char*> set, unset;
   };
   const Case cases[] = {
-      {2, {"TutorialDay1", "TutorialMap1", "TutorialMap2"}, {"TutorialDay2", "TutorialUpgrade"}},
+      {2, {"TutorialDay1", "TutorialMap1"}, {"TutorialDay2", "TutorialMap2", "TutorialUpgrade"}},
       {6, {"TutorialDay2", "TutorialUpgrade"}, {"startBoost1", "TutorialBoost1"}},
       {7, {"startBoost1", "TutorialBoost1", "AddNumberNotFire4"}, {"startBoost2"}},
       {31, {"startBoost3", "is_show_congrastRes1"}, {"TutorialRes2Day1", "is_show_congrastRes2"}},
