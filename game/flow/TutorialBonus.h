@@ -25,6 +25,9 @@ class TutorialBonus : public StepTutorial {
   void OnEnable() override { SetInstance(); }
   void Start() override;
   void Update() override;
+  void OnDestroy() override {
+    if (intance.get() == this || !intance) Reset();
+  }
 
   void SetStep(int n);
   void ActiveStep(int n) { ActiveTutorial(n); }

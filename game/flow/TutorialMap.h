@@ -27,6 +27,10 @@ class TutorialMap : public StepTutorial {
 
   void OnEnable() override { SetInstance(); }
   void Start() override;
+  // The lesson leaves with its scene, and its statics with it.
+  void OnDestroy() override {
+    if (instance.get() == this || !instance) Reset();
+  }
 
   // Records the step; shows its panel when the tutorial is in the scene.
   static void SetStep(int n);

@@ -15,6 +15,9 @@ class TutorialNoel : public Component {
   static inline Ref<TutorialNoel> intance;  // empty once the lesson is gone
 
   void Start() override;
+  void OnDestroy() override {
+    if (intance.get() == this || !intance) isTutorial = false;
+  }
   // The panel's control: the lesson is done for good.
   void Finish();
   // Clears the flag and removes the lesson and the customer's hand, writing no key.

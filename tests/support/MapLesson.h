@@ -5,9 +5,11 @@
 // folder to a level, or reach a lesson on the way, use these instead of tapping around it.
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/flow/TutorialMap.h"
+#include "game/flow/TutorialNoel.h"
 #include "support/Harness.h"
 
 namespace ze::test {
@@ -81,6 +83,34 @@ inline bool TapIntoFirstLevel(Harness& h) {
   if (!h.Tap("Canvas/PlayButton")) return false;
   if (!h.RunUntil([&] { return h.ActiveSceneName() == "Map"; }, 10)) return false;
   return TapThroughFirstMapVisit(h) && TapLessonPanel(h);
+}
+
+// The Christmas customer's lesson, when it shows, read and closed with its OK; true when it
+// was tapped.
+inline bool TapChristmasLesson(Harness& h) {
+  TutorialNoel* n = TutorialNoel::intance.get();
+  if (!n || !n->gameObject()->activeInHierarchy()) return false;
+  GameObject* ok = n->gameObject()->FindChild("Finish");
+  return ok && h.Tap(ObjectPath(ok));
+}
+
+// Past the first visit's lesson to a map free to use, as a player gets there: level 1 opened
+// through the lesson, left again from its pause menu (a heart), and the lost-heart lesson
+// read on the way back.
+inline bool TapToAFreeMap(Harness& h) {
+  if (!TapThroughFirstMapVisit(h) || !TapLessonPanel(h)) return false;
+  if (!h.RunUntil([&] { return h.ActiveSceneName() == "Restaurant1"; }, 10)) return false;
+  h.RunSeconds(1.5f);
+  Input::PressKey(Key::Escape);
+  h.RunSeconds(0.5f);
+  if (!h.Tap("Canvas/PausePopup/Panel/Map")) return false;
+  h.RunSeconds(0.5f);
+  if (!h.Tap("Canvas/LostHeart(Clone)/Panel/Leave")) return false;
+  if (!h.RunUntil([&] { return h.ActiveSceneName() == "Map"; }, 10)) return false;
+  if (!h.RunUntil([] { return ShownLessonPanel() != nullptr; }, 3)) return false;
+  if (!TapThroughMapLesson(h)) return false;
+  h.RunSeconds(0.5f);
+  return !ShownLessonPanel();
 }
 
 }  // namespace ze::test

@@ -199,7 +199,7 @@ std::unique_ptr<Harness> PlayerBot::Boot(const BotLevel& l) {
                           "TutorialUpgrade", "TutorialRes2Day1", "TutorialRes2Day2", "TutorialNacho",
                           "TutorialGuacaole", "TutorialSaladTaco", "TutorialChilli", "TutorialDay1Res3",
                           "TutorialDay2Res3", "DonutTopping1", "DonutTopping2", "Topping1", "DonutTopping3",
-                          "Strawberry", "Topping2", "Topping3", "TutorialBonus"})
+                          "Strawberry", "Topping2", "Topping3", "TutorialBonus", "TutorialNoel"})
     PlayerPrefs::SetInt(key, 1);
   SetData::InitValue();
   // Owned ranks, through the kitchen's own price rows (product id -> rank field).

@@ -20,6 +20,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/play/PlayFixture.h"
 #include "support/RewardPopups.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -179,8 +180,15 @@ TEST_F(BoosterSlots, FromTheMenuTheFirstBoosterUnlocksIsFreeOnceThenChargesOnce)
   h->RunSeconds(1.6f);
   EXPECT_TRUE(h->Find(kSlots + "Boost1/starUpgrade(Clone)")) << "the slot's highlight ends in a star burst";
   Shot("boosters-unlock");
-  ASSERT_TRUE(h->Tap(kSlots + "Boost1/Item"));
+  // The map lesson points at the slot: its copy switches the booster on, then its OK.
+  ASSERT_EQ(TutorialMap::currentStep, 5);
+  ASSERT_TRUE(TapLessonPanel(*h));
+  EXPECT_TRUE(NotFireBoost::isUsed);
   EXPECT_EQ(h->TextOf(kSlots + "Boost1/Count/Value"), "3") << "the introduction's use is free";
+  ASSERT_EQ(TutorialMap::currentStep, 9);
+  ASSERT_TRUE(TapLessonPanel(*h));
+  EXPECT_TRUE(PlayerPrefs::HasKey("TutorialBoost1"));
+  EXPECT_FALSE(ShownLessonPanel());
   ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Restaurant1"; }, 10));
   h->RunSeconds(1);

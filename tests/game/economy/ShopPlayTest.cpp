@@ -9,6 +9,7 @@
 #include "game/economy/UIIAPHandle.h"
 #include "tests/game/economy/StoreFixture.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -18,7 +19,7 @@ constexpr const char* kDialog = "Canvas/StoreDialog(Clone)";
 
 class ShopPlay : public FlowTest {
  protected:
-  // From an empty data folder to the map, past its first tutorial steps by taps.
+  // From an empty data folder to the map, past its first lesson by taps (level 1 and back).
   void ToTheMap() {
     ResetStoreState();
     Boot("Loading");
@@ -27,6 +28,7 @@ class ShopPlay : public FlowTest {
     ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
     ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
     h->RunSeconds(0.5f);
+    ASSERT_TRUE(TapToAFreeMap(*h));
   }
   void OpenShop(const char* plus) {
     Shot("before-shop");

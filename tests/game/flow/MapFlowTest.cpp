@@ -12,6 +12,7 @@
 #include "game/flow/TimerHeart.h"
 #include "game/upgrades/TutorialUpgrade.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -120,6 +121,8 @@ TEST_F(MapFlow, TappingANodeSelectsTheLevelAndOpensItsStartPopup) {
   EXPECT_EQ(h->TextOf("Canvas/LevelScreen/Panel/Header/Number"), "10");
   EXPECT_EQ(h->TextOf("Canvas/LevelScreen/Panel/Goal/Amount"), "x" + bonus[7]);
   Shot("levelscreen");
+  h->RunSeconds(1);
+  ASSERT_TRUE(TapThroughMapLesson(*h)) << "the double-coin gift's lesson";
   PlayerPrefs::SetInt("TutorialMap1", 1);
   h->Tap("Canvas/LevelScreen/Panel/Close");
   h->RunSeconds(0.5f);

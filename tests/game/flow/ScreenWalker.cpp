@@ -25,6 +25,7 @@
 #include "game/ui/LanguageManager.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "tests/support/MapLesson.h"
 #include "tests/support/RewardPopups.h"
 
 namespace ze::test {
@@ -85,6 +86,11 @@ std::string WalkSnapshot::Identity() const {
 // "win": the level played by taps until the won screen has counted its stars; "lose": the
 // customers left to wait until the continue offer shows.
 bool ScreenWalker::PlayByTaps(std::unique_ptr<Harness>& h, const std::string& what) {
+  // The map's lesson, tapped through as a player does.
+  if (what == "first visit") return TapThroughFirstMapVisit(*h);
+  if (what == "start") return TapPlayThroughMapLesson(*h);
+  if (what == "free map") return TapToAFreeMap(*h);
+  if (what == "lesson") return h->RunUntil([] { return ShownLessonPanel() != nullptr; }, 5) && TapThroughMapLesson(*h);
   GameManage* gm = GameManage::instance.get();
   if (!gm) return false;
   if (what == "lose") return h->RunUntil([&] { return gm->_CusBuy && gm->_CusBuy->activeSelf(); }, 900);
