@@ -52,6 +52,7 @@ inline bool TapLessonPanel(Harness& h) {
 // before a panel whose control leaves the scene (Play, Upgrade). True when it stopped there
 // or ran out of panels.
 inline bool TapThroughMapLesson(Harness& h, int limit = 8) {
+  h.RunSeconds(0.3f);  // a lesson starting with its scene is up after its first frames
   for (int i = 0; i < limit; ++i) {
     if (!ShownLessonPanel()) return true;
     if (TutorialMap::currentStep == 3 || TutorialMap::currentStep == 4) return true;

@@ -36,7 +36,7 @@ const std::set<std::string>& OpenFaults() {
   static const std::set<std::string> open = {
       "level 31: three stars after 1 of 4 customers",
       "level 6: three stars after 0 of 4 customers",
-      "level 32: three stars after 0 of 4 customers",
+      "level 32: three stars after 1 of 4 customers",
   };
   return open;
 }

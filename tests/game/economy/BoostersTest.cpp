@@ -238,8 +238,9 @@ TEST_F(BoosterSlots, FromTheMenuTheFirstBoosterUnlocksIsFreeOnceThenChargesOnce)
   ASSERT_TRUE(h->Tap("Canvas/PausePopup/Panel/Quit"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
 
-  // The next level with the booster on charges one use.
-  h->RunSeconds(1);
+  // The next level with the booster on charges one use. The lost heart's lesson comes first.
+  h->RunSeconds(1.5f);
+  ASSERT_TRUE(TapThroughMapLesson(*h));
   if (!h->Find("Canvas/LevelScreen")) {
     ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (6)"));
   }

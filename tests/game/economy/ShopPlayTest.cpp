@@ -189,6 +189,13 @@ TEST_F(ShopPlay, ThePackSeriesMovesOnEachCloseAndStartsAgain) {
     for (int p = 0; p < 7; ++p)
       if (h->Find("Canvas/PackIAP(Clone)/Panel/Pack" + std::to_string(p))) shown.push_back(p);
     if (i == 0) Shot("packs");
+    // The first pack comes with its lesson, read and closed with its OK.
+    if (i == 0) {
+      ASSERT_TRUE(h->Tap("Canvas/PackIAP(Clone)/TutorialIAP/OK"));
+      h->RunSeconds(0.3f);
+      EXPECT_TRUE(PlayerPrefs::HasKey("TutorialIAP"));
+    }
+    EXPECT_FALSE(h->Find("Canvas/PackIAP(Clone)/TutorialIAP")) << "the lesson shows once";
     if (i % 2)
       Esc();
     else

@@ -124,7 +124,8 @@ TEST_F(BackKey, LeadsFromTheWonScreenToTheMenuAndQuitSavesAndExits) {
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(1.5f);
   CloseDailyWheel(*h);
-  if (h->Find("Canvas/LevelScreen")) back();  // the next level's popup opened by itself
+  ASSERT_TRUE(TapThroughMapLesson(*h));  // the second level's lesson opens its popup
+  if (h->Find("Canvas/LevelScreen")) back();
   EXPECT_FALSE(h->Find("Canvas/LevelScreen"));
   back();
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));

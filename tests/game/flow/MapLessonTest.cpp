@@ -242,3 +242,65 @@ TEST_F(MapLesson, TheCircleDrawsItselfThenShowsItsHand) {
 
 }  // namespace
 }  // namespace ze::test
+
+namespace ze::test {
+namespace {
+
+// The bonus-level tutorial on the map: step 1 raises the bonus node above the overlay with
+// its hand, step 2 lowers it and hides the hand, 0 and 3 only show their panels; while it
+// is in the scene the map lesson stays hidden; its end writes its key.
+TEST_F(MapLesson, TheBonusTutorialRaisesTheBonusNodeThenLowersIt) {
+  ToTheMap(3);
+  LoadData* data = LoadData::instance.get();
+  ASSERT_TRUE(data && TutorialMap::instance);
+  data->levelBonusTutorial = 10;
+  GameObject* root = GameObject::Create("TutorialBonus", h->Find("Canvas")->transform(), true);
+  std::vector<Ref<GameObject>> panels;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* p = GameObject::Create("Step" + std::to_string(i), root->transform(), true);
+    p->SetActive(false);
+    panels.emplace_back(p);
+  }
+  auto* bonus = root->AddComponent<TutorialBonus>();
+  bonus->Tutorial = panels;
+  h->Step();
+  EXPECT_EQ(TutorialBonus::intance.get(), bonus);
+  EXPECT_FALSE(TutorialMap::instance->gameObject()->activeSelf()) << "the map lesson gives way";
+  auto shown = [&] {
+    for (int i = 0; i < 4; ++i)
+      if (panels[size_t(i)]->activeSelf()) return i;
+    return -1;
+  };
+  GameObject* node = h->Find("Canvas/MapArea/grid/Res1/Level (10)");
+  ASSERT_TRUE(node);
+
+  bonus->SetStep(0);
+  EXPECT_EQ(shown(), 0);
+  EXPECT_TRUE(TutorialBonus::isTutorialBonus);
+  bonus->SetStep(1);
+  EXPECT_EQ(shown(), 1);
+  Canvas* layer = node->GetComponent<Canvas>();
+  ASSERT_TRUE(layer);
+  EXPECT_TRUE(layer->overrideSorting);
+  EXPECT_EQ(layer->sortingOrder, 6);
+  GameObject* hand = node->FindChild("handBonus");
+  ASSERT_TRUE(hand);
+  EXPECT_TRUE(hand->activeSelf());
+  EXPECT_EQ(hand->transform()->localPosition().y, 15);
+  bonus->SetStep(2);
+  EXPECT_EQ(shown(), 2);
+  EXPECT_EQ(layer->sortingOrder, 1);
+  EXPECT_FALSE(hand->activeSelf());
+  bonus->SetStep(3);
+  EXPECT_EQ(shown(), 3);
+  bonus->SetStep(7);  // outside its steps: recorded only
+  EXPECT_EQ(TutorialBonus::currentStep, 7);
+  EXPECT_EQ(shown(), 3);
+  bonus->FinishTutorialBonus();
+  EXPECT_FALSE(TutorialBonus::isTutorialBonus);
+  EXPECT_TRUE(PlayerPrefs::HasKey("keyTutorialBonus"));
+  EXPECT_FALSE(root->activeSelf());
+}
+
+}  // namespace
+}  // namespace ze::test

@@ -281,6 +281,8 @@ void ScreenWalker::Walk(const WalkRoute& start, int maxDepth, const std::set<std
       const std::set<std::string> noise = Changed(base, idle);
       const WalkSnapshot before = idle.back();
       const int sounds = LastVoice();
+      GameObject* tapped = a.kind == WalkStep::Tap ? h_->Find(a.path) : nullptr;
+      const bool lessonStep = tapped && tapped->GetComponentInParent<TutorialMap>();
       if (!Do(a)) {
         failures_.push_back(screen.name + ": " + label + " cannot be tapped");
         continue;
@@ -306,7 +308,9 @@ void ScreenWalker::Walk(const WalkRoute& start, int maxDepth, const std::set<std
       }
       const std::string id = end.Identity();
       // The back key leading anywhere else is the screen's way back (a level's is its pause).
+      // A lesson's step is left by its control for the next step: the player is led on.
       tap.wayOut = sceneChanged || Application::QuitRequested() || (a.kind == WalkStep::Back && id != here.Identity()) ||
+                   (lessonStep && id != here.Identity()) ||
                    std::find(p.before.begin(), p.before.end(), id) != p.before.end();
       screen.wayOut = screen.wayOut || tap.wayOut;
       if (tap.changes.empty() && a.kind == WalkStep::Tap)

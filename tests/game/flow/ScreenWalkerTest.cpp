@@ -25,7 +25,6 @@ const Known kKnownDeadEnds[] = {
     {"MainMenu", "Canvas/GuiButtons/btnEnglish", "debug builds: the language already chosen"},
     {"Map", "Canvas/MapArea/grid/Res1/Level (*", "a locked level gives no sign"},
     {"Map", "Canvas/TopBarMap/Hearts/addHeart", "full hearts give no sign"},
-    {"Map/LevelScreen", "Canvas/LevelScreen/Panel/Close", "the map lesson keeps the popup and its close shows"},
     {"Map/Setting", "Canvas/Setting/Panel/Slider*", "a volume at its end or a switch already on"},
     {"Map/Setting", "Canvas/Setting/MoreLanguage/FlagEN", "the language already chosen"},
     {"Map/AchievementPopup", "Canvas/AchievementPopup/Panel/Tab*", "the open tab"},
@@ -37,7 +36,6 @@ const Known kKnownDeadEnds[] = {
     {"Map/Info", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
     {"Map/Info", "Canvas/IAPScreen(Clone)/Panel/Pages/Boosters/Boost1/Lock", "its note is open already"},
     {"Restaurant1/IAPScreen(Clone)", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
-    {"Map/IAPPackAfter(Clone)", "Canvas/IAPPackAfter(Clone)/Panel/Offer*", "the second and third offers sell nothing"},
 };
 
 bool Matches(const Known& k, const std::string& screen, const std::string& button) {

@@ -93,6 +93,7 @@ TEST_F(PlayThrough, LevelOneWithItsTutorialThenLevelTwoToTheWonScreens) {
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(2);
+  ASSERT_TRUE(TapThroughMapLesson(*h));  // the second level's lesson opens its popup
   ASSERT_TRUE(h->Find("Canvas/LevelScreen"));
   ASSERT_EQ(S::Num_Levels, 2);
   h->RunSeconds(1);

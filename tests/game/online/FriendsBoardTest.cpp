@@ -138,6 +138,7 @@ TEST_F(FriendsBoard, SignedOutTheBoardStaysHiddenAndNoScoreFileIsWritten) {
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(2);
+  ASSERT_TRUE(TapThroughMapLesson(*h));  // the second level's lesson opens its popup
   ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Close"));
   h->RunSeconds(1);
   OpenLevel1();

@@ -71,6 +71,7 @@ TEST_F(ArtFrames, MenuMapBusyLevelAndSettingsShowDrawnPictures) {
 
   Boot("Map");
   h->RunSeconds(0.5f);
+  ASSERT_TRUE(TapToAFreeMap(*h));
   ASSERT_TRUE(h->Tap("Canvas/BtnSetting"));
   h->RunSeconds(1);
   Frames("art-settings");
