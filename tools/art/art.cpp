@@ -676,12 +676,104 @@ bool KitchenItem(Svg& s, const std::string& item, int level) {
 
 std::string Shade(const std::string& colour);
 
-void MapPart(Svg& s, const std::string& what, int n) {
+// The landscape of each restaurant's region on the map, two pieces per region: meadow trees
+// and a burger stand; cacti and a mesa; lollipops and cone trees; blossom trees and a lantern;
+// waves with a boat and a lighthouse; cypresses and a red-roofed house; hay bales and a mill.
+void MapDeco(Svg& s, int region, bool second) {
+  const double W = s.w, H = s.h, cx = W / 2, base = H * 0.94;
+  s.Ellipse(cx, base, W * 0.42, H * 0.05, "#000000", false, 0.12);
+  auto tree = [&](double x, double h, const char* leaf, const char* trunk) {
+    s.Rect(x - W * 0.04, base - h * 0.4, W * 0.08, h * 0.4, 3, trunk);
+    s.Circle(x, base - h * 0.62, h * 0.3, leaf);
+    s.Sheen(x - h * 0.12, base - h * 0.74, h * 0.08, h * 0.05);
+  };
+  switch (region) {
+    case 1:
+      if (!second) { tree(W * 0.32, H * 0.7, "#5aa83a", "#8a5a3a"); tree(W * 0.66, H * 0.55, "#6cbf3c", "#8a5a3a"); }
+      else {
+        s.Rect(W * 0.2, base - H * 0.44, W * 0.6, H * 0.44, 6, "#fff2d8");
+        s.Path("M" + F(W * 0.14) + " " + F(base - H * 0.4) + "L" + F(cx) + " " + F(base - H * 0.72) + "L" + F(W * 0.86) + " " + F(base - H * 0.4) + "Z", "#e8432e");
+        Burger(s, cx, base - H * 0.2, W * 0.16, 4, 1);
+      }
+      break;
+    case 2:
+      if (!second) {
+        s.Rect(W * 0.42, base - H * 0.72, W * 0.16, H * 0.72, W * 0.08, "#4a9a4a");
+        s.Rect(W * 0.22, base - H * 0.5, W * 0.12, H * 0.26, W * 0.06, "#4a9a4a");
+        s.Rect(W * 0.66, base - H * 0.6, W * 0.12, H * 0.3, W * 0.06, "#4a9a4a");
+      } else {
+        s.Path("M" + F(W * 0.06) + " " + F(base) + "L" + F(W * 0.2) + " " + F(base - H * 0.46) + "H" + F(W * 0.8) + "L" + F(W * 0.94) + " " + F(base) + "Z", "#c8703a");
+        s.Rect(W * 0.2, base - H * 0.46, W * 0.6, H * 0.08, 0, "#e08a4a", false);
+      }
+      break;
+    case 3:
+      if (!second) {
+        s.Rect(W * 0.47, base - H * 0.5, W * 0.06, H * 0.5, 2, "#fffaf0");
+        s.Circle(cx, base - H * 0.62, H * 0.24, "#ff8ab8");
+        s.Stroke("M" + F(cx) + " " + F(base - H * 0.62) + "m-14 0a14 14 0 1 1 28 0", "#fffaf0", 5);
+      } else {
+        s.Path("M" + F(W * 0.38) + " " + F(base - H * 0.36) + "L" + F(cx) + " " + F(base) + "L" + F(W * 0.62) + " " + F(base - H * 0.36) + "Z", "#e8b070");
+        s.Circle(cx, base - H * 0.48, H * 0.16, "#fff2c8");
+        s.Circle(cx, base - H * 0.7, H * 0.13, "#ff8ab8");
+      }
+      break;
+    case 4:
+      if (!second) { tree(W * 0.36, H * 0.7, "#f7b3c2", "#6a4a3a"); tree(W * 0.68, H * 0.5, "#ffd0dc", "#6a4a3a"); }
+      else {
+        s.Rect(W * 0.47, base - H * 0.4, W * 0.06, H * 0.4, 2, "#3a3a44");
+        s.Rect(W * 0.34, base - H * 0.74, W * 0.32, H * 0.36, 12, "#e8432e");
+        s.Rect(W * 0.3, base - H * 0.78, W * 0.4, H * 0.06, 3, "#3a2416");
+        s.Rect(W * 0.3, base - H * 0.4, W * 0.4, H * 0.06, 3, "#3a2416");
+      }
+      break;
+    case 5:
+      if (!second) {
+        s.Stroke("M" + F(W * 0.06) + " " + F(base - H * 0.1) + "q" + F(W * 0.11) + " " + F(-H * 0.12) + " " + F(W * 0.22) + " 0t" + F(W * 0.22) + " 0t" + F(W * 0.22) + " 0t" + F(W * 0.22) + " 0", "#ffffff", 6);
+        s.Path("M" + F(W * 0.28) + " " + F(base - H * 0.3) + "H" + F(W * 0.72) + "L" + F(W * 0.64) + " " + F(base - H * 0.16) + "H" + F(W * 0.36) + "Z", "#b0703c");
+        s.Path("M" + F(cx) + " " + F(base - H * 0.32) + "V" + F(base - H * 0.76) + "L" + F(W * 0.7) + " " + F(base - H * 0.36) + "Z", "#fffaf0");
+      } else {
+        s.Path("M" + F(W * 0.38) + " " + F(base) + "L" + F(W * 0.44) + " " + F(base - H * 0.7) + "H" + F(W * 0.56) + "L" + F(W * 0.62) + " " + F(base) + "Z", "#fffaf0");
+        s.Rect(W * 0.41, base - H * 0.5, W * 0.18, H * 0.1, 0, "#e8432e", false);
+        s.Rect(W * 0.41, base - H * 0.26, W * 0.18, H * 0.1, 0, "#e8432e", false);
+        s.Rect(W * 0.4, base - H * 0.86, W * 0.2, H * 0.16, 4, "#ffcf33");
+      }
+      break;
+    case 6:
+      if (!second) {
+        for (double x : {0.34, 0.62}) s.Ellipse(W * x, base - H * 0.38, W * 0.09, H * 0.38, "#3a7a3a");
+      } else {
+        s.Rect(W * 0.22, base - H * 0.46, W * 0.56, H * 0.46, 4, "#f4d8a8");
+        s.Path("M" + F(W * 0.16) + " " + F(base - H * 0.44) + "L" + F(cx) + " " + F(base - H * 0.68) + "L" + F(W * 0.84) + " " + F(base - H * 0.44) + "Z", "#d04a2a");
+        s.Rect(W * 0.44, base - H * 0.24, W * 0.12, H * 0.24, 3, "#8a4a2a");
+      }
+      break;
+    default:
+      if (!second) {
+        for (double x : {0.3, 0.62}) {
+          s.Ellipse(W * x, base - H * 0.18, W * 0.16, H * 0.18, "#f2c24a");
+          s.Stroke("M" + F(W * x - W * 0.1) + " " + F(base - H * 0.22) + "H" + F(W * x + W * 0.1), "#d8a030", 3);
+        }
+      } else {
+        s.Path("M" + F(W * 0.4) + " " + F(base) + "L" + F(W * 0.44) + " " + F(base - H * 0.56) + "H" + F(W * 0.56) + "L" + F(W * 0.6) + " " + F(base) + "Z", "#fffaf0");
+        s.Stroke("M" + F(cx) + " " + F(base - H * 0.6) + "m-30 -30l60 60m0 -60l-60 60", kInk, 9);
+        s.Stroke("M" + F(cx) + " " + F(base - H * 0.6) + "m-30 -30l60 60m0 -60l-60 60", "#c8b89a", 5);
+      }
+      break;
+  }
+}
+
+void MapPart(Svg& s, const std::string& what, int n, const Params& p) {
   if (what == "stars") {
     for (int i = 0; i < 3; ++i) {
       const double x = s.w * (0.2 + 0.3 * i), y = s.h * (i == 1 ? 0.42 : 0.58);
       s.Star(x, y, s.h * 0.34, i < n ? "#ffcf33" : "#c8b89a");
     }
+  } else if (what == "path") {
+    // A stepping stone of the path between two levels.
+    s.Ellipse(50, 56, 40, 28, "#f2dcaa");
+    s.Ellipse(40, 48, 14, 7, "#ffffff", false, 0.35);
+  } else if (what == "deco") {
+    MapDeco(s, n, Get(p, "k") == "2");
   } else if (what == "avatar") {
     s.Path("M50 96L26 56A28 28 0 1 1 74 56Z", "#e8432e"), s.Circle(50, 38, 20, "#f6c99a"), Face(s, 50, 40, 16, "happy");
   } else if (what == "node" || what == "locked") {
@@ -811,6 +903,676 @@ bool Food(Svg& s, const std::string& shape, const std::string& a, const std::str
   return true;
 }
 
+// ---------------------------------------------------------------- the sushi bar and the seafood grill
+// Colours of the later kitchens' food; states follow the style: raw pale with a sheen,
+// cooked golden brown with grill marks, burnt near-black with no sheen.
+constexpr const char* kRice = "#fbf7ec";
+constexpr const char* kNori = "#2f4a32";
+constexpr const char* kTuna = "#d8434a";
+constexpr const char* kSalmon = "#ff9466";
+constexpr const char* kAvocado = "#a8cc48";
+constexpr const char* kWood = "#e2b676";
+constexpr const char* kLacquer = "#b8403a";
+constexpr const char* kSteel = "#a8b4c0";
+
+// A rounded tray with the level's trim along its front edge.
+void TrayAt(Svg& s, double x, double y, double w, double h, const std::string& colour, int level) {
+  s.Rect(x, y, w, h, std::min(w, h) * 0.22, colour);
+  s.Rect(x + w * 0.06, y + h * 0.12, w * 0.4, h * 0.14, h * 0.07, "#ffffff", false, 0.3);
+  if (*Trim(level)) s.Rect(x + w * 0.08, y + h * 0.7, w * 0.84, std::max(3.0, h * 0.1), 2, Trim(level), false);
+}
+void RiceGrains(Svg& s, double cx, double cy, double rx, double ry) {
+  std::string d;
+  for (int i = 0; i < 9; ++i) {
+    const double t = i * 2.39996, k = 0.25 + 0.55 * ((i * 37) % 10) / 10.0;
+    const double x = cx + rx * k * std::cos(t), y = cy + ry * k * std::sin(t);
+    d += "M" + F(x - rx * 0.07) + " " + F(y) + "h" + F(rx * 0.14);
+  }
+  s.Stroke(d, "#e2dccb", std::max(1.5, ry * 0.12));
+}
+void RiceBall(Svg& s, double cx, double cy, double rx, double ry) {
+  s.Ellipse(cx, cy, rx, ry, kRice);
+  RiceGrains(s, cx, cy, rx, ry);
+  s.Sheen(cx - rx * 0.4, cy - ry * 0.35, rx * 0.25, ry * 0.2);
+}
+// A slice of fish (or avocado) draped over rice: a rounded slab with light stripes.
+void Slice(Svg& s, double cx, double cy, double w, double h, const std::string& colour, bool stripes) {
+  s.Path("M" + F(cx - w / 2) + " " + F(cy + h * 0.2) + "Q" + F(cx - w / 2) + " " + F(cy - h / 2) + " " + F(cx) + " " +
+             F(cy - h / 2) + "Q" + F(cx + w / 2) + " " + F(cy - h / 2) + " " + F(cx + w / 2) + " " + F(cy + h * 0.2) +
+             "Q" + F(cx) + " " + F(cy + h * 0.5) + " " + F(cx - w / 2) + " " + F(cy + h * 0.2) + "Z",
+         colour);
+  if (stripes) {
+    std::string d;
+    for (int i = -1; i <= 1; ++i)
+      d += "M" + F(cx + i * w * 0.22 - w * 0.06) + " " + F(cy - h * 0.3) + "L" + F(cx + i * w * 0.22 + w * 0.06) + " " +
+           F(cy + h * 0.22);
+    s.Stroke(d, "#ffffff", std::max(1.5, h * 0.09));
+  }
+  s.Sheen(cx - w * 0.22, cy - h * 0.22, w * 0.14, h * 0.1);
+}
+// One piece of sushi: nigiri (a slice on rice) or maki (a roll cut open).
+void Nigiri(Svg& s, double cx, double cy, double w, const std::string& top, const std::string& under) {
+  RiceBall(s, cx, cy + w * 0.12, w * 0.46, w * 0.22);
+  if (!under.empty()) Slice(s, cx, cy - w * 0.02, w * 0.9, w * 0.3, under, false);
+  Slice(s, cx, cy - w * 0.1, w * 1.0, w * 0.34, top, top != kAvocado);
+}
+void Maki(Svg& s, double cx, double cy, double r, const std::string& a, const std::string& b) {
+  s.Ellipse(cx, cy + r * 0.55, r, r * 0.35, Mix(kNori, "#000000", 0.2));
+  s.Rect(cx - r, cy - r * 0.05, r * 2, r * 0.6, 0, kNori, false);
+  s.Circle(cx, cy, r, kNori, false);
+  s.Path("M" + F(cx - r) + " " + F(cy) + "V" + F(cy + r * 0.55) + "A" + F(r) + " " + F(r * 0.35) + " 0 0 0 " +
+             F(cx + r) + " " + F(cy + r * 0.55) + "V" + F(cy),
+         "none");
+  s.Ellipse(cx, cy, r, r * 0.62, kNori);
+  s.Ellipse(cx, cy, r * 0.8, r * 0.48, kRice, false);
+  RiceGrains(s, cx, cy, r * 0.8, r * 0.48);
+  if (b.empty()) {
+    s.Ellipse(cx, cy, r * 0.36, r * 0.24, a);
+  } else {
+    s.Ellipse(cx - r * 0.2, cy, r * 0.26, r * 0.22, a);
+    s.Ellipse(cx + r * 0.22, cy, r * 0.24, r * 0.2, b);
+  }
+}
+// The eight sushi of the bar, from the mat's ingredients: odd ones nigiri, even ones rolled
+// in seaweed; 7 and 8 carry avocado with the fish.
+void SushiPair(Svg& s, double cx, double cy, double w, int n) {
+  const char* fish[] = {kTuna, kTuna, kSalmon, kSalmon, kAvocado, kAvocado, kTuna, kSalmon};
+  const std::string top = fish[std::clamp(n, 1, 8) - 1];
+  for (int side : {-1, 1}) {
+    const double x = cx + side * w * 0.25;
+    if (n % 2) Nigiri(s, x, cy, w * 0.46, top, n == 7 ? kAvocado : "");
+    else Maki(s, x, cy, w * 0.2, top, n == 8 ? kAvocado : "");
+  }
+}
+// What the sushi mat holds in each state (the kitchen's own numbering): seaweed 1, rice 2,
+// tuna 4, salmon 8, avocado 16.
+constexpr int kMatSets[22] = {0, 1, 2, 3, 6, 7, 10, 11, 18, 19, 22, 27, 4, 5, 8, 9, 16, 17, 20, 24, 25, 26};
+
+void BambooMat(Svg& s, double x, double y, double w, double h) {
+  s.Rect(x, y, w, h, 8, "#d9c27a");
+  std::string slats;
+  for (int i = 1; i < 12; ++i) slats += "M" + F(x + w * i / 12) + " " + F(y + 4) + "V" + F(y + h - 4);
+  s.Stroke(slats, "#b89a52", 2.5);
+  s.Stroke("M" + F(x + 4) + " " + F(y + h * 0.3) + "H" + F(x + w - 4) + "M" + F(x + 4) + " " + F(y + h * 0.7) + "H" +
+               F(x + w - 4),
+           "#8a6a3a", 1.5);
+}
+void MatContents(Svg& s, int set) {
+  const double W = s.w, H = s.h;
+  if (set & 1) s.Rect(W * 0.14, H * 0.16, W * 0.72, H * 0.68, 4, kNori);
+  if (set & 2) {
+    s.Rect(W * 0.18, H * 0.22, W * 0.64, H * 0.5, 10, kRice);
+    RiceGrains(s, W * 0.5, H * 0.47, W * 0.3, H * 0.22);
+  }
+  double y = H * 0.46;
+  auto strip = [&](const char* colour, bool stripes) {
+    s.Rect(W * 0.2, y - H * 0.07, W * 0.6, H * 0.14, H * 0.07, colour);
+    if (stripes) s.Stroke("M" + F(W * 0.3) + " " + F(y - H * 0.04) + "l6 8M" + F(W * 0.5) + " " + F(y - H * 0.04) + "l6 8M" + F(W * 0.7) + " " + F(y - H * 0.04) + "l6 8", "#ffffff", 2);
+    y += H * 0.1;
+  };
+  if (set & 16) strip(kAvocado, false), y -= H * 0.16;
+  if (set & 4) strip(kTuna, true);
+  if (set & 8) strip(kSalmon, true);
+}
+void Steam(Svg& s, double cx, double top, double h, int n) {
+  std::string d;
+  for (int i = 0; i < n; ++i) {
+    const double x = cx + (i - (n - 1) / 2.0) * h * 0.35;
+    d += "M" + F(x) + " " + F(top + h) + "q" + F(-h * 0.15) + " " + F(-h * 0.25) + " 0 " + F(-h * 0.5) + "t0 " + F(-h * 0.5);
+  }
+  s.Stroke(d, "#ffffff", std::max(2.5, h * 0.12));
+}
+void Bowl(Svg& s, double cx, double cy, double rx, const std::string& body, const std::string& inside, int level) {
+  s.Ellipse(cx, cy, rx, rx * 0.3, inside);
+  s.Path("M" + F(cx - rx) + " " + F(cy) + "Q" + F(cx - rx * 0.9) + " " + F(cy + rx * 0.95) + " " + F(cx) + " " +
+             F(cy + rx * 0.95) + "Q" + F(cx + rx * 0.9) + " " + F(cy + rx * 0.95) + " " + F(cx + rx) + " " + F(cy) +
+             "Q" + F(cx) + " " + F(cy + rx * 0.3) + " " + F(cx - rx) + " " + F(cy) + "Z",
+         body);
+  s.Rect(cx - rx * 0.35, cy + rx * 0.88, rx * 0.7, rx * 0.16, rx * 0.06, Shade(body));
+  if (*Trim(level)) s.Stroke("M" + F(cx - rx * 0.8) + " " + F(cy + rx * 0.42) + "Q" + F(cx) + " " + F(cy + rx * 0.7) + " " + F(cx + rx * 0.8) + " " + F(cy + rx * 0.42), Trim(level), rx * 0.1);
+  s.Sheen(cx - rx * 0.5, cy + rx * 0.35, rx * 0.14, rx * 0.1);
+}
+void Onions(Svg& s, double cx, double cy, double r, int n) {
+  for (int i = 0; i < n; ++i) {
+    const double t = i * 2.39996, k = 0.3 + 0.6 * ((i * 53) % 10) / 10.0;
+    s.Ellipse(cx + r * k * std::cos(t), cy + r * 0.35 * k * std::sin(t), r * 0.12, r * 0.07, "#6cbf3c", false);
+    s.Ellipse(cx + r * k * std::cos(t), cy + r * 0.35 * k * std::sin(t), r * 0.05, r * 0.03, "#dff0b0", false);
+  }
+}
+// A machine body of the later kitchens: rounded, a window, a button row; gold star at 3.
+void MachineBody(Svg& s, const std::string& body, const std::string& window, int level) {
+  const double W = s.w, H = s.h;
+  s.Rect(W * 0.08, H * 0.06, W * 0.84, H * 0.86, 12, body);
+  s.Rect(W * 0.14, H * 0.12, W * 0.3, H * 0.1, 5, "#ffffff", false, 0.3);
+  s.Rect(W * 0.18, H * 0.22, W * 0.64, H * 0.36, 8, window);
+  for (int i = 0; i < 3; ++i) s.Circle(W * (0.3 + 0.2 * i), H * 0.7, 4, i == 0 ? "#e8432e" : i == 1 ? "#ffcf33" : "#6cbf3c");
+  if (*Trim(level)) s.Rect(W * 0.12, H * 0.8, W * 0.76, 5, 2.5, Trim(level), false);
+  if (level >= 3) s.Star(W * 0.82, H * 0.16, 7, "#ffcf33");
+}
+void Fish(Svg& s, double cx, double cy, double len, int state) {
+  const char* body = state >= 3 ? "#2b1d17" : state == 2 ? "#d99040" : "#a8c0d0";
+  s.Path("M" + F(cx + len * 0.3) + " " + F(cy) + "L" + F(cx + len * 0.5) + " " + F(cy - len * 0.16) + "V" + F(cy + len * 0.16) + "Z", body);
+  s.Ellipse(cx - len * 0.05, cy, len * 0.38, len * 0.17, body);
+  if (state == 2) s.Stroke("M" + F(cx - len * 0.2) + " " + F(cy - len * 0.1) + "l" + F(len * 0.08) + " " + F(len * 0.2) + "M" + F(cx) + " " + F(cy - len * 0.12) + "l" + F(len * 0.08) + " " + F(len * 0.22) + "M" + F(cx + len * 0.14) + " " + F(cy - len * 0.09) + "l" + F(len * 0.07) + " " + F(len * 0.17), "#8a4a1a", len * 0.035);
+  if (state == 1) s.Stroke("M" + F(cx - len * 0.1) + " " + F(cy - len * 0.12) + "Q" + F(cx - len * 0.02) + " " + F(cy) + " " + F(cx - len * 0.1) + " " + F(cy + len * 0.12), "#7a98a8", len * 0.03);
+  s.Circle(cx - len * 0.3, cy - len * 0.04, len * 0.035, state >= 3 ? "#5a4036" : kInk, false);
+  if (state <= 2) s.Sheen(cx - len * 0.15, cy - len * 0.08, len * 0.14, len * 0.04);
+}
+void Shrimp(Svg& s, double cx, double cy, double r, int state) {
+  // Curled like a C opening to the right, the tail fanned at its lower end.
+  const char* body = state >= 3 ? "#33211a" : state == 2 ? "#ff7a4a" : "#c8b4b0";
+  const double a0 = -M_PI * 0.35, a1 = M_PI * 0.45;
+  auto at = [&](double rr, double a) { return F(cx + rr * std::cos(a)) + " " + F(cy + rr * std::sin(a)); };
+  const std::string d = "M" + at(r, a0) + "A" + F(r) + " " + F(r) + " 0 1 0 " + at(r, a1) + "L" + at(r * 0.45, a1) +
+                        "A" + F(r * 0.45) + " " + F(r * 0.45) + " 0 1 1 " + at(r * 0.45, a0) + "Z";
+  s.Path(d, body);
+  const double tx = cx + r * 0.72 * std::cos(a1), ty = cy + r * 0.72 * std::sin(a1);
+  s.Path("M" + F(tx) + " " + F(ty) + "l" + F(r * 0.5) + " " + F(-r * 0.05) + "l" + F(-r * 0.15) + " " + F(r * 0.45) + "Z", body);
+  s.Circle(cx + r * 0.72 * std::cos(a0) + r * 0.06, cy + r * 0.72 * std::sin(a0), r * 0.07, state >= 3 ? "#5a4036" : kInk, false);
+  if (state <= 2) {
+    std::string bands;
+    for (int i = 1; i < 5; ++i) {
+      const double a = a1 + i * (2 * M_PI - (a1 - a0)) / 5;
+      bands += "M" + at(r * 0.5, a) + "L" + at(r * 0.95, a);
+    }
+    s.Stroke(bands, state == 2 ? "#ffd0b0" : "#e8dcd8", r * 0.08);
+    s.Sheen(cx - r * 0.55, cy - r * 0.3, r * 0.15, r * 0.1);
+  }
+}
+void LemonWedge(Svg& s, double cx, double cy, double r) {
+  s.Path("M" + F(cx - r) + " " + F(cy) + "A" + F(r) + " " + F(r) + " 0 0 0 " + F(cx + r) + " " + F(cy) + "Z", "#ffd83a");
+  s.Path("M" + F(cx - r * 0.78) + " " + F(cy + r * 0.08) + "A" + F(r * 0.78) + " " + F(r * 0.78) + " 0 0 0 " + F(cx + r * 0.78) + " " + F(cy + r * 0.08) + "Z", "#fff3a0", false);
+  s.Stroke("M" + F(cx) + " " + F(cy + r * 0.1) + "V" + F(cy + r * 0.7) + "M" + F(cx) + " " + F(cy + r * 0.1) + "L" + F(cx - r * 0.5) + " " + F(cy + r * 0.5) + "M" + F(cx) + " " + F(cy + r * 0.1) + "L" + F(cx + r * 0.5) + " " + F(cy + r * 0.5), "#ffd83a", r * 0.08);
+}
+void Leaves(Svg& s, double cx, double cy, double rx) {
+  Lettuce(s, cx, cy, rx);
+  Lettuce(s, cx + rx * 0.1, cy - rx * 0.1, rx * 0.85);
+}
+void Mayo(Svg& s, double cx, double cy, double w) {
+  s.Stroke("M" + F(cx - w / 2) + " " + F(cy) + "q" + F(w / 8) + " " + F(-w / 8) + " " + F(w / 4) + " 0t" + F(w / 4) + " 0t" + F(w / 4) + " 0t" + F(w / 4) + " 0", "#fff8d8", w * 0.08);
+}
+// A seafood order on its plate: fish or shrimp with what the customer asked on it.
+void SeafoodPlate(Svg& s, bool shrimp, bool greens, bool sauce, bool lemon, int level) {
+  const double W = s.w, cx = W / 2;
+  Plate(s, cx, 64, W * 0.46, level);
+  if (greens && !shrimp) Leaves(s, cx, 58, W * 0.32);
+  if (greens && shrimp) {
+    Leaves(s, cx - W * 0.12, 56, W * 0.2);
+    s.Circle(cx - W * 0.2, 52, 5, "#e8432e", false), s.Circle(cx - W * 0.06, 54, 4, "#e8432e", false);
+  }
+  if (shrimp) {
+    for (int i = 0; i < 3; ++i) Shrimp(s, cx - W * 0.12 + i * W * 0.16, 52 - (i % 2) * 5, W * 0.12, 2);
+  } else {
+    Fish(s, cx, 50, W * 0.62, 2);
+  }
+  if (sauce) Mayo(s, cx - W * 0.02, 46, W * 0.36);
+  if (lemon) LemonWedge(s, cx + W * 0.3, 58, W * 0.1);
+}
+
+// ---------------------------------------------------------------- the pizzeria and the sandwich shop
+// Pizza is drawn in layers that lie on one another in the same frame: the crust, the sauce,
+// the cheese and each topping; every layer raw, baked and burnt.
+const char* Baked(int state, const char* raw, const char* done, const char* burnt) {
+  return state >= 3 ? burnt : state == 2 ? done : raw;
+}
+void PizzaLayer(Svg& s, const std::string& layer, int state) {
+  const double W = s.w, H = s.h, cx = W / 2, cy = H / 2;
+  if (layer == "base") {
+    s.Ellipse(cx, cy, W * 0.46, H * 0.44, Baked(state, "#f6dca8", "#e8a24a", "#3a2418"));
+    s.Ellipse(cx, cy, W * 0.37, H * 0.34, Baked(state, "#fbe8c0", "#f2c07a", "#4a3020"), false);
+    if (state <= 2) s.Sheen(cx - W * 0.28, cy - H * 0.26, W * 0.08, H * 0.05);
+  } else if (layer == "sauce") {
+    s.Ellipse(cx, cy, W * 0.42, H * 0.4, Baked(state, "#e0402e", "#c8321e", "#3a1a12"), false);
+  } else if (layer == "cheese") {
+    const char* c = Baked(state, "#fff6d8", "#ffd860", "#5a3a1a");
+    for (int i = 0; i < 7; ++i) {
+      const double t = i * 2.39996, k = i ? 0.62 : 0;
+      s.Ellipse(cx + W * 0.3 * k * std::cos(t), cy + H * 0.28 * k * std::sin(t), W * 0.13, H * 0.11, c, false);
+    }
+  } else {
+    for (int i = 0; i < 6; ++i) {
+      const double t = i * 1.047 + 0.5, x = cx + W * 0.24 * std::cos(t), y = cy + H * 0.22 * std::sin(t);
+      if (layer == "pepperoni") s.Circle(x, y, H * 0.1, Baked(state, "#c8283a", "#a81e2a", "#2a1410"));
+      else if (layer == "peppers") s.Stroke("M" + F(x - W * 0.06) + " " + F(y) + "a" + F(W * 0.06) + " " + F(H * 0.06) + " 0 1 1 " + F(W * 0.12) + " 0", Baked(state, "#3aa84a", "#2e8a3a", "#1a2a1a"), H * 0.05);
+      else if (layer == "mushroom") {
+        const char* m = Baked(state, "#d8c0a8", "#b8987a", "#3a2a20");
+        // Slices lie flat on the pizza: filled, with a darker rim instead of the outline.
+        const std::string cap = "M" + F(x - W * 0.09) + " " + F(y + H * 0.02) + "Q" + F(x) + " " + F(y - H * 0.18) + " " + F(x + W * 0.09) + " " + F(y + H * 0.02) + "Z";
+        s.Path(cap, m, false);
+        s.Rect(x - W * 0.03, y + H * 0.02, W * 0.06, H * 0.09, 2, m, false);
+        s.Stroke(cap, Mix(m, "#000000", 0.35), 2);
+      }
+    }
+  }
+}
+// A bowl of a pizza station's topping, by layer name.
+void ToppingBowl(Svg& s, const std::string& layer, int level) {
+  const double W = s.w, H = s.h, cx = W / 2;
+  Bowl(s, cx, H * 0.46, W * 0.42, "#f4f1ea", layer == "sauce" ? "#e0402e" : layer == "cheese" ? "#fff0c0" : "#f0e6d0", level);
+  for (int i = 0; i < 5; ++i) {
+    const double x = cx + (i - 2) * W * 0.13, y = H * (0.42 - 0.04 * (i % 2));
+    if (layer == "cheese") s.Stroke("M" + F(x - 4) + " " + F(y - 3) + "l8 6", "#ffd860", 4);
+    else if (layer == "pepperoni") s.Circle(x, y, 7, "#c8283a");
+    else if (layer == "peppers") s.Stroke("M" + F(x - 6) + " " + F(y) + "a6 6 0 1 1 12 0", "#3aa84a", 4);
+    else if (layer == "mushroom") s.Path("M" + F(x - 7) + " " + F(y + 3) + "Q" + F(x) + " " + F(y - 10) + " " + F(x + 7) + " " + F(y + 3) + "Z", "#d8c0a8");
+  }
+}
+void FriedChicken(Svg& s, double cx, double cy, double r, int state) {
+  const char* c = Baked(state, "#f0b8a0", "#d98a30", "#2e1c12");
+  s.Rect(cx + r * 0.5, cy - r * 0.12, r * 0.8, r * 0.24, r * 0.12, "#fff2d8");
+  s.Circle(cx + r * 1.3, cy - r * 0.14, r * 0.16, "#fff2d8"), s.Circle(cx + r * 1.3, cy + r * 0.14, r * 0.16, "#fff2d8");
+  s.Ellipse(cx, cy, r * 0.75, r * 0.6, c);
+  if (state == 2) for (int i = 0; i < 4; ++i) s.Circle(cx - r * 0.35 + i * r * 0.22, cy - r * 0.1 + (i % 2) * r * 0.2, r * 0.07, "#b86a20", false);
+  if (state <= 2) s.Sheen(cx - r * 0.3, cy - r * 0.25, r * 0.18, r * 0.1);
+}
+// The sandwich: an open roll on the board, then each layer a band of its own frame.
+void SubLayer(Svg& s, const std::string& layer, int level) {
+  const double W = s.w, H = s.h, cx = W / 2;
+  if (layer == "bun") {
+    s.Rect(W * 0.04, H * 0.3, W * 0.92, H * 0.56, H * 0.26, "#e2a050");
+    s.Rect(W * 0.1, H * 0.3, W * 0.8, H * 0.16, H * 0.08, "#fbe2b0", false);
+  } else if (layer == "top") {
+    s.Path("M" + F(W * 0.04) + " " + F(H * 0.96) + "Q" + F(W * 0.04) + " " + F(H * 0.1) + " " + F(cx) + " " + F(H * 0.1) + "Q" + F(W * 0.96) + " " + F(H * 0.1) + " " + F(W * 0.96) + " " + F(H * 0.96) + "Z", "#e39a3e");
+    std::string seeds;
+    for (int i = 0; i < 3 + 2 * level; ++i) seeds += "M" + F(W * (0.2 + 0.6 * (i + 0.5) / (3 + 2 * level))) + " " + F(H * (0.35 + 0.08 * (i % 2))) + "h3";
+    s.Stroke(seeds, "#fff3d0", 3);
+    s.Sheen(W * 0.28, H * 0.32, W * 0.12, H * 0.08);
+  } else if (layer == "meat") {
+    for (int i = 0; i < 4; ++i) s.Ellipse(W * (0.18 + 0.21 * i), H * 0.5, W * 0.13, H * 0.44, level >= 2 ? "#c85a5a" : "#b86a4a");
+  } else if (layer == "salad") {
+    Lettuce(s, cx, H * 0.45, W * 0.44);
+  } else if (layer == "cheese") {
+    s.Path("M" + F(W * 0.06) + " " + F(H * 0.3) + "H" + F(W * 0.94) + "L" + F(W * 0.8) + " " + F(H * 0.8) + "L" + F(W * 0.62) + " " + F(H * 0.45) + "L" + F(W * 0.42) + " " + F(H * 0.75) + "L" + F(W * 0.24) + " " + F(H * 0.45) + "Z", "#ffcc33");
+  } else if (layer == "tomato") {
+    for (int i = 0; i < 4; ++i) s.Path("M" + F(W * (0.08 + 0.22 * i)) + " " + F(H * 0.4) + "a" + F(W * 0.1) + " " + F(H * 0.4) + " 0 0 0 " + F(W * 0.2) + " 0Z", "#e8432e");
+  }
+}
+void SubRoll(Svg& s, double cx, double cy, double len, int state) {
+  s.Rect(cx - len / 2, cy - len * 0.16, len, len * 0.32, len * 0.16, Baked(state, "#f6dca8", "#d98a3a", "#33211a"));
+  if (state <= 2) {
+    s.Stroke("M" + F(cx - len * 0.25) + " " + F(cy - len * 0.1) + "l" + F(len * 0.08) + " " + F(len * 0.12) + "M" + F(cx) + " " + F(cy - len * 0.1) + "l" + F(len * 0.08) + " " + F(len * 0.12) + "M" + F(cx + len * 0.25) + " " + F(cy - len * 0.1) + "l" + F(len * 0.08) + " " + F(len * 0.12), state == 2 ? "#b86a20" : "#e8c890", len * 0.03);
+    s.Sheen(cx - len * 0.22, cy - len * 0.08, len * 0.14, len * 0.04);
+  }
+}
+void RingDonut(Svg& s, double cx, double cy, double r, int state) {
+  s.Circle(cx, cy, r, Baked(state, "#f8e0b0", "#e8a44a", "#2e1c12"));
+  if (state == 2) s.Path("M" + F(cx - r * 0.9) + " " + F(cy) + "Q" + F(cx - r * 0.9) + " " + F(cy - r * 0.9) + " " + F(cx) + " " + F(cy - r * 0.92) + "Q" + F(cx + r * 0.9) + " " + F(cy - r * 0.9) + " " + F(cx + r * 0.9) + " " + F(cy) + "Q" + F(cx + r * 0.5) + " " + F(cy + r * 0.2) + " " + F(cx) + " " + F(cy) + "Q" + F(cx - r * 0.5) + " " + F(cy + r * 0.2) + " " + F(cx - r * 0.9) + " " + F(cy) + "Z", "#ff8ab8", false);
+  s.Circle(cx, cy, r * 0.3, "#fff2d8");
+  if (state <= 2) s.Sheen(cx - r * 0.5, cy - r * 0.5, r * 0.2, r * 0.12);
+}
+// An ingredient bin of the sandwich counter: a box with its food heaped on top.
+void Bin(Svg& s, const std::string& what, int level) {
+  const double W = s.w, H = s.h, cx = W / 2;
+  s.Rect(W * 0.06, H * 0.44, W * 0.88, H * 0.5, 10, "#c8d2dc");
+  s.Rect(W * 0.1, H * 0.48, W * 0.5, H * 0.08, 4, "#ffffff", false, 0.4);
+  if (what == "bun") for (int i = 0; i < 3; ++i) SubRoll(s, cx + (i - 1) * W * 0.06, H * (0.5 - 0.1 * i), W * 0.7, 1);
+  else if (what == "meat") for (int i = 0; i < 3; ++i) s.Ellipse(cx + (i - 1) * W * 0.24, H * 0.42, W * 0.16, H * 0.14, level >= 2 ? "#c85a5a" : "#b86a4a");
+  else if (what == "salad") Leaves(s, cx, H * 0.42, W * 0.36);
+  else if (what == "cheese") for (int i = 0; i < 3; ++i) s.Rect(W * (0.16 + 0.22 * i), H * (0.24 + 0.04 * (i % 2)), W * 0.24, H * 0.22, 2, "#ffcc33");
+  else if (what == "tomato") for (int i = 0; i < 3; ++i) s.Circle(W * (0.28 + 0.22 * i), H * 0.36, W * 0.12, "#e8432e");
+  else if (what == "donut") for (int i = 0; i < 2; ++i) RingDonut(s, W * (0.34 + 0.32 * i), H * 0.36, W * 0.16, 1);
+  if (*Trim(level)) s.Rect(W * 0.12, H * 0.82, W * 0.76, 4, 2, Trim(level), false);
+  if (level >= 3) s.Star(W * 0.84, H * 0.58, 6, "#ffcf33");
+}
+
+bool PizzaItem(Svg& s, const std::string& item, const Params& p, int level) {
+  const double W = s.w, H = s.h, cx = W / 2;
+  auto has = [&](const char* name) { return item == name; };
+  if (has("pizza-layer")) {
+    PizzaLayer(s, Get(p, "layer"), GetInt(p, "state", 1));
+  } else if (has("topping")) {
+    std::string layer = Get(p, "layer");
+    for (char& ch : layer) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    ToppingBowl(s, layer, level);
+  } else if (has("crust")) {
+    TrayAt(s, W * 0.04, H * 0.5, W * 0.92, H * 0.4, kWood, level);
+    for (int i = 0; i < 3; ++i) s.Ellipse(W * (0.26 + 0.24 * i), H * (0.46 - 0.04 * (i % 2)), W * 0.14, H * 0.14, "#f6dca8");
+  } else if (has("table")) {
+    s.Rect(W * 0.04, H * 0.2, W * 0.92, H * 0.7, 10, "#c8d2dc");
+    s.Rect(W * 0.04, H * 0.2, W * 0.92, H * 0.18, 8, "#e8eef4");
+    if (*Trim(level)) s.Rect(W * 0.1, H * 0.78, W * 0.8, 5, 2.5, Trim(level), false);
+  } else if (has("oven")) {
+    // A brick oven with its glowing mouth.
+    s.Path("M" + F(W * 0.08) + " " + F(H * 0.94) + "V" + F(H * 0.42) + "Q" + F(W * 0.08) + " " + F(H * 0.06) + " " + F(cx) + " " + F(H * 0.06) + "Q" + F(W * 0.92) + " " + F(H * 0.06) + " " + F(W * 0.92) + " " + F(H * 0.42) + "V" + F(H * 0.94) + "Z", "#b8583a");
+    s.Stroke("M" + F(W * 0.12) + " " + F(H * 0.36) + "H" + F(W * 0.88) + "M" + F(W * 0.1) + " " + F(H * 0.66) + "H" + F(W * 0.9) + "M" + F(W * 0.3) + " " + F(H * 0.1) + "V" + F(H * 0.36) + "M" + F(W * 0.7) + " " + F(H * 0.1) + "V" + F(H * 0.36), "#8a3a24", 3);
+    s.Path("M" + F(W * 0.22) + " " + F(H * 0.84) + "V" + F(H * 0.6) + "Q" + F(W * 0.22) + " " + F(H * 0.38) + " " + F(cx) + " " + F(H * 0.38) + "Q" + F(W * 0.78) + " " + F(H * 0.38) + " " + F(W * 0.78) + " " + F(H * 0.6) + "V" + F(H * 0.84) + "Z", "#3a1a12");
+    s.Ellipse(cx, H * 0.78, W * 0.22, H * 0.05, "#ff8a3d", false);
+    if (*Trim(level)) s.Rect(W * 0.12, H * 0.88, W * 0.76, 5, 2.5, Trim(level), false);
+    if (level >= 3) s.Star(cx, H * 0.2, 8, "#ffcf33");
+  } else if (has("dish")) {
+    s.Ellipse(cx, H * 0.55, W * 0.46, H * 0.38, level >= 2 ? "#d8dee4" : kWood);
+    s.Ellipse(cx, H * 0.53, W * 0.38, H * 0.3, level >= 2 ? "#eef2f6" : "#eec890", false);
+    if (*Trim(level)) s.Stroke("M" + F(W * 0.1) + " " + F(H * 0.6) + "Q" + F(cx) + " " + F(H * 0.98) + " " + F(W * 0.9) + " " + F(H * 0.6), Trim(level), 4);
+  } else if (has("chicken-raw")) {
+    TrayAt(s, W * 0.04, H * 0.44, W * 0.92, H * 0.46, "#d8eef6", level);
+    FriedChicken(s, W * 0.32, H * 0.5, H * 0.26, 1), FriedChicken(s, W * 0.58, H * 0.42, H * 0.26, 1);
+  } else if (has("Machine0") || has("Machine1")) {
+    // The chicken fryer: oil dark when idle, bubbling gold while it fries.
+    s.Rect(W * 0.06, H * 0.3, W * 0.88, H * 0.62, 10, kSteel);
+    s.Rect(W * 0.14, H * 0.2, W * 0.72, H * 0.2, 6, has("Machine1") ? "#ffb830" : "#8a6a2a");
+    if (has("Machine1")) for (int i = 0; i < 4; ++i) s.Circle(W * (0.26 + 0.16 * i), H * 0.26, 4, "#fff3a0", false);
+    s.Rect(W * 0.36, H * 0.56, W * 0.28, H * 0.2, 5, "#3a3a44");
+    if (*Trim(level)) s.Rect(W * 0.12, H * 0.84, W * 0.76, 5, 2.5, Trim(level), false);
+    if (level >= 3) s.Star(W * 0.84, H * 0.5, 7, "#ffcf33");
+  } else if (has("ChickenTray")) {
+    s.Rect(4, H * 0.2, W - 8, H * 0.66, 12, "#c8d2dc");
+    s.Rect(12, H * 0.26, W * 0.4, H * 0.12, 5, "#ffffff", false, 0.4);
+    if (*Trim(level)) s.Rect(W * 0.04, H * 0.74, W * 0.92, 5, 2.5, Trim(level), false);
+  } else if (has("plate-chicken")) {
+    Plate(s, cx, H * 0.6, W * 0.46, level);
+  } else if (has("chicken")) {
+    FriedChicken(s, W * 0.36, H * 0.56, H * 0.3, 2), FriedChicken(s, W * 0.5, H * 0.42, H * 0.3, 2);
+  } else if (has("orderChicken")) {
+    Plate(s, cx, H * 0.7, W * 0.46, level);
+    FriedChicken(s, W * 0.36, H * 0.56, H * 0.22, 2), FriedChicken(s, W * 0.52, H * 0.46, H * 0.22, 2);
+  } else if (has("soda-machine")) {
+    MachineBody(s, "#d04a2a", "#ffe8d8", level);
+  } else if (has("soda")) {
+    Glass(s, cx, H * 0.54, H * 0.78, 1, "#7a3b1a", level);
+  } else if (has("glass0")) {
+    Glass(s, cx, H * 0.54, H * 0.78, 0, "#7a3b1a", level);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool SandwichItem(Svg& s, const std::string& item, const Params& p, int level) {
+  const double W = s.w, H = s.h, cx = W / 2;
+  auto has = [&](const char* name) { return item == name; };
+  const std::string what = Get(p, "what");
+  if (has("layer")) {
+    SubLayer(s, what, level);
+  } else if (has("roll")) {
+    SubRoll(s, cx, H / 2, W * 0.92, GetInt(p, "state", 1));
+  } else if (has("bin")) {
+    Bin(s, what, level);
+  } else if (has("table")) {
+    s.Rect(2, 2, W - 4, H - 4, (H - 4) / 2, "#8a6a3a");
+    s.Rect(8, 4, W * 0.5, H * 0.25, H * 0.12, "#b89a62", false);
+  } else if (has("board")) {
+    s.Rect(W * 0.04, H * 0.14, W * 0.92, H * 0.72, 10, kWood);
+    s.Circle(W * 0.88, H * 0.3, 4, "#b8884a", false);
+    s.Stroke("M" + F(W * 0.12) + " " + F(H * 0.6) + "H" + F(W * 0.7), "#d0a060", 3);
+  } else if (has("oven")) {
+    // The bread oven: a tall cabinet with one lit window per rack it holds.
+    const int racks = std::max(1, GetInt(p, "racks", 1));
+    s.Rect(W * 0.04, H * 0.04, W * 0.92, H * 0.92, 14, "#6a6a74");
+    s.Rect(W * 0.1, H * 0.08, W * 0.5, H * 0.04, 2, "#ffffff", false, 0.3);
+    for (int i = 0; i < 3; ++i) s.Rect(W * 0.12, H * (0.14 + i * 0.26), W * 0.76, H * 0.2, 8, i < racks ? "#ffb060" : "#3a3a44");
+    if (*Trim(level)) s.Rect(W * 0.1, H * 0.9, W * 0.8, 4, 2, Trim(level), false);
+  } else if (has("rack")) {
+    s.Rect(2, 2, W - 4, H - 4, (H - 4) / 2, GetInt(p, "lit") ? "#ffcf33" : kSteel);
+  } else if (has("bake")) {
+    // The oven at work: heat glowing behind the bread.
+    s.Rect(W * 0.1, H * 0.1, W * 0.8, H * 0.8, 12, "#ff8a3d", false, 0.45);
+  } else if (has("pan")) {
+    s.Rect(W * 0.02, H * 0.24, W * 0.96, H * 0.66, 12, "#4a4a55");
+    s.Rect(W * 0.05, H * 0.32, W * 0.9, H * 0.46, 8, "#c89030", false);
+    if (*Trim(level)) s.Rect(W * 0.06, H * 0.82, W * 0.88, 4, 2, Trim(level), false);
+    if (level >= 3) s.Star(W * 0.95, H * 0.2, 6, "#ffcf33");
+  } else if (has("donut")) {
+    RingDonut(s, cx, H / 2, H * 0.44, GetInt(p, "state", 1));
+  } else if (has("dish-donut") || has("dish-sub")) {
+    Plate(s, cx, H * 0.6, W * 0.46, 1);
+  } else if (has("order-donut")) {
+    Plate(s, cx, H * 0.72, W * 0.46, level);
+    RingDonut(s, cx, H * 0.5, H * 0.3, 2);
+  } else if (has("soup-box")) {
+    for (int i = 0; i < 3; ++i) Bowl(s, cx, H * (0.34 + 0.12 * i), W * 0.36, "#f4f1ea", "#e8e2d4", 1);
+  } else if (has("soup-machine")) {
+    MachineBody(s, "#5a9a3a", "#e8c05a", level);
+  } else if (has("pour")) {
+    s.Rect(cx - 6, 0, 12, H * 0.7, 6, "#e8a040");
+    Steam(s, cx + W * 0.2, H * 0.2, H * 0.4, 1);
+  } else if (has("soup")) {
+    Bowl(s, cx, H * 0.4, W * 0.42, "#f4f1ea", "#e8a040", level);
+    for (int i = 0; i < 3; ++i) s.Rect(cx - W * 0.2 + i * W * 0.14, H * 0.36, W * 0.08, W * 0.08, 1, i == 1 ? "#6cbf3c" : "#ff8a3d", false);
+    Steam(s, cx, 2, H * 0.24, 2);
+  } else if (has("soda-machine")) {
+    MachineBody(s, "#4a9a2a", "#e8f8d8", level);
+  } else if (has("soda")) {
+    Glass(s, cx, H * 0.54, H * 0.78, 1, "#e8432e", level);
+  } else if (has("glass0")) {
+    Glass(s, cx, H * 0.54, H * 0.78, 0, "#e8432e", level);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool SeaItem(Svg& s, int restaurant, const std::string& item, const Params& p, int level) {
+  const double W = s.w, H = s.h, cx = W / 2;
+  auto has = [&](const char* name) { return item == name; };
+  if (restaurant == 4) {
+    if (has("plate")) {
+      for (int i = 2; i >= 0; --i) {
+        s.Ellipse(cx, H * 0.62 - i * H * 0.12, W * 0.42, H * 0.16, kLacquer);
+        s.Ellipse(cx, H * 0.6 - i * H * 0.12, W * 0.3, H * 0.09, Mix(kLacquer, "#000000", 0.35), false);
+      }
+      if (*Trim(level)) s.Stroke("M" + F(cx - W * 0.36) + " " + F(H * 0.7) + "Q" + F(cx) + " " + F(H * 0.84) + " " + F(cx + W * 0.36) + " " + F(H * 0.7), Trim(level), 4);
+      s.Sheen(cx - W * 0.2, H * 0.36, W * 0.1, H * 0.04);
+    } else if (has("dish-sushi")) {
+      // A wooden board on two feet, lacquered red from the second level.
+      const std::string top = level >= 2 ? kLacquer : kWood;
+      s.Rect(W * 0.16, H * 0.62, W * 0.1, H * 0.2, 3, Shade(top));
+      s.Rect(W * 0.74, H * 0.62, W * 0.1, H * 0.2, 3, Shade(top));
+      s.Rect(W * 0.06, H * 0.36, W * 0.88, H * 0.3, 8, top);
+      s.Rect(W * 0.1, H * 0.4, W * 0.5, H * 0.06, 3, "#ffffff", false, 0.3);
+      if (*Trim(level)) s.Rect(W * 0.1, H * 0.56, W * 0.8, 4, 2, Trim(level), false);
+      if (level >= 3) s.Star(W * 0.88, H * 0.3, 6, "#ffcf33");
+    } else if (item.rfind("sushi-", 0) == 0) {
+      SushiPair(s, cx, H * 0.5, W * 0.92, std::atoi(item.c_str() + 6));
+    } else if (has("rice")) {
+      RiceBall(s, cx, H * 0.58, W * 0.42, H * 0.3);
+    } else if (has("seaweed")) {
+      TrayAt(s, W * 0.06, H * 0.5, W * 0.88, H * 0.4, kWood, level);
+      for (int i = 0; i < 3; ++i) s.Rect(W * (0.16 + i * 0.04), H * (0.22 + i * 0.06), W * 0.6, H * 0.4, 3, Mix(kNori, "#ffffff", 0.06 * i));
+    } else if (has("seaweed-box")) {
+      s.Rect(4, 4, W - 8, H - 8, 10, kLacquer);
+      s.Rect(W * 0.3, H * 0.3, W * 0.4, H * 0.4, 6, kNori, false);
+    } else if (has("tuna-item") || has("salmon-item")) {
+      const char* fish = has("tuna-item") ? kTuna : kSalmon;
+      TrayAt(s, W * 0.06, H * 0.52, W * 0.88, H * 0.38, "#e8f4f8", level);
+      s.Rect(W * 0.16, H * 0.26, W * 0.68, H * 0.38, 8, fish);
+      s.Stroke("M" + F(W * 0.3) + " " + F(H * 0.3) + "l8 18M" + F(W * 0.48) + " " + F(H * 0.3) + "l8 18M" + F(W * 0.66) + " " + F(H * 0.3) + "l8 18", "#ffffff", 3);
+      s.Sheen(W * 0.3, H * 0.34, W * 0.1, H * 0.04);
+    } else if (has("avocado-item")) {
+      TrayAt(s, W * 0.06, H * 0.56, W * 0.88, H * 0.34, kWood, level);
+      for (int side : {-1, 1}) {
+        const double x = cx + side * W * 0.2;
+        s.Ellipse(x, H * 0.46, W * 0.18, H * 0.3, "#3e6a22");
+        s.Ellipse(x, H * 0.48, W * 0.13, H * 0.23, "#d8ec8a", false);
+        s.Circle(x, H * 0.54, W * 0.07, "#8a5a2a");
+      }
+    } else if (has("wasabi-item") || has("ginger-item") || has("onion-item")) {
+      const bool wasabi = has("wasabi-item"), ginger = has("ginger-item");
+      Bowl(s, cx, H * 0.46, W * 0.4, "#f4f1ea", wasabi ? "#8cbf3a" : ginger ? "#f7b3c2" : "#b8e07a", level);
+      if (wasabi) s.Path("M" + F(cx - W * 0.2) + " " + F(H * 0.46) + "Q" + F(cx) + " " + F(H * 0.14) + " " + F(cx + W * 0.2) + " " + F(H * 0.46) + "Z", "#8cbf3a");
+      if (ginger) for (int i = 0; i < 3; ++i) s.Ellipse(cx - W * 0.14 + i * W * 0.14, H * 0.38, W * 0.1, H * 0.08, "#f7b3c2");
+      if (!wasabi && !ginger) Onions(s, cx, H * 0.44, W * 0.34, 9);
+    } else if (has("wasabi")) {
+      s.Path("M" + F(W * 0.18) + " " + F(H * 0.8) + "Q" + F(W * 0.2) + " " + F(H * 0.2) + " " + F(cx) + " " + F(H * 0.14) + "Q" + F(W * 0.8) + " " + F(H * 0.2) + " " + F(W * 0.82) + " " + F(H * 0.8) + "Z", "#8cbf3a");
+      s.Sheen(W * 0.38, H * 0.36, W * 0.08, H * 0.08);
+    } else if (has("ginger")) {
+      for (int i = 0; i < 3; ++i) s.Ellipse(W * (0.3 + 0.2 * i), H * (0.56 - 0.06 * (i % 2)), W * 0.2, H * 0.3, "#f7b3c2");
+    } else if (has("pansushi")) {
+      // The rice cooker: a round white pot with a domed lid and a red light.
+      s.Rect(W * 0.14, H * 0.4, W * 0.72, H * 0.5, 16, "#f4efe4");
+      s.Path("M" + F(W * 0.12) + " " + F(H * 0.42) + "Q" + F(cx) + " " + F(H * 0.02) + " " + F(W * 0.88) + " " + F(H * 0.42) + "Z", "#e8e2d4");
+      s.Rect(W * 0.44, H * 0.1, W * 0.12, H * 0.08, 3, kInk, false);
+      s.Rect(W * 0.38, H * 0.58, W * 0.24, H * 0.14, 5, "#3a3a44");
+      s.Circle(W * 0.46, H * 0.65, 3.5, "#e8432e", false), s.Circle(W * 0.54, H * 0.65, 3.5, "#6cbf3c", false);
+      if (*Trim(level)) s.Rect(W * 0.16, H * 0.8, W * 0.68, 5, 2.5, Trim(level), false);
+      if (level >= 3) s.Star(W * 0.8, H * 0.22, 7, "#ffcf33");
+      s.Sheen(W * 0.3, H * 0.28, W * 0.1, H * 0.05);
+    } else if (has("pansoup")) {
+      // The soup pot on its stove.
+      s.Rect(W * 0.1, H * 0.66, W * 0.8, H * 0.26, 8, "#4a4a55");
+      s.Circle(W * 0.3, H * 0.8, 4, "#ff8a3d", false), s.Circle(W * 0.7, H * 0.8, 4, "#ff8a3d", false);
+      s.Rect(W * 0.04, H * 0.34, W * 0.1, H * 0.08, 3, kSteel), s.Rect(W * 0.86, H * 0.34, W * 0.1, H * 0.08, 3, kSteel);
+      s.Rect(W * 0.14, H * 0.22, W * 0.72, H * 0.46, 10, kSteel);
+      s.Ellipse(cx, H * 0.24, W * 0.36, H * 0.07, "#c8783a");
+      if (*Trim(level)) s.Rect(W * 0.18, H * 0.56, W * 0.64, 5, 2.5, Trim(level), false);
+      if (level >= 3) s.Star(cx, H * 0.44, 7, "#ffcf33");
+      s.Sheen(W * 0.28, H * 0.36, W * 0.06, H * 0.08);
+    } else if (has("soup-1") || has("soup-2")) {
+      Bowl(s, cx, H * 0.36, W * 0.42, level >= 2 ? kLacquer : "#3a2a2a", "#d98a3a", level);
+      for (int i = 0; i < 3; ++i) s.Rect(cx - W * 0.2 + i * W * 0.14, H * (0.31 + 0.02 * (i % 2)), W * 0.08, W * 0.08, 1, "#fffaf0", false);
+      if (has("soup-2")) Onions(s, cx, H * 0.35, W * 0.3, 7);
+      Steam(s, cx, 2, H * 0.22, 2);
+    } else if (has("tea-machine")) {
+      // A tea urn on its drip tray: the cups stand on the tray under the tap.
+      s.Rect(W * 0.06, H * 0.84, W * 0.88, H * 0.1, 5, "#3a3a44");
+      s.Rect(W * 0.4, H * 0.56, W * 0.2, H * 0.3, 4, "#3e6a3a");
+      s.Rect(W * 0.14, H * 0.08, W * 0.72, H * 0.5, 14, "#4e7a4a");
+      s.Rect(W * 0.2, H * 0.12, W * 0.3, H * 0.06, 3, "#ffffff", false, 0.3);
+      s.Rect(W * 0.3, H * 0.2, W * 0.4, H * 0.16, 8, "#c8e0b0");
+      s.Rect(W * 0.34, H * 0.26, W * 0.32, H * 0.08, 4, "#7aa84a", false);
+      s.Rect(W * 0.44, H * 0.58, W * 0.12, H * 0.07, 3, "#3a3a44");
+      if (*Trim(level)) s.Rect(W * 0.18, H * 0.46, W * 0.64, 5, 2.5, Trim(level), false);
+      if (level >= 3) s.Star(W * 0.78, H * 0.14, 7, "#ffcf33");
+    } else if (has("tea-empty") || has("tea")) {
+      const std::string cup = level >= 3 ? "#e8f0dc" : level == 2 ? "#d8e4d0" : "#c8d4c0";
+      s.Path("M" + F(W * 0.14) + " " + F(H * 0.22) + "H" + F(W * 0.86) + "L" + F(W * 0.8) + " " + F(H * 0.88) + "Q" + F(W * 0.78) + " " + F(H * 0.94) + " " + F(W * 0.7) + " " + F(H * 0.94) + "H" + F(W * 0.3) + "Q" + F(W * 0.22) + " " + F(H * 0.94) + " " + F(W * 0.2) + " " + F(H * 0.88) + "Z", cup);
+      s.Ellipse(cx, H * 0.22, W * 0.36, H * 0.05, has("tea") ? "#8cb83a" : "#5a6a50", false);
+      s.Stroke("M" + F(W * 0.2) + " " + F(H * 0.5) + "H" + F(W * 0.8), "#7a9a6a", 3);
+      if (*Trim(level)) s.Rect(W * 0.2, H * 0.7, W * 0.6, 4, 2, Trim(level), false);
+      s.Sheen(W * 0.32, H * 0.4, W * 0.06, H * 0.12);
+      if (has("tea")) Steam(s, cx, 0, H * 0.18, 2);
+    } else if (has("tea-in")) {
+      s.Path("M" + F(W * 0.1) + " " + F(H * 0.2) + "H" + F(W * 0.9) + "L" + F(W * 0.82) + " " + F(H * 0.9) + "H" + F(W * 0.18) + "Z", "#8cb83a", false);
+      s.Ellipse(cx, H * 0.2, W * 0.4, H * 0.08, "#b0d060", false);
+    } else if (has("tea-led")) {
+      s.Circle(cx, H / 2, 44, "#ff5a4a");
+      s.Circle(cx - 12, H / 2 - 12, 12, "#ffffff", false, 0.5);
+    } else if (item.rfind("brew", 0) == 0) {
+      // The tea machine pouring: a green stream and a drop.
+      s.Rect(cx - 6, 0, 12, H * 0.8, 6, "#8cb83a");
+      s.Circle(cx, H * 0.88, 8, "#8cb83a");
+    } else if (item.rfind("rise", 0) == 0 || item.rfind("supe", 0) == 0) {
+      // A machine at work: steam over rice, bubbles over soup.
+      const bool soup = item[0] == 's';
+      if (soup) for (int i = 0; i < 4; ++i) s.Circle(W * (0.25 + 0.17 * i), H * (0.7 - 0.1 * (i % 2)), 7, "#d98a3a");
+      else RiceBall(s, cx, H * 0.74, W * 0.3, H * 0.2);
+      Smoke(s, cx, H * 0.36, H * 0.3, "#ffffff");
+    } else if (has("mat")) {
+      const int state = GetInt(p, "state");
+      BambooMat(s, 4, 4, W - 8, H - 8);
+      MatContents(s, kMatSets[std::clamp(state, 0, 21)]);
+    } else if (has("roll")) {
+      // The mat rolling its sushi, frame by frame: laid out, half folded, a log, cut pieces.
+      const int n = GetInt(p, "n", 1), frame = GetInt(p, "frame", 1);
+      if (frame == 1) {
+        BambooMat(s, 4, 4, W - 8, H - 8);
+        MatContents(s, kMatSets[n + 3]);
+      } else if (frame == 2) {
+        BambooMat(s, 4, 4, W * 0.6, H - 8);
+        MatContents(s, kMatSets[n + 3]);
+        s.Rect(W * 0.5, 4, W * 0.4, H - 8, 16, "#c8ae62");
+      } else if (frame == 3) {
+        BambooMat(s, 4, 4, W - 8, H - 8);
+        s.Rect(W * 0.14, H * 0.34, W * 0.72, H * 0.32, H * 0.16, n % 2 ? kRice : kNori);
+      } else {
+        BambooMat(s, 4, 4, W - 8, H - 8);
+        SushiPair(s, cx, H * 0.5, W * 0.6, n);
+      }
+    } else if (has("menu-board")) {
+      s.Rect(4, 4, W - 8, H - 8, 10, "#5a3a28");
+      s.Rect(W * 0.1, H * 0.08, W * 0.8, H * 0.84, 6, "#fff2d8", false);
+      SushiPair(s, cx, H * 0.3, W * 0.7, 1);
+      SushiPair(s, cx, H * 0.62, W * 0.7, 4);
+      s.Stroke("M" + F(W * 0.2) + " " + F(H * 0.46) + "H" + F(W * 0.8) + "M" + F(W * 0.2) + " " + F(H * 0.8) + "H" + F(W * 0.7), "#c8a27a", 2.5);
+    } else if (has("menu-panel")) {
+      s.Rect(4, 4, W - 8, H - 8, 20, "#5a3a28");
+      s.Rect(12, 12, W - 24, H - 24, 14, "#fff2d8", false);
+      s.Rect(12, 12, W - 24, 14, 7, kLacquer, false);
+    } else if (item.rfind("entry", 0) == 0) {
+      // The menu's dishes in the order the bar brings them: four nigiri and rolls, then soup.
+      static const int kEntry[8] = {1, 3, 5, 7, 2, 4, 6, 8};
+      const int e = std::atoi(item.c_str() + 5);
+      s.Circle(cx, H / 2, 46, "#fffaf0");
+      if (e >= 0 && e < 8) {
+        s.Rect(W * 0.12, H * 0.5, W * 0.76, H * 0.18, 5, kWood);
+        SushiPair(s, cx, H * 0.46, W * 0.7, kEntry[e]);
+      } else {
+        Bowl(s, cx, H * 0.42, W * 0.34, kLacquer, "#d98a3a", 1);
+        Onions(s, cx, H * 0.41, W * 0.24, 5);
+      }
+    } else {
+      return false;
+    }
+    return true;
+  }
+  if (restaurant == 5) {
+    if (has("plate")) {
+      for (int i = 2; i >= 0; --i) Plate(s, cx, H * 0.7 - i * H * 0.14, W * 0.44, level);
+    } else if (has("tray")) {
+      s.Rect(4, 4, W - 8, H - 8, (H - 8) / 2, "#8a5a3a");
+      s.Rect(W * 0.05, H * 0.2, W * 0.5, H * 0.2, H * 0.1, "#ffffff", false, 0.3);
+    } else if (has("fish-tray") || has("shrimp-tray")) {
+      TrayAt(s, W * 0.04, H * 0.4, W * 0.92, H * 0.5, "#d8eef6", level);
+      s.Path("M" + F(W * 0.1) + " " + F(H * 0.5) + "l8 -6l8 6l8 -6l8 6l8 -6l8 6l8 -6l8 6l8 -6l8 6l8 -6l8 6", "none");
+      if (has("fish-tray")) Fish(s, cx - W * 0.04, H * 0.44, W * 0.6, 1), Fish(s, cx + W * 0.06, H * 0.6, W * 0.6, 1);
+      else for (int i = 0; i < 3; ++i) Shrimp(s, W * (0.28 + 0.22 * i), H * 0.54, W * 0.12, 1);
+    } else if (has("pan")) {
+      s.Rect(W * 0.76, H * 0.44, W * 0.24, H * 0.1, 4, "#3a3a44");
+      s.Ellipse(W * 0.42, H * 0.5, W * 0.38, H * 0.36, "#4a4a55");
+      s.Ellipse(W * 0.42, H * 0.48, W * 0.3, H * 0.26, "#2e2e36", false);
+      if (*Trim(level)) s.Rect(W * 0.82, H * 0.46, W * 0.14, 5, 2.5, Trim(level), false);
+    } else if (item.find("fish") != std::string::npos && (item.rfind("cook", 0) == 0 || item.rfind("fire", 0) == 0)) {
+      Fish(s, cx, H * 0.5, W * 0.9, item.rfind("cooking", 0) == 0 ? 1 : item[0] == 'c' ? 2 : 3);
+    } else if (item.find("shrimp") != std::string::npos && (item.rfind("cook", 0) == 0 || item.rfind("fire", 0) == 0)) {
+      const int st = item.rfind("cooking", 0) == 0 ? 1 : item[0] == 'c' ? 2 : 3;
+      Shrimp(s, cx - W * 0.2, H * 0.56, H * 0.3, st), Shrimp(s, cx + W * 0.2, H * 0.56, H * 0.3, st);
+    } else if (has("fish1") || has("shrimp1")) {
+      SeafoodPlate(s, has("shrimp1"), false, false, false, level);
+    } else if (has("fish-order") || has("shrimp-order")) {
+      SeafoodPlate(s, has("shrimp-order"), GetInt(p, "greens") != 0, GetInt(p, "sauce") != 0, GetInt(p, "lemon") != 0, level);
+    } else if (has("mazine")) {
+      s.Path("M" + F(W * 0.34) + " " + F(H * 0.3) + "H" + F(W * 0.66) + "L" + F(W * 0.7) + " " + F(H * 0.9) + "H" + F(W * 0.3) + "Z", "#fff6c8");
+      s.Path("M" + F(W * 0.42) + " " + F(H * 0.3) + "L" + F(cx) + " " + F(H * 0.08) + "L" + F(W * 0.58) + " " + F(H * 0.3) + "Z", "#e8432e");
+      s.Rect(W * 0.34, H * 0.5, W * 0.34, H * 0.16, 3, "#e8432e", false);
+      if (*Trim(level)) s.Rect(W * 0.32, H * 0.78, W * 0.36, 4, 2, Trim(level), false);
+      s.Sheen(W * 0.42, H * 0.4, W * 0.04, H * 0.1);
+    } else if (has("lettuce") || has("salad")) {
+      Bowl(s, cx, H * 0.5, W * 0.42, "#f4f1ea", "#6cbf3c", level);
+      Leaves(s, cx, H * 0.46, W * 0.32);
+      if (has("salad")) s.Circle(cx - W * 0.16, H * 0.42, 6, "#e8432e"), s.Circle(cx + W * 0.12, H * 0.44, 6, "#e8432e"), s.Circle(cx, H * 0.38, 5, "#ffcf33");
+    } else if (has("lemon")) {
+      s.Ellipse(cx, H * 0.72, W * 0.42, H * 0.14, "#f4f1ea");
+      LemonWedge(s, cx - W * 0.16, H * 0.58, W * 0.2), LemonWedge(s, cx + W * 0.14, H * 0.6, W * 0.2);
+      if (*Trim(level)) s.Rect(W * 0.16, H * 0.8, W * 0.68, 4, 2, Trim(level), false);
+    } else if (has("soup-pot")) {
+      s.Rect(W * 0.02, H * 0.3, W * 0.1, H * 0.14, 3, kSteel), s.Rect(W * 0.88, H * 0.3, W * 0.1, H * 0.14, 3, kSteel);
+      s.Rect(W * 0.1, H * 0.2, W * 0.8, H * 0.72, 10, kSteel);
+      s.Ellipse(cx, H * 0.22, W * 0.38, H * 0.1, "#e8783a");
+      if (*Trim(level)) s.Rect(W * 0.14, H * 0.7, W * 0.72, 5, 2.5, Trim(level), false);
+    } else if (has("soup")) {
+      Bowl(s, cx, H * 0.4, W * 0.42, "#f4f1ea", "#e8783a", level);
+      Shrimp(s, cx - W * 0.1, H * 0.38, W * 0.1, 2), Shrimp(s, cx + W * 0.14, H * 0.4, W * 0.08, 2);
+      Steam(s, cx, 2, H * 0.24, 2);
+    } else if (has("soup-machine")) {
+      MachineBody(s, "#3a8ab0", "#e8783a", level);
+      Steam(s, W / 2, H * 0.26, H * 0.26, 3);
+      if (GetInt(p, "full")) s.Ellipse(W / 2, H * 0.52, W * 0.26, H * 0.06, "#ffb060", false);
+    } else if (has("soda-machine")) {
+      MachineBody(s, "#2a7aa8", "#d8f0ff", level);
+      s.Rect(W * 0.44, H * 0.58, W * 0.12, H * 0.08, 3, "#3a3a44");
+    } else if (has("soda")) {
+      Glass(s, cx, H * 0.54, H * 0.78, 1, "#f07a3a", level);
+    } else if (has("glass0")) {
+      Glass(s, cx, H * 0.54, H * 0.78, 0, "#f07a3a", level);
+    } else {
+      return false;
+    }
+    return true;
+  }
+  if (restaurant == 6) return PizzaItem(s, item, p, level);
+  if (restaurant == 7) return SandwichItem(s, item, p, level);
+  return false;
+}
+
 // ---------------------------------------------------------------- one picture
 bool Draw(Svg& s, const std::string& part, const Params& p, std::string& err) {
   const int level = GetInt(p, "level", 1);
@@ -855,12 +1617,12 @@ bool Draw(Svg& s, const std::string& part, const Params& p, std::string& err) {
   } else if (part == "room") {
     Backdrop(s, pal, Get(p, "what"), restaurant);
   } else if (part == "kitchen") {
-    if (!KitchenItem(s, Get(p, "item"), level)) {
+    if (restaurant >= 4 ? !SeaItem(s, restaurant, Get(p, "item"), p, level) : !KitchenItem(s, Get(p, "item"), level)) {
       err = "no kitchen item \"" + Get(p, "item") + "\"";
       return false;
     }
   } else if (part == "map") {
-    MapPart(s, Get(p, "what"), GetInt(p, "n"));
+    MapPart(s, Get(p, "what"), GetInt(p, "n"), p);
   } else if (part == "bubble") {
     Bubble(s, Get(p, "kind", "order"));
   } else if (part == "hand") {

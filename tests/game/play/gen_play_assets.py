@@ -284,9 +284,9 @@ def menu_board():
         entries.append({'name': 'Entry%d' % i, 'rect': rect((-360 + 180 * (i % 5), 80 - 200 * (i // 5)), (150, 150)),
                         'components': [img('Restaurant4/Menu/entry%d' % i)],
                         'children': [{'name': 'Name', 'rect': rect((0, -90), (160, 40)), 'components': [text('Dish %d' % i, 26)]}]})
-    return {'name': 'MenuBoard', 'rect': rect((-820, -60), (200, 260)), 'components': [img('Restaurant4/menu-board', '#6d4c41'),
+    return {'name': 'MenuBoard', 'rect': rect((-820, -60), (200, 260)), 'components': [img('Restaurant4/menu-board', '#ffffff'),
         {'type': 'TapMenu', 'panelMenu': 'Canvas/MenuPanel', 'menuSushi': ['Canvas/MenuPanel/Entry%d' % i for i in range(9)]}]}, \
-        {'name': 'MenuPanel', 'active': False, 'rect': rect((0, 0), (1000, 560)), 'components': [img('Restaurant4/menu-panel', '#3e2723f0')], 'children': entries}
+        {'name': 'MenuPanel', 'active': False, 'rect': rect((0, 0), (1000, 560)), 'components': [img('Restaurant4/menu-panel', '#fffffff0')], 'children': entries}
 
 BACKDROP = {1: '#7b4b2a', 2: '#8c5a2b', 3: '#b07aa1', 4: '#35546b', 5: '#2e6f80', 6: '#8e3b2e', 7: '#5b6d2e'}
 

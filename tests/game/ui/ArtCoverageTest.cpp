@@ -21,6 +21,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "support/MapLesson.h"
+#include "tests/game/kitchen/Kitchen67Fixture.h"
 #include "tests/game/kitchen/KitchenFixture.h"
 
 namespace ze::test {
@@ -32,8 +33,21 @@ bool KitchenExists(int restaurant) {
   return !Resources::Find("", "Prefab/Kitchen/Restaurant" + std::to_string(restaurant), {".json"}).empty();
 }
 
+// The sushi, seafood, pizza and sandwich kitchens' upgrade levels at once.
+void SetLaterKitchenUpgrades(int level) {
+  for (int* up : {&S::RiceUp, &S::SeaweedUp, &S::AvocadoUp, &S::TunaUp, &S::SalmonUp, &S::GingerUp, &S::WasabiUp,
+                  &S::OnionUp, &S::TeaUp, &S::TeaMachineUp, &S::SoupUp, &S::PanSushiUp, &S::PanSoupUp, &S::SoupUp2,
+                  &S::Soda3Up, &S::FishUp, &S::ShrimpUp, &S::LemondUp, &S::SaladsUp, &S::MazineUp, &S::CokeMachineUp,
+                  &S::Lettuce2Up, &S::SoupMachineUp, &S::PeppersUp, &S::ChickenUp, &S::ChickenMachineUp,
+                  &S::BunPizzaUp, &S::PepperoniUp, &S::MozarellaUp, &S::SauceUp, &S::SodaPizzaUp, &S::MushroomsUp,
+                  &S::MSodaPizzaUp, &S::Donut7Up, &S::DonutMachine7Up, &S::Salad7Up, &S::Tomato7Up, &S::Meat7Up,
+                  &S::Cheese7Up, &S::Bun7Up, &S::Soup7Up, &S::MachineSoup7Up, &S::Soda7Up, &S::MachineSoda7Up})
+    *up = level;
+}
+
 // Every kitchen upgrade level at once, so the built dish paths walk levels 1..3.
 void SetEveryUpgrade(int level) {
+  SetLaterKitchenUpgrades(level);
   for (int* up : {&S::MeatUp, &S::SausageUp, &S::HotdogUp, &S::BurgerUp, &S::TomatoUp, &S::CokeUp, &S::FriedUp,
                   &S::MachineUp, &S::LettuceUp, &S::CheeseUp, &S::SodaUp, &S::ChetkupUp, &S::BurritoUp, &S::TacoUp,
                   &S::Cheese2Up, &S::Meat2Up, &S::SaladUp, &S::SaladTacoUp, &S::GuacaoleUp, &S::ChilliUp,
@@ -172,6 +186,8 @@ namespace {
 // watched for a while: what its stations, dishes and clocks draw has a file.
 class KitchenArt : public KitchenTest {};
 
+int gKitchenArtUp = 1;
+
 TEST_F(KitchenArt, EveryKitchenAtEveryUpgradeLevelDrawsOnlyDrawnPictures) {
   const std::pair<int, int> levels[] = {{1, 2}, {2, 35}, {3, 75}, {4, 115}, {5, 165}, {6, 225}, {7, 285}};
   std::set<std::string> missing;
@@ -183,13 +199,25 @@ TEST_F(KitchenArt, EveryKitchenAtEveryUpgradeLevelDrawsOnlyDrawnPictures) {
     ++kitchens;
     for (int up = 1; up <= 3; ++up) {
       SpriteLedger::Record(true);
-      Boot({.restaurant = restaurant, .level = level, .up = up});
+      gKitchenArtUp = up;
+      std::vector<std::string> keys = {"TutorialDay1Res4", "TutorialDay2Res4", "TutorialSeaweed", "TutorialOnion",
+                                        "TutorialSeafoodDay1", "TutorialMazine", "TutorialLettuce"};
+      keys.insert(keys.end(), kPizzaKeys.begin(), kPizzaKeys.end());
+      keys.insert(keys.end(), kSubKeys.begin(), kSubKeys.end());
+      // The later kitchens' lessons are done too, so their panels do not hold the day.
+      Boot({.restaurant = restaurant, .level = level, .up = up, .keys = keys,
+            .setUp = [] { ze::test::SetLaterKitchenUpgrades(gKitchenArtUp); }});
       for (int i = 0; i < 16; ++i) {
         h->RunSeconds(0.5f);
         h->Frame(480, 270);
       }
+      Shot("kitchen-art-r" + std::to_string(restaurant) + "-up" + std::to_string(up));
       for (const std::string& path : SpriteLedger::Seen())
         if (Resources::SpriteFile(path).empty()) missing.insert(path);
+      if (const char* out = std::getenv("ZESTREL_SEEN_ART")) {
+        std::ofstream f(out, std::ios::app);
+        for (const auto& p : SpriteLedger::Seen()) f << p << "\n";
+      }
       SpriteLedger::Record(false);
     }
   }

@@ -335,6 +335,7 @@ TEST_F(UpgradeShop, EachRestaurantsTilesFollowItsOwnRules) {
     S::Num_Levels = c.level;
     Load("Upgrade" + std::to_string(c.restaurant));
     h->RunSeconds(0.6f);
+    Shot("upgrade" + std::to_string(c.restaurant) + "-tiles");
     auto* tiles = Shop()->TilesOf(c.restaurant);
     ASSERT_EQ(int(tiles->size()), c.tiles) << c.restaurant;
     for (auto& t : *tiles) {

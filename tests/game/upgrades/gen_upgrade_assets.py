@@ -90,7 +90,11 @@ def label(name, pos, size, key, fallback, font=40, color='#ffffff'):
     return node(name, pos, size, [t, tr(key)] if key else [t])
 
 def button(name, pos, size, color, calls, caption=None, key=None, active=True, sprite=None):
-    comps = [img(sprite, color), {'type': 'Button', 'onClick': calls}, {'type': 'ButtonHandle'}]
+    # A picture keeps its own colours (tint white); a plain button is the drawn button of
+    # its colour and shape, and a clear one stays a clear tap target.
+    if sprite is None and len(color) == 7:
+        sprite = 'UI/btn-%s-%dx%d' % (color[1:].lower(), size[0], size[1])
+    comps = [img(sprite, '#ffffff' if sprite else color), {'type': 'Button', 'onClick': calls}, {'type': 'ButtonHandle'}]
     kids = [label('Label', (0, 0), size, key, caption, min(48, size[1] // 2))] if caption is not None else []
     return node(name, pos, size, comps, kids, active)
 
@@ -183,7 +187,7 @@ def tutorial():
     dim = lambda: img(None, '#00000090')
     tip = lambda key, fallback, pos: node('Tip', pos, (900, 150), [img('Upgrade/tip', '#ffffff')], [
         label('Text', (0, 0), (860, 130), key, fallback, 40, '#4a2a10')])
-    hand = lambda pos: node('hand', pos, (90, 90), [img('Tutorial/hand', '#ffd7a8', raycastTarget=False)])
+    hand = lambda pos: node('hand', pos, (90, 90), [img('Tutorial/hand', '#ffffff', raycastTarget=False)])
     clear = '#ffffff01'
     x, y = tile_pos(0)
     up = (150, -250)
