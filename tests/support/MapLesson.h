@@ -79,13 +79,6 @@ inline bool TapPlayThroughMapLesson(Harness& h) {
   return h.Tap("Canvas/LevelScreen/Panel/Play");
 }
 
-// From the main menu of an empty data folder: Play, the first visit's lesson, level 1.
-inline bool TapIntoFirstLevel(Harness& h) {
-  if (!h.Tap("Canvas/PlayButton")) return false;
-  if (!h.RunUntil([&] { return h.ActiveSceneName() == "Map"; }, 10)) return false;
-  return TapThroughFirstMapVisit(h) && TapLessonPanel(h);
-}
-
 // The Christmas customer's lesson, when it shows, read and closed with its OK; true when it
 // was tapped.
 inline bool TapChristmasLesson(Harness& h) {

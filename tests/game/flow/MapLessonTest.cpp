@@ -210,7 +210,9 @@ TEST_F(MapLesson, ALostHeartShowsTheHeartLesson) {
   EXPECT_EQ(TutorialMap::currentStep, 8);
   Shot("map-lesson-step8");
   Note();
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(TapNoting());
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(TapNoting());
+  Shot("map-lesson-step13");
+  ASSERT_TRUE(TapNoting());
   EXPECT_EQ(steps, (std::vector<int>{8, 12, 13}));
   EXPECT_FALSE(ShownLessonPanel());
   EXPECT_FALSE(TutorialMap::isTutorialMap);
