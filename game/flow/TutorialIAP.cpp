@@ -6,7 +6,9 @@
 namespace ze {
 
 void TutorialIAP::Start() {
-  if (PlayerPrefs::HasKey("TutorialIAP")) GameObject::Destroy(gameObject());
+  if (!PlayerPrefs::HasKey("TutorialIAP")) return;
+  gameObject()->SetActive(false);  // not even drawn once
+  GameObject::Destroy(gameObject());
 }
 
 void TutorialIAP::FinishTutorialIAP() {
