@@ -12,6 +12,7 @@ void RegisterUiComponents();
 void RegisterPlayComponents();
 void RegisterKitchenComponents();
 void RegisterFlowComponents();
+void RegisterEndlessComponents();
 void RegisterUpgradesComponents();
 void RegisterEconomyComponents();
 void RegisterOnlineComponents();
@@ -26,6 +27,7 @@ void RegisterAllComponents() {
   RegisterPlayComponents();
   RegisterKitchenComponents();
   RegisterFlowComponents();
+  RegisterEndlessComponents();
   RegisterUpgradesComponents();
   RegisterEconomyComponents();
   RegisterOnlineComponents();

@@ -4,7 +4,7 @@
 
 -- Data version of the packaged file; an installed copy older than this is replaced.
 CREATE TABLE DataVersion (Version INTEGER NOT NULL);
-INSERT INTO DataVersion VALUES (2);
+INSERT INTO DataVersion VALUES (3);
 
 -- One row per level (1-300). FINISH_TYPE is the goal type 1-15.
 CREATE TABLE GamePlay1 (
@@ -204,7 +204,9 @@ CREATE TABLE CoinsGems (
   PriceCoin INTEGER NOT NULL,
   PriceGem  INTEGER NOT NULL);
 
--- Tuning values. Row 1 holds the game's tuning; row 2 only ClickSoon (col 5).
+-- Tuning values. Row 1 holds the game's tuning; row 2 only ClickSoon (col 5). Row 3, the
+-- endless run, reads columns 2-16 by position, its Pad columns too: first continue price up
+-- to 50 customers and above, gem rates 1 and 2, order rewards 1-6, customer steps 1-5.
 CREATE TABLE SingleParams (
   Level          INTEGER PRIMARY KEY,
   Name           TEXT    NOT NULL,

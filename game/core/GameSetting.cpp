@@ -16,6 +16,7 @@
 #include "game/flow/TopBarMap.h"
 #include "game/flow/TutorialBurn.h"
 #include "game/flow/TutorialController.h"
+#include "game/flow/TutorialEndless.h"
 #include "game/flow/TutorialNoel.h"
 #include "game/flow/TutorialRes2.h"
 #include "game/flow/TutorialRes3.h"
@@ -115,7 +116,8 @@ void GameSetting::SavetimeShowAds() {
 bool GameSetting::isTutorial() {
   return TutorialRestaurant1::isTutorial || TutorialController::isTutorial || TutorialRes2::isTutorial ||
          TutorialBurn::isTutorial || TutorialNoel::isTutorial || TutorialRes3::isTutorial ||
-         TutorialRes4::isTutorial || TutorialRes6::isTutorial || TutorialRes7::isTutorial;
+         TutorialRes4::isTutorial || TutorialRes6::isTutorial || TutorialRes7::isTutorial ||
+         TutorialEndless::isTutorial;
 }
 
 bool GameSetting::HasTutorial() {

@@ -103,6 +103,21 @@ void LoadData::loadValueClickSoon() {
     c.Query("select * from SingleParams where Level=2", {}, [](const DbRow& r) { GameData::clickSoonValue = r.Int(5); });
 }
 
+// Row 3 holds the endless run's tuning in columns 2-16 (see the schema).
+void LoadData::LoadEndlessParams() {
+  DbConnection c;
+  if (!GameDatabase::Connect(c)) return;
+  c.Query("select * from SingleParams where Level=3", {}, [](const DbRow& r) {
+    using G = GameSetting;
+    int* fields[] = {&G::Coin1Endless, &G::Coin2Endless, &G::Gem1Endless, &G::Gem2Endless,
+                     &G::rewardEl1,    &G::rewardEl2,    &G::rewardEl3,   &G::rewardEl4,
+                     &G::rewardEl5,    &G::rewardEl6,    &G::numberCusEl1, &G::numberCusEl2,
+                     &G::numberCusEl3, &G::numberCusEl4, &G::numberCusEl5};
+    int col = 2;
+    for (int* f : fields) *f = r.Int(col++);
+  });
+}
+
 // ---- Level data ----
 
 // A level without its row plays with zeros rather than the previous level's values.

@@ -67,6 +67,8 @@ class LoadData : public Component {
   static void LoadFriceFromDB(const std::string& pack);  // -> Price_Coin, Price_Gem
   static void LoadTimesAds();                            // -> timeDelayWatchAds, NumberWatchAds
   static void loadValueClickSoon();                      // -> GameData::clickSoonValue
+  // Endless run: continue prices, gem rates, order rewards and their customer steps.
+  static void LoadEndlessParams();
 
   // Level data.
   static void LoadInfoGameplay(int level);

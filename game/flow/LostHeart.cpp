@@ -9,9 +9,11 @@
 #include "game/core/PrefKeys.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/GameLost.h"
+#include "game/flow/GameLostEndless.h"
 #include "game/flow/HeartAnimationControl.h"
 #include "game/flow/PauseGameControll.h"
 #include "game/flow/TimerHeart.h"
+#include "game/play/GameManage.h"
 #include "game/ui/BackgroudMusic.h"
 #include "game/ui/SoundManager.h"
 
@@ -23,6 +25,15 @@ void LostHeart::OnEnable() {
 
 void LostHeart::BackMap() {
   Time::timeScale = 1;
+  // Out of an endless run by the pause menu: the run is left as from its end popup.
+  if (GameManage::IsEndlessRun()) {
+    GameLostEndless::LeaveRun();
+    if (GameSetting::_gameState == GameSetting::GameState::isPause)
+      GameSetting::_gameState = GameSetting::GameState::isPlaying;
+    loadingDay(0, FlowScenes::kMap);
+    if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+    return;
+  }
   if (GameSetting::Num_Levels != 0) {
     TimerHeart::Sub_1Heart();
     HeartAnimationControl::isHeartAnimation = true;

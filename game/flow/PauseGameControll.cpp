@@ -12,6 +12,7 @@
 #include "game/economy/NotFireBoost.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/HeartAnimationControl.h"
+#include "game/flow/LevelEndLess.h"
 #include "game/flow/TimerHeart.h"
 #include "game/play/GameManage.h"
 #include "game/ui/BackgroudMusic.h"
@@ -57,12 +58,16 @@ void PauseGameControll::ResetGame() {
   GameSetting::_gameState = GameSetting::GameState::isPlaying;
   Time::timeScale = 1;
   const int level = GameSetting::Num_Levels;
-  if (GameSetting::isBonusLevel)
+  if (GameManage::IsEndlessRun())
+    LevelEndLess::PrepareRun();  // a new run from the start, nothing paid
+  else if (GameSetting::isBonusLevel)
     LoadData::LoadInfoGameplayBonus(level, GameSetting::currentBonusLv);
   else
     LoadData::LoadInfoGameplay(level);
-  LoadData::LoadTimeCharacterRandom(level);
-  LoadData::LoadFood(level);
+  if (!GameManage::IsEndlessRun()) {
+    LoadData::LoadTimeCharacterRandom(level);
+    LoadData::LoadFood(level);
+  }
   FlowScenes::ChangeNow(FlowScenes::Gameplay(level));
   ClickSound();
   GameData::notFireActive = GameData::doubleCoinActive = GameData::fastCookActive = false;

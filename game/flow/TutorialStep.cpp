@@ -6,6 +6,7 @@
 #include "game/core/GameSetting.h"
 #include "game/flow/TutorialBurn.h"
 #include "game/flow/TutorialController.h"
+#include "game/flow/TutorialEndless.h"
 #include "game/flow/TutorialHand.h"
 #include "game/flow/TutorialNoel.h"
 #include "game/flow/TutorialBonus.h"
@@ -132,6 +133,7 @@ const std::vector<Named>& All() {
       {"TutorialRes4", StaticsOf<TutorialRes4>()},
       {"TutorialRes6", StaticsOf<TutorialRes6>()},
       {"TutorialRes7", StaticsOf<TutorialRes7>()},
+      {"TutorialEndless", StaticsOf<TutorialEndless>()},
   };
   return all;
 }

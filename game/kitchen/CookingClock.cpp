@@ -254,8 +254,10 @@ void CookingClock::Burn(const ClockKind& c, bool melted) {
   phase_ = Phase::Done;
   isDone = true;
   Hide();
-  const bool loses = k::BurnLoses(S::isFinish) || (t.burnLosesAtGoalZero && S::isFinish == 0);
+  const bool endless = GameManage::IsEndlessRun();
+  const bool loses = k::BurnLoses(S::isFinish) || (t.burnLosesAtGoalZero && S::isFinish == 0) || endless;
   if (loses && !TutorialBurn::isTutorial) {
+    if (endless) GameLost::erroEndless = 1;
     if (t.burnErrorPlay) GameLost::errorPlay = true;
     if (TopBar* bar = TopBar::instance.get()) bar->CallGameLost();
   }

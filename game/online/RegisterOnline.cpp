@@ -12,6 +12,7 @@
 #include "game/online/FacebookManager.h"
 #include "game/online/FacebookSettingsEditor.h"
 #include "game/online/GameAnalytics.h"
+#include "game/online/GameScoreItem.h"
 #include "game/online/ItemLeader.h"
 #include "game/online/LoadAllFriendsInfo.h"
 #include "game/online/LoadingLeade.h"
@@ -96,6 +97,10 @@ void RegisterOnlineComponents() {
       .Field("txtScore", &ItemLeader::txtScore)
       .Field("txtRank", &ItemLeader::txtRank)
       .Field("imgPic", &ItemLeader::imgPic);
+  R::Register<GameScoreItem>("GameScoreItem")
+      .Field("txtName", &GameScoreItem::txtName)
+      .Field("txtScore", &GameScoreItem::txtScore)
+      .Method("AssignValues", &GameScoreItem::AssignValues);
   R::Register<LoadingLeade>("LoadingLeade").Field("LoadBar", &LoadingLeade::LoadBar).Field("scoreMe", &LoadingLeade::scoreMe);
   R::Register<FBController>("FBController")
       .Field("btnLogin", &FBController::btnLogin)

@@ -28,10 +28,12 @@
 #include "game/economy/RatingPopup.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/GameWin.h"
+#include "game/flow/LevelEndLess.h"
 #include "game/flow/MenuController.h"
 #include "game/flow/PauseGameControll.h"
 #include "game/flow/TopBarMap.h"
 #include "game/flow/TutorialBurn.h"
+#include "game/flow/TutorialEndless.h"
 #include "game/kitchen/FoodManager6.h"
 #include "game/kitchen/KitchenSlots.h"
 #include "game/kitchen/FoodManager7.h"
@@ -181,7 +183,7 @@ void GameManage::ScheduleSpawn(float delay) {
 }
 
 void GameManage::InitChar() {
-  if (Shown(_gameWin) || Shown(_gameLose) || lostForGood_) return;
+  if (Shown(_gameWin) || Shown(_gameLose) || Shown(_gameLoseEndless) || lostForGood_) return;
   if (isAddCustomer) isAddCustomer = false;  // kept for callers that still set it
   idSpawn = idSpawn + 1 >= 2 ? 0 : idSpawn + 1;
   if (S::isTutorial()) idSpawn = idListOrder = 0;
@@ -190,7 +192,8 @@ void GameManage::InitChar() {
   auto wrap = [this] {
     if (idPlayer >= int(Player.size())) idPlayer = 0;
   };
-  if (goal < 1 || goal > 15 || (!timed && CountCus >= S::CUS_NUM)) return wrap();
+  const bool endless = IsEndlessRun();
+  if (!endless && (goal < 1 || goal > 15 || (!timed && CountCus >= S::CUS_NUM))) return wrap();
 
   for (auto& slot : ListOrders)
     if (ListOrder* lo = slot ? slot->GetComponent<ListOrder>() : nullptr; lo && !lo->checkCus) _checkInitCus = true;
@@ -231,7 +234,7 @@ void GameManage::InitChar() {
                               S::ListTimeCusRandom.size() > 1 ? S::ListTimeCusRandom[1] : 5.f));
   ++CountCus;
   if (ListOrder* lo = slotObj ? slotObj->GetComponent<ListOrder>() : nullptr) lo->checkCus = true;
-  if (!timed) {
+  if (!timed && !endless) {
     if (CountCus == S::CUS_NUM && closed) {
       closed->SetActive(true);
       if (auto* a = closed->GetComponent<AudioSource>()) a->set_volume(SettingSoundMusic::volumSound);
@@ -254,7 +257,7 @@ void GameManage::AddCustomer() {
 bool GameManage::IsSpawnPaused() const {
   if (NeedBuyCus::Open()) return true;
   if (LevelRules::TutorialHoldsSpawn(CountCus)) return true;
-  if (PlayNeighbours::endlessTutorial) return true;
+  if (TutorialEndless::isTutorial) return true;
   if (Shown(goldPopup)) return true;
   return false;
 }
@@ -337,6 +340,24 @@ void GameManage::RemoveAllCoin() {
 }
 
 void GameManage::GameOver() { SetShown(_gameLose, true); }
+
+bool GameManage::IsEndlessRun() { return LevelEndLess::isLevelEndLess && S::Num_Levels == 0 && S::isFinish == 0; }
+
+void GameManage::EndEndlessRun() {
+  if (Shown(_gameLoseEndless) || Shown(_gameWin)) return;
+  ++S::numBuyEl;
+  CancelInvoke("InitChar");
+  SetShown(_gameLoseEndless, true);
+}
+
+void GameManage::ResumeEndlessRun() {
+  if (!IsEndlessRun()) return;
+  // What the continue buys is a fresh start: the customers still waiting wait anew.
+  if (Background)
+    for (PlayerController* p : Background->GetComponentsInChildren<PlayerController>())
+      if (!p->_isLeave) p->RestartPatience();
+  ScheduleSpawn(1);
+}
 
 void GameManage::StopForLoss() {
   lostForGood_ = true;

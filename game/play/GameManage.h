@@ -37,6 +37,7 @@ class GameManage : public Component {
   std::vector<const Template*> Player;
   std::vector<Ref<GameObject>> coins;
   Ref<GameObject> closed, _gameWin, _gameLose, _CusBuy, _CusBuyTime;
+  Ref<GameObject> _gameLoseEndless;  // the endless run's end popup
   Ref<GameObject> goldPopup, popupPause, backgroundMusic;
   Ref<TopBar> topBar;
   Ref<TopBarMap> topBarMap;
@@ -83,6 +84,13 @@ class GameManage : public Component {
   // The level is lost through a broken requirement: spawning and judging stop for good.
   void StopForLoss();
   bool lostForGood() const { return lostForGood_; }
+  // The endless run (started from its popup: level 0, goal 0) has no goal: customers come
+  // until it ends.
+  static bool IsEndlessRun();
+  // An angry leave, a burn or a bin ends the run: it is counted and its end popup opens.
+  void EndEndlessRun();
+  // A continue was paid: the waiting customers' patience starts over and customers come again.
+  void ResumeEndlessRun();
 
   // Kitchen pictures.
   void SetItemSprites();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSetting.h"
+#include "game/play/GameManage.h"
 #include "game/play/LevelRules.h"
 #include "game/play/PlayNeighbours.h"
 #include "game/ui/SettingSoundMusic.h"
@@ -14,7 +15,8 @@ namespace ze {
 using S = GameSetting;
 
 void GoalPopup::OnEnable() {
-  if (S::HasTutorial()) gameObject()->SetActive(false);
+  // The endless run has no goal to show.
+  if (S::HasTutorial() || GameManage::IsEndlessRun()) gameObject()->SetActive(false);
   finishPosition = {-40, -69, 0};
   const int g = S::isFinish;
   if (g < 1 || g > 15) return;

@@ -1,8 +1,6 @@
 #pragma once
-// What level play needs of neighbouring screens whose classes do not offer it yet (the
-// endless tutorial), in one place so each becomes a direct call once its class does.
-// Hooks left unset do nothing.
-// The tutorial steps go straight to the step tutorials.
+// What level play needs of neighbouring screens, in one place: the tutorial steps go
+// straight to the step tutorials; hooks left unset do nothing.
 #include <functional>
 #include <string>
 
@@ -13,8 +11,6 @@ namespace ze {
 class GameObject;
 
 struct PlayNeighbours {
-  // The endless-mode tutorial runs.
-  static inline bool endlessTutorial = false;
   // Stand-ins for the tutorial calls below (tests): (tutorial class name, step).
   static inline std::function<void(const std::string&, int)> setTutorialStep;
   // Ends a tutorial: (tutorial class name, preference key or "" for its day-one finish).

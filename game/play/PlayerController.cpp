@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/core/GameSetting.h"
 #include "game/economy/AchievementControl.h"
@@ -137,8 +138,12 @@ void PlayerController::Update() {
           TutorialRes7::isTutorial || S::_gameState == S::GameState::isGameover)
         return;
       PlayAnim("angry", true);
-      if (LevelRules::ForbidsAngry(S::isFinish))
+      if (GameManage::IsEndlessRun()) {
+        GameLost::erroEndless = 0;
         if (TopBar* bar = TopBar::instance.get()) bar->CallGameLost();
+      } else if (LevelRules::ForbidsAngry(S::isFinish)) {
+        if (TopBar* bar = TopBar::instance.get()) bar->CallGameLost();
+      }
       AchievementControl::isLosing_Cus = true;
       AchievementControl::SetScoreAchiment(AchievementType(12), 0);
       PlayAnim("walk", true);
@@ -182,6 +187,11 @@ void PlayerController::MoodStep() {
 
 void PlayerController::LeaveSequence() {
   _served = _isDone;
+  if (_isDone && !_isLeave && GameManage::IsEndlessRun()) {
+    ++S::numCusDone;
+    if (TopBar* bar = TopBar::instance.get())
+      if (Text* t = bar->txtCUS_NUM.get()) t->text = std::to_string(S::numCusDone);
+  }
   _orderFood = {0, 0, 0};
   _timePatience = 0;
   if (_OrderBanner) _OrderBanner->SetActive(false);
@@ -282,10 +292,14 @@ void PlayerController::CompleteOder() {
   gameObject()->set_tag("PlayerDone");
 }
 
-void PlayerController::cupcakeEat() {
+void PlayerController::RestartPatience() {
   if (_OrderBanner)
     if (auto* bar = _OrderBanner->GetComponentInChildren<CountTimeOrder>(true)) bar->ResetTime = true;
   _timePatience = 0;
+}
+
+void PlayerController::cupcakeEat() {
+  RestartPatience();
   Play(sound_eatFood);
 }
 

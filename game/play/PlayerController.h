@@ -53,6 +53,8 @@ class PlayerController : public Component {
   // second call pays nothing.
   void CompleteOder();
   void cupcakeEat();
+  // The patience bar full again and the wait from zero (cupcake, a paid endless continue).
+  void RestartPatience();
   void RemoveCharacter();
   void AddCoin(int amount, int unused);
   GameManage* GetGameManage();

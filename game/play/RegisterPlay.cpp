@@ -87,7 +87,7 @@ void RegisterPlayComponents() {
       .Field("ClockCokeUp1", &G::ClockCokeUp1).Field("ClockCokeUp2", &G::ClockCokeUp2)
       .Field("AllClockCook", &G::AllClockCook).Field("ListOrders", &G::ListOrders)
       .Field("Spawnpoints", &G::Spawnpoints).Field("Player", &G::Player).Field("coins", &G::coins)
-      .Field("closed", &G::closed).Field("_gameWin", &G::_gameWin).Field("_gameLose", &G::_gameLose)
+      .Field("closed", &G::closed).Field("_gameWin", &G::_gameWin).Field("_gameLose", &G::_gameLose).Field("_gameLoseEndless", &G::_gameLoseEndless)
       .Field("_CusBuy", &G::_CusBuy).Field("_CusBuyTime", &G::_CusBuyTime).Field("goldPopup", &G::goldPopup)
       .Field("popupPause", &G::popupPause).Field("backgroundMusic", &G::backgroundMusic)
       .Field("topBar", &G::topBar)

@@ -442,6 +442,11 @@ void ServingSlot::ThrowAway() {
       ++S::numBuyEl;
       return;
     }
+    if (GameManage::IsEndlessRun()) {
+      GameLost::erroEndless = 2;
+      if (TopBar* bar = TopBar::instance.get()) bar->CallGameLost();
+      return;
+    }
     if (LevelRules::ForbidsBin(S::isFinish)) {
       if (rule.loss != ServeTable::NoMark) GameLost::errorPlay = true;
       if (rule.loss == ServeTable::ErrorEndless) GameLost::erroEndless = 2;

@@ -171,6 +171,11 @@ void TopBar::ResetCombo() {
 
 void TopBar::CallGameLost() {
   GameManage* gm = GameManage::instance.get();
+  // An endless run ends as often as the player pays to go on.
+  if (GameManage::IsEndlessRun()) {
+    if (gm) gm->EndEndlessRun();
+    return;
+  }
   if (lostCalled_ || (gm && gm->_gameWin && gm->_gameWin->activeSelf())) return;
   lostCalled_ = true;
   if (!NeedBuyCus::isLost) {

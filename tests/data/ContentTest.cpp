@@ -304,5 +304,28 @@ TEST_F(Content, TuningRowsHoldFairValues) {
   EXPECT_EQ(db.Scalar("SELECT Monday+Tuesday+Wednesday+Thursday+Friday+Saturday+Sunday FROM TimeOfferStarterPack"), 3);
 }
 
+// Row 3, the endless run (columns 2-16): nothing free, continues dearer past 50 customers,
+// gem rates that reward a longer run, order rewards that grow over rising customer steps.
+TEST_F(Content, EndlessRowPricesContinuesAndPaysOrders) {
+  int rows = 0;
+  db.Query("select * from SingleParams where Level=3", {}, [&](sqlite3_stmt* st) {
+    ++rows;
+    auto at = [&](int col) { return sqlite3_column_int(st, col); };
+    EXPECT_GT(at(2), 0);          // first continue, up to 50 customers
+    EXPECT_GE(at(3), at(2));      // first continue, past 50
+    EXPECT_GT(at(4), 0);          // gems per 25 customers from 50
+    EXPECT_GE(at(5), at(4));      // gems per 25 customers from 125
+    for (int c = 6; c <= 11; ++c) {
+      EXPECT_GT(at(c), 0) << "reward " << c - 5;
+      if (c > 6) EXPECT_GE(at(c), at(c - 1)) << "reward " << c - 5;
+    }
+    for (int c = 12; c <= 16; ++c) {
+      EXPECT_GT(at(c), 0) << "step " << c - 11;
+      if (c > 12) EXPECT_GT(at(c), at(c - 1)) << "step " << c - 11;
+    }
+  });
+  EXPECT_EQ(rows, 1);
+}
+
 }  // namespace
 }  // namespace ze::test

@@ -28,7 +28,11 @@ INSERT INTO CoinsGems VALUES
 -- special customer from level 13. Row 2: the click-soon count.
 INSERT INTO SingleParams VALUES
   (1, 'tuning',     4.0, 20, 30, 5, 5, 10, 20, 0, 5, 0, 0, 0, 13, 1, 1),
-  (2, 'click soon', 0.0,  0,  0, 3, 0,  0,  0, 0, 0, 0, 0, 0,  0, 0, 0);
+  (2, 'click soon', 0.0,  0,  0, 3, 0,  0,  0, 0, 0, 0, 0, 0,  0, 0, 0),
+-- Row 3, the endless run: a first continue costs 100 coins (200 past 50 customers) and
+-- each further end of the run twice the last; 2 gems per 25 customers from 50, then 4;
+-- an order pays 10 coins up to customer 10, 12 to 25, 15 to 50, 18 to 75, 22 to 100, 25 on.
+  (3, 'endless',  100, 200, 2, 4, 10, 12, 15, 18, 22, 25, 10, 25, 50, 75, 100);
 
 -- Row 1: what each product grants (the game's built-in amounts). Row 2: the
 -- money figure of each product, whole currency units.

@@ -16,6 +16,7 @@
 #include "game/flow/GameLost.h"
 #include "game/flow/GameWin.h"
 #include "game/flow/HeartAnimationControl.h"
+#include "game/flow/LevelEndLess.h"
 #include "game/flow/MapController.h"
 #include "game/flow/MapDrag.h"
 #include "game/flow/PauseGameControll.h"
@@ -36,6 +37,8 @@ void ResetFlowState() {
   TimerHeart::saveAdsToday = false;
   GameLost::errorPlay = false;
   GameLost::erroEndless = 0;
+  LevelEndLess::isLevelEndLess = false;
+  S::numBuyEl = S::numCusDone = S::numCoiBuyEl = 0;
   GameLost::isSkip = false;
   GameLost::isGameLost = false;
   GameWin::winScreenCount = 0;

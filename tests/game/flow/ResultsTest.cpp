@@ -180,6 +180,35 @@ TEST_F(Results, TheLostScreenShowsWhyAndTakesOneHeartAndTheCoinsOncePerResult) {
   EXPECT_EQ(PlayerPrefs::GetInt("indextGameLost"), 1);
 }
 
+TEST_F(Results, TheDoubleCoinsBadgeFliesInOnlyWithTheBooster) {
+  PlayerPrefs::SetInt("Levels", 5);
+  for (bool booster : {false, true}) {
+    SCOPED_TRACE(booster);
+    GameData::doubleCoinActive = booster;
+    Level(5, 1, 10, 20, 30);
+    S::Current_Coins = 25;
+    win->SetActive(true);
+    h->Step(2);
+    GameObject* badge = win->FindChild("Panel/DoubleCoin");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->activeSelf(), booster);
+    if (booster) {
+      const Vector3 home{470, -40, 0};
+      EXPECT_FLOAT_EQ(badge->transform()->localScale().x, 0) << "hidden until it flies in";
+      h->RunSeconds(5.1f);
+      EXPECT_FLOAT_EQ(badge->transform()->localScale().x, 1);
+      EXPECT_GT(badge->transform()->localPosition().y, home.y) << "on its way down";
+      ASSERT_TRUE(h->RunUntil([&] { return badge->childCount() > 1; }, 3)) << "sparkles where it lands";
+      EXPECT_NEAR(badge->transform()->localPosition().x, home.x, 0.5f);
+      EXPECT_NEAR(badge->transform()->localPosition().y, home.y, 0.5f);
+      Shot("won-double-coins");
+    }
+    GameObject::Destroy(canvas);
+    h->Step();
+  }
+  GameData::doubleCoinActive = false;
+}
+
 TEST_F(Results, AMissedGoalWithoutRuleAndTheEndlessRunCostNoExtra) {
   PlayerPrefs::SetInt("Levels", 9);
   PlayerPrefs::SetInt("PlayerHeart", 5);

@@ -173,6 +173,8 @@ def popups():
     write('Prefab/gamePlay/TextCoin', {'name': 'TextCoin', 'rect': rect((0, 0), (160, 60)), 'components': [text('+0', 40, '#ffe066')]})
     for name, buy_cus in (('NeedBuyCus', True), ('NeedBuyTime', False), ('NeedBuyCus1', True), ('NeedBuyTime1', False)):
         write('Prefab/gamePlay/' + name, continue_offer(name, buy_cus))
+    write('Prefab/gamePlay/GameLoseEndless', endless_end())
+    write('Prefab/Tutorial/TutorialEndless', tutorial_endless())
 
 def label(t, key, size=40, color='#ffffff', **kw):
     return [text(t, size, color, bestFit=True, minSize=14, maxSize=size, **kw), {'type': 'TranslateUtilities', 'keyTranslate': key}]
@@ -212,6 +214,53 @@ def continue_offer(name, buy_cus):
         {'type': 'AudioSource'}],
         'children': [{'name': 'Panel', 'rect': rect((0, 0), (960, 680)), 'components': [img('UI/popup', '#4a3322')],
                       'children': panel_kids}]}
+
+def endless_end():
+    """The endless run's end: why it ended, what it earned, Continue for coins and Map."""
+    reasons = [{'name': n, 'active': False, 'rect': rect((0, 150), (130, 130)), 'components': [img(sp)]}
+               for n, sp in (('IconAngry', 'Icon/no-angry'), ('IconFire', 'Icon/no-fire'), ('IconBin', 'Icon/icontr'))]
+    earned = lambda name, icon, y: {'name': name, 'rect': rect((0, y), (600, 80)), 'children': [
+        {'name': 'Icon', 'rect': rect((-120, 0), (80, 80)), 'components': [img(icon)]},
+        {'name': 'Value', 'rect': rect((60, 0), (260, 70)), 'components': [text('0', 48)]}]}
+    panel_kids = [
+        {'name': 'Title', 'rect': rect((0, 260), (820, 90)), 'components': label('The run is over!', 'EndlessOver', 60, '#ffd27a', outline=True)}]
+    panel_kids += reasons
+    panel_kids += [earned('Coins', 'Icon/coin', 30), earned('Gems', 'Icon/gem', -60),
+        button('btnBuy', (-200, -240), (380, 110), '#3c9a4a', 'ButtonBuy', [
+            {'name': 'Label', 'rect': rect((-70, 0), (220, 90)), 'components': label('Continue', 'EndlessContinue', 40, font='bold')},
+            {'name': 'Coin', 'rect': rect((80, 0), (50, 50)), 'components': [img('Icon/coin')]},
+            {'name': 'Price', 'rect': rect((140, 0), (80, 70)), 'components': [text('0', 40, font='bold')]}]),
+        button('btnMap', (200, -240), (320, 110), '#7f6a55', 'ButtonBackMap', [
+            {'name': 'Label', 'rect': {'stretch': True}, 'components': label('Map', 'EndlessToMap', 44, font='bold')}]),
+        {'name': 'Leaving', 'active': False, 'rect': rect((0, -330), (600, 60)), 'components': label('Back to the map...', 'EndlessLeaving', 36)}]
+    return {'name': 'GameLoseEndless', 'rect': {'stretch': True}, 'components': [img(None, '#000000b0'),
+        {'type': 'BackAction', 'onBack': [{'target': '/', 'method': 'ButtonBackMap'}]},
+        {'type': 'GameLostEndless', 'txtEarnedCoin': 'Panel/Coins/Value', 'txtEarnedGem': 'Panel/Gems/Value',
+         'txtBuyCoin': 'Panel/btnBuy/Price', 'iconFire': 'Panel/IconFire', 'iconAngry': 'Panel/IconAngry',
+         'iconBin': 'Panel/IconBin', 'backMapEl': 'Panel/Leaving', 'audio': '.'},
+        {'type': 'AudioSource'}],
+        'children': [{'name': 'Panel', 'rect': rect((0, 0), (960, 720)), 'components': [img('UI/popup', '#4a3322')],
+                      'children': panel_kids}]}
+
+def tutorial_endless():
+    """Three panels before the first endless run; the last one writes its key."""
+    def step(i, t, key, method, args, btn_label, btn_key):
+        return {'name': 'Step%d' % i, 'active': False, 'rect': {'stretch': True}, 'components': [img(None, '#00000070')],
+                'children': [{'name': 'ImgChar', 'rect': rect((-560, 150), (300, 300)),
+                              'components': [img('Tutorial/chef', '#f5cba7', raycastTarget=False)],
+                              'children': [{'name': 'bubble', 'rect': rect((420, 60), (700, 240)),
+                                            'components': [img('Tutorial/bubble', '#ffffffee', raycastTarget=False)],
+                                            'children': [{'name': 'Text', 'rect': rect((0, 0), (650, 210)),
+                                                          'components': [text(t, 36, '#3e2723'), {'type': 'TranslateUtilities', 'keyTranslate': key}]}]}]},
+                             {'name': 'Next', 'rect': rect((300, -200), (300, 110)), 'components': [img(None, '#3c9a4a'),
+                                  {'type': 'Button', 'onClick': [dict({'target': '/', 'method': method}, **({'args': args} if args else {}))]},
+                                  {'type': 'ButtonHandle'}],
+                              'children': [{'name': 'Label', 'rect': {'stretch': True}, 'components': label(btn_label, btn_key, 46, font='bold')}]}]}
+    steps = [step(0, 'Welcome to the endless run! Customers keep coming as long as you serve them well.', 'TutEndless0', 'GoToStep', [1], 'Next', 'UpgradeNext'),
+             step(1, 'An angry customer, burnt food or food in the bin ends the run. You can pay coins to go on.', 'TutEndless1', 'GoToStep', [2], 'Next', 'UpgradeNext'),
+             step(2, 'Every order pays coins, and from 50 customers on you earn gems. Good luck!', 'TutEndless2', 'FinishTutorial', ['TutorialEndless'], 'OK', '925')]
+    return {'name': 'TutorialEndless', 'rect': {'stretch': True},
+            'components': [{'type': 'TutorialEndless', 'Tutorial': ['Step0', 'Step1', 'Step2']}], 'children': steps}
 
 def level_boosters():
     """The two boosters used during a level: stop time and serve fast, each with its stock."""
@@ -307,6 +356,7 @@ def scene(r, players):
               'topBar': 'Canvas/TopBar'},
              {'type': 'QuotaTable', 'restaurant': r}]
     kitchen = {'name': 'Kitchen', 'rect': rect((0, -390), (1920, 360))}
+    if r == 1: comps[1]['_gameLoseEndless'] = 'Canvas/GameLoseEndless'  # the endless run plays here
     if r in gen_kitchen_assets.KITCHENS:
         comps[1].update(gen_kitchen_assets.kitchen_refs(r))
         kitchen['children'] = [gen_kitchen_assets.kitchen_child(r)]
@@ -339,6 +389,9 @@ def scene(r, players):
         return {'template': 'Prefab/gamePlay/' + name, 'name': name, 'active': False}
     children += [panel('GoldPopup', 'Shop', '#000000a0'), screen('PausePopup'), offer_instance('CusBuy', 'NeedBuyCus'),
                  offer_instance('CusBuyTime', 'NeedBuyTime'), screen('GameWin'), screen('GameLose')]
+    if r == 1:
+        children.insert(len(children) - 6, {'template': 'Prefab/Tutorial/TutorialEndless', 'name': 'TutorialEndless'})
+        children.append(screen('GameLoseEndless'))
     # The band's music (downloaded or packaged), paused and resumed by the level's popups.
     music = {'name': 'Music', 'components': [{'type': 'AudioSource'}, {'type': 'BackgroudMusic', 'audioSouce': 'Music'}]}
     write('scenes/Restaurant%d' % r, {'name': 'Restaurant%d' % r, 'roots': [
