@@ -48,7 +48,9 @@ void Resources::Init(std::vector<std::string> roots) {
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file(ec)) continue;
-      std::string rel = fs::relative(it->path(), root, ec).generic_string();
+      // Lexically: the walk's paths start with the root, and fs::relative would resolve
+      // every component of every file through the file system.
+      std::string rel = it->path().lexically_relative(root).generic_string();
       idx.files.emplace(ToLower(rel), it->path().string());
     }
   }
@@ -135,7 +137,9 @@ std::vector<std::pair<std::string, std::string>> Resources::ListFiles(std::strin
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file(ec) || ToLower(it->path().extension().string()) != ext) continue;
-      std::string rel = fs::relative(it->path(), root, ec).generic_string();
+      // Lexically: the walk's paths start with the root, and fs::relative would resolve
+      // every component of every file through the file system.
+      std::string rel = it->path().lexically_relative(root).generic_string();
       rel.resize(rel.size() - ext.size());
       out.emplace_back(rel, it->path().string());
     }

@@ -27,6 +27,12 @@ class Fairness : public ::testing::Test {
     const Band& b = balance::BandOfLevel(r.level);
     return balance::MinCoins(b, Pool(r), customers, r.menu, balance::PricesAt(upgrades.at(b.index), b.index, rankOf));
   }
+  // What serving every customer once pays on average (three stars rest on it).
+  double MeanCoins(const LevelRow& r, const std::function<int(int)>& rankOf, int customers = -1) const {
+    const Band& b = balance::BandOfLevel(r.level);
+    return balance::MeanCoins(b, Pool(r), customers < 0 ? r.customers : customers, r.menu,
+                              balance::PricesAt(upgrades.at(b.index), b.index, rankOf));
+  }
   // What serving every customer once pays at the prices a new player has.
   int64_t Earned(const LevelRow& r) const {
     return Coins(r, r.customers, [](int) { return 1; });
@@ -42,10 +48,13 @@ TEST_F(Fairness, ThresholdsAreReachableAtRankOneAndWithFullUpgrades) {
     SCOPED_TRACE("level " + std::to_string(r.level) + " goal " + std::to_string(r.goal));
     if (balance::IsCoinGoal(r.goal)) {
       EXPECT_GE(Earned(r), r.star1) << "one star needs upgrades";
-      EXPECT_GE(Coins(r, r.customers, [](int) { return 3; }), r.star3) << "three stars out of reach";
+      EXPECT_GE(MeanCoins(r, [](int) { return 3; }), r.star3) << "three stars out of reach";
     } else if (balance::IsDishGoal(r.goal)) {
-      // Served dishes: every customer served once hands over at least this many.
-      EXPECT_LE(r.star3, balance::MinDishes(balance::BandOfLevel(r.level), Pool(r), r.customers));
+      // Served dishes: one star within the fewest dishes serving every customer once hands
+      // over, three within what they hand over on average.
+      const Band& b = balance::BandOfLevel(r.level);
+      EXPECT_LE(r.star1, balance::MinDishes(b, Pool(r), r.customers));
+      EXPECT_LE(r.star3, balance::MeanDishes(b, Pool(r), r.customers));
     } else {
       // Hearts: one per customer at most.
       EXPECT_LE(r.star3, r.customers);
@@ -54,7 +63,7 @@ TEST_F(Fairness, ThresholdsAreReachableAtRankOneAndWithFullUpgrades) {
 }
 
 // Three stars ask only for the ingredient upgrades a player can have bought
-// with the coins the restaurant's earlier levels paid.
+// with the coins the restaurant's earlier levels paid, on an average draw.
 TEST_F(Fairness, ThreeStarsNeedOnlyAffordableUpgrades) {
   for (const Band& b : balance::Bands()) {
     balance::UpgradePlan plan(upgrades[b.index]);
@@ -62,7 +71,7 @@ TEST_F(Fairness, ThreeStarsNeedOnlyAffordableUpgrades) {
       const LevelRow& r = levels[level - 1];
       plan.BuyBefore(level, b.index);
       if (balance::IsCoinGoal(r.goal)) {
-        EXPECT_GE(Coins(r, r.customers, [&plan](int p) { return plan.Rank(p); }), r.star3) << "level " << level;
+        EXPECT_GE(MeanCoins(r, [&plan](int p) { return plan.Rank(p); }), r.star3) << "level " << level;
       }
       plan.Earn(Earned(r));
     }
@@ -91,7 +100,8 @@ TEST_F(Fairness, BonusLevelsPayTheirThresholdAndTheStaleOnes) {
              const int64_t coins = Coins(r, sqlite3_column_int(st, 1), [](int) { return 1; });
              EXPECT_GE(coins, sqlite3_column_int(st, 2));
              EXPECT_GE(coins, sqlite3_column_int(st, 3));
-             EXPECT_GE(coins, levels.at(r.level - 2).star3);
+             // The stale three stars rest on the older level's average pay.
+             EXPECT_GE(MeanCoins(r, [](int) { return 1; }, sqlite3_column_int(st, 1)), levels.at(r.level - 2).star3);
              EXPECT_GT(sqlite3_column_int(st, 4), 0);
              EXPECT_GT(sqlite3_column_int(st, 5), 0);
              EXPECT_EQ(sqlite3_column_int(st, 6), r.numFood);

@@ -25,6 +25,14 @@
 #include "game/kitchen/DragButton.h"
 #include "game/kitchen/DragButton1.h"
 #include "game/kitchen/DragButton2.h"
+#include "game/kitchen/DragButton4.h"
+#include "game/kitchen/DragButton5.h"
+#include "game/kitchen/DragButton6.h"
+#include "game/kitchen/DragButton7.h"
+#include "game/kitchen/ItemFood.h"
+#include "game/kitchen/PizzaCook.h"
+#include "game/kitchen/PizzaOrder.h"
+#include "game/kitchen/SushiMachines.h"
 #include "game/kitchen/KitchenSlots.h"
 #include "game/kitchen/KitchenStation.h"
 #include "game/economy/NeedBuyCus.h"
@@ -33,6 +41,8 @@
 #include "game/play/OrderCatalog.h"
 #include "game/play/PlayerController.h"
 #include "game/play/ServingSlot.h"
+#include "game/play/ImageSW.h"
+#include "game/play/TablePizza.h"
 
 namespace ze {
 
@@ -92,6 +102,7 @@ struct PlayerBot::Knowledge {
     SlotLine line;
     int from, to;
     std::function<int(GameManage&)> target;
+    int dish = 0;  // the dish the plate then holds (0: as it was)
   };
   const StationTable& (*table)() = nullptr;  // its price rows name the upgrade ranks
   std::vector<NamedEdge> named;
@@ -105,6 +116,17 @@ struct PlayerBot::Knowledge {
   // A plate line's start from nothing done by a named station (the ice-cream cones).
   std::function<GameObject*(GameManage&, GameObject* root)> startLine;
   SlotLine startLineOf = SlotLine::DishB;
+  // A kitchen whose dishes come from named rules the tables do not hold (the sushi mat, the
+  // pizza table, the sandwich boards) plans its own next tap for the dishes still missing.
+  struct Plan {
+    GameManage& gm;
+    GameObject* root;
+    const std::vector<int>& missing;  // wanted and on no plate, most urgent first
+    const std::map<std::string, KitchenStation*>& byName;
+    std::function<float(const std::string&)> sinceTap;  // seconds since the bot tapped that name
+    bool* twice;  // set for a double tap
+  };
+  std::function<GameObject*(const Plan&)> plan;
 };
 
 namespace {
@@ -112,6 +134,234 @@ namespace {
 using Know = PlayerBot::Knowledge;
 
 int FirstAt(GameManage& gm, SlotLine line, int state) { return k::FirstSlot(gm, line, {state}); }
+
+GameObject* StationNamed(const Know::Plan& p, const std::string& name) {
+  auto it = p.byName.find(name);
+  return it == p.byName.end() ? nullptr : it->second->gameObject();
+}
+
+// Removes one of each dish from `list` that `have` holds.
+void TakeAway(std::vector<int>& list, std::vector<int> have) {
+  for (int d : have)
+    if (auto it = std::find(list.begin(), list.end(), d); it != list.end()) list.erase(it);
+}
+
+// Sushi: plates from the stack, garnish on the plate before the roll lands on it, the mat's
+// ingredients in the order the mat's own states allow, rice from the cooker's portions;
+// soup from the machine's bowls, onion on a bowl.
+GameObject* SushiPlan(const Know::Plan& p) {
+  GameManage& gm = p.gm;
+  using D = DragButton4;
+  auto tap = [&](const char* name) { return StationNamed(p, name); };
+  const int bowls = MachineLevel(S::PanSoupUp);
+  for (int want : p.missing) {
+    if (want == 34)
+      if (k::FirstSlot(gm, SlotLine::Tray, {1}) >= 0 && k::FirstSlot(gm, SlotLine::Tray, {1}) < bowls)
+        if (GameObject* g = tap("Onion")) return g;
+    if (want == 33 || want == 34) {
+      const int empty = k::FirstSlot(gm, SlotLine::Tray, {0});
+      if (empty >= 0 && empty < bowls && k::Read(gm, SlotLine::Machine, 0) == std::optional<int>(0))
+        if (GameObject* g = tap("SoupMachine")) return g;
+    }
+  }
+  ItemFood* mat = ItemFood::intance.get();
+  if (!mat || !Visible(mat->gameObject())) return nullptr;
+  // The plate the next roll goes onto and its garnish (bit 1 wasabi, bit 2 ginger).
+  const int plate = k::FirstSlot(gm, SlotLine::DishA, {1, 6, 7, 8});
+  const int garnish = plate < 0 ? 0 : std::vector<int>{0, 0, 0, 0, 0, 0, 1, 2, 3}[size_t(*k::Read(gm, SlotLine::DishA, plate))];
+  constexpr int kBits[] = {ItemFood::Rice, ItemFood::Seaweed, ItemFood::Tuna, ItemFood::Salmon, ItemFood::Avocado};
+  // First ingredient on the way from the mat's state to `target` (0: there; -1: no way).
+  auto firstBit = [&](int target) {
+    std::deque<std::pair<int, int>> open{{mat->state, 0}};
+    std::set<int> seen{mat->state};
+    while (!open.empty()) {
+      auto [s, first] = open.front();
+      open.pop_front();
+      if (s == target) return first;
+      for (int b : kBits)
+        if (int n = ItemFood::AddIngredient(s, b); n >= 0 && seen.insert(n).second) open.push_back({n, first ? first : b});
+    }
+    return -1;
+  };
+  for (int want : p.missing) {
+    if (want < 1 || want > 32) continue;
+    const int sushi = (want - 1) % 8 + 1, extras = (want - 1) / 8;
+    const int bit = firstBit(sushi + 3);
+    if (bit < 0 || (plate >= 0 && (garnish & ~extras))) continue;
+    if (plate < 0) {
+      if (k::FirstSlot(gm, SlotLine::DishA, {0}) >= 0)
+        if (GameObject* g = tap("PlateStack")) return g;
+    } else if (garnish != extras) {
+      // Garnish lands on the first plate that takes it; only when that is this plate.
+      const bool wasabi = (extras & 1) && !(garnish & 1);
+      if (k::FirstSlot(gm, SlotLine::DishA, wasabi ? std::initializer_list<int>{2, 4, 1, 7}
+                                                     : std::initializer_list<int>{2, 3, 1, 6}) == plate)
+        if (GameObject* g = tap(wasabi ? "Wasabi" : "Ginger")) return g;
+    }
+    if (mat->Rolling()) return nullptr;
+    if (bit == 0) {
+      if (mat->isDone && (plate < 0 || garnish != extras)) return nullptr;
+      // A second press within the double-tap time would throw the mat away.
+      return p.sinceTap("Mat") > ItemFood::kDoubleTap + 0.05f ? tap("Mat") : nullptr;
+    }
+    if (bit == ItemFood::Rice) {
+      for (Transform* c : Child(p.root, "Rice") ? Child(p.root, "Rice")->transform()->children() : std::vector<Transform*>{})
+        if (Visible(c->gameObject()) && c->gameObject()->GetComponent<D>()) return c->gameObject();
+      if (k::Read(gm, SlotLine::RoundPan, 0) == std::optional<int>(0)) return tap("RiceCooker");
+      return nullptr;
+    }
+    return tap(bit == ItemFood::Seaweed ? "Seaweed" : bit == ItemFood::Tuna ? "Tuna" : bit == ItemFood::Salmon ? "Salmon" : "Avocado");
+  }
+  // What lies on the mat makes nothing anyone waits for: a whole sushi is still plated,
+  // anything else is thrown away by a double tap.
+  if (mat->state != 0 && !mat->Rolling() && !p.missing.empty()) {
+    if (ItemFood::SushiOf(mat->state)) {
+      if (mat->isDone && plate < 0) return nullptr;
+      return p.sinceTap("Mat") > ItemFood::kDoubleTap + 0.05f ? tap("Mat") : nullptr;
+    }
+    if (!k::BinLoses(S::isFinish) && !mat->isDone) {
+      *p.twice = true;
+      return tap("Mat");
+    }
+  }
+  return nullptr;
+}
+
+// Pizza: dough, the toppings of the most urgent pizza not already baking, the table into a
+// free oven; a baked pizza nobody waits for moves onto a holding dish before it burns.
+GameObject* PizzaPlan(const Know::Plan& p) {
+  GameManage& gm = p.gm;
+  auto tap = [&](const char* name) { return StationNamed(p, name); };
+  std::vector<int> missing = p.missing;
+  std::vector<int> baking;
+  int freeOven = -1;
+  for (int i = 0; i < k::SlotCount(gm, SlotLine::SquarePan); ++i) {
+    const std::optional<int> st = k::Read(gm, SlotLine::SquarePan, i);
+    if (!st || !Visible(k::SlotObject(gm, SlotLine::SquarePan, i))) continue;
+    if (*st == 0) {
+      if (freeOven < 0) freeOven = i;
+      continue;
+    }
+    KitchenStation* oven = StationAt(gm, SlotLine::SquarePan, i);
+    Image* pic = k::SlotPicture(gm, SlotLine::SquarePan, i);
+    PizzaCook* cook = pic ? pic->gameObject()->GetComponent<PizzaCook>() : nullptr;
+    if (oven && oven->SucsageComplete) {
+      if (k::FirstSlot(gm, SlotLine::DishB, {0}) >= 0) return oven->gameObject();
+      continue;
+    }
+    if (cook && oven && !oven->burn) baking.push_back(PizzaRecipe(cook->ShownToppings()));
+  }
+  TakeAway(missing, baking);
+  std::erase_if(missing, [](int d) { return PizzaToppings(d) == 0; });
+  TablePizza* table = nullptr;
+  for (TablePizza* t : p.root->GetComponentsInChildren<TablePizza>())
+    if (Visible(t->gameObject())) table = t;
+  if (!table) return nullptr;
+  const std::optional<int> state = k::Read(gm, SlotLine::DishA, 0);
+  if (!state) return nullptr;
+  if (*state == 0) return !missing.empty() && freeOven >= 0 ? tap("DoughBox") : nullptr;
+  auto shown = [](const Ref<GameObject>& g) { return g && g->activeSelf(); };
+  const int on = (shown(table->Sauce) ? kPizzaSauce : 0) | (shown(table->Mozarella) ? kPizzaMozarella : 0) |
+                 (shown(table->Peppers) ? kPizzaPeppers : 0) | (shown(table->Mushrooms) ? kPizzaMushrooms : 0) |
+                 (shown(table->Pepperoni) ? kPizzaPepperoni : 0);
+  int target = -1;
+  for (int d : missing)
+    if ((PizzaToppings(d) & on) == on) {
+      target = d;
+      break;
+    }
+  // Nobody waits for a pizza these toppings lead to: the nearest recipe is finished all the same.
+  for (int d = 1; d <= 12 && target < 0; ++d)
+    if ((PizzaToppings(d) & on) == on) target = d;
+  if (target < 0) return nullptr;
+  const int want = PizzaToppings(target);
+  if (want == on) {
+    // Loading waits out the double-tap time; a second tap in it would throw the pizza away.
+    if (freeOven >= 0 && p.sinceTap("PizzaTable") > DragButton6::kDoubleTap + 0.2f) return tap("PizzaTable");
+    return nullptr;
+  }
+  const std::pair<int, const char*> toppings[] = {{kPizzaSauce, "Sauce"},           {kPizzaMozarella, "Mozarella"},
+                                                  {kPizzaPeppers, "Peppers"},       {kPizzaMushrooms, "Mushrooms"},
+                                                  {kPizzaPepperoni, "Pepperoni"}};
+  for (auto [bit, name] : toppings)
+    if ((want & bit) && !(on & bit))
+      if (GameObject* g = tap(name)) return g;
+  return nullptr;
+}
+
+// Sandwiches: a bun into the bread oven, the baked bun onto a free board, meat, then the
+// fillings the most urgent sandwich lacks; donuts from the fryer onto the donut dishes.
+GameObject* SandwichPlan(const Know::Plan& p) {
+  GameManage& gm = p.gm;
+  auto tap = [&](const char* name) { return StationNamed(p, name); };
+  std::vector<int> sandwiches;
+  int donuts = 0;
+  for (int d : p.missing) {
+    if (d == 8) ++donuts;
+    if (d >= 1 && d <= 7) sandwiches.push_back(d);
+  }
+  const DragButton7* boards = nullptr;
+  for (auto& [name, st] : p.byName)
+    if (auto* d = dynamic_cast<DragButton7*>(st); d && !d->sw.empty()) boards = d;
+  const int n = boards ? std::min(k::SlotCount(gm, SlotLine::DishA), int(boards->sw.size())) : 0;
+  auto board = [&](int i) { return k::Read(gm, SlotLine::DishA, i).value_or(-1); };
+  auto fillingsOf = [&](int i) {
+    ImageSW* s = boards->sw[size_t(i)].get();
+    auto on = [](const Ref<GameObject>& g) { return g && g->activeSelf(); };
+    return (on(s->salad) ? kSandwichSalad : 0) | (on(s->cheese) ? kSandwichCheese : 0) |
+           (on(s->tomato) ? kSandwichTomato : 0);
+  };
+  auto count = [&](SlotLine line, auto pred) {
+    int c = 0;
+    for (int i = 0; i < k::SlotCount(gm, line); ++i) c += pred(k::Read(gm, line, i).value_or(-1));
+    return c;
+  };
+  // Each sandwich claims the first meat board it can still become, else a bread board,
+  // else it waits for a bun.
+  std::vector<bool> used(size_t(n), false);
+  int bare = count(SlotLine::DishA, [](int s) { return s == 1; }), unmet = 0;
+  constexpr std::pair<int, const char*> kLayers[] = {
+      {kSandwichSalad, "Salad"}, {kSandwichCheese, "Cheese"}, {kSandwichTomato, "Tomato"}};
+  for (int want : sandwiches) {
+    const int f = SandwichFillings(want);
+    int mine = -1;
+    for (int i = 0; i < n && mine < 0; ++i)
+      if (!used[size_t(i)] && board(i) == 2 && (fillingsOf(i) & f) == fillingsOf(i)) mine = i;
+    if (mine >= 0) {
+      used[size_t(mine)] = true;
+      const int has = fillingsOf(mine);
+      // A filling goes onto the first meat board that lacks it: only when that is this one.
+      for (auto [bit, name] : kLayers) {
+        if (!(f & bit) || (has & bit)) continue;
+        int first = -1;
+        for (int j = 0; j < n && first < 0; ++j)
+          if (board(j) == 2 && !(fillingsOf(j) & bit)) first = j;
+        if (first == mine)
+          if (GameObject* g = tap(name)) return g;
+      }
+      continue;
+    }
+    if (bare > 0) {
+      --bare;
+      if (GameObject* g = tap("Meat")) return g;
+      continue;
+    }
+    ++unmet;
+  }
+  // Baked buns and donuts come off onto a free board or dish before they burn.
+  for (SlotLine pan : {SlotLine::RoundPan, SlotLine::SquarePan})
+    if (k::FirstSlot(gm, pan == SlotLine::RoundPan ? SlotLine::DishA : SlotLine::DishB, {0}) >= 0)
+      for (int i = 0; i < k::SlotCount(gm, pan); ++i)
+        if (KitchenStation* st = StationAt(gm, pan, i); st && (st->MeatCompletel || st->SucsageComplete))
+          return st->gameObject();
+  const int baking = count(SlotLine::RoundPan, [](int s) { return s > 0; });
+  if (unmet > baking && k::FirstSlot(gm, SlotLine::RoundPan, {0}) >= 0)
+    if (GameObject* g = tap("BunBox")) return g;
+  const int frying = count(SlotLine::SquarePan, [](int s) { return s > 0; });
+  if (donuts > frying && k::FirstSlot(gm, SlotLine::SquarePan, {0}) >= 0)
+    if (GameObject* g = tap("DonutBox")) return g;
+  return nullptr;
+}
 
 const std::vector<Know>& Library() {
   static const std::vector<Know> all = [] {
@@ -157,6 +407,28 @@ const std::vector<Know>& Library() {
       return nullptr;
     };
     v.push_back(std::move(donut));
+    Know sushi = make(4, "Canvas/Kitchen/Restaurant4", &DragButton4::Table);
+    sushi.plan = &SushiPlan;
+    v.push_back(std::move(sushi));
+    Know seafood = make(5, "Canvas/Kitchen/Restaurant5", &DragButton5::Table);
+    // Salad goes onto the first shrimp plate that takes it, with lemon or without.
+    auto saladOn = [](int state) {
+      return [state](GameManage& gm) {
+        const int i = k::FirstSlot(gm, SlotLine::DishB, {3, 5});
+        return i >= 0 && k::Read(gm, SlotLine::DishB, i) == std::optional<int>(state) ? i : -1;
+      };
+    };
+    seafood.named = {{"Salad", SlotLine::DishB, 3, 4, saladOn(3), 6}, {"Salad", SlotLine::DishB, 5, 6, saladOn(5), 8}};
+    seafood.sides = {{10, DragButton5::Soup}};
+    v.push_back(std::move(seafood));
+    Know pizza = make(6, "Canvas/Kitchen/Restaurant6", &DragButton6::Table);
+    pizza.plan = &PizzaPlan;
+    pizza.sides = {{14, DragButton6::Chicken}};
+    v.push_back(std::move(pizza));
+    Know sandwich = make(7, "Canvas/Kitchen/Restaurant7", &DragButton7::Table);
+    sandwich.plan = &SandwichPlan;
+    sandwich.sides = {{10, DragButton7::Soup}};
+    v.push_back(std::move(sandwich));
     return v;
   }();
   return all;
@@ -199,7 +471,13 @@ std::unique_ptr<Harness> PlayerBot::Boot(const BotLevel& l) {
                           "TutorialUpgrade", "TutorialRes2Day1", "TutorialRes2Day2", "TutorialNacho",
                           "TutorialGuacaole", "TutorialSaladTaco", "TutorialChilli", "TutorialDay1Res3",
                           "TutorialDay2Res3", "DonutTopping1", "DonutTopping2", "Topping1", "DonutTopping3",
-                          "Strawberry", "Topping2", "Topping3", "TutorialBonus", "TutorialNoel"})
+                          "Strawberry", "Topping2", "Topping3", "TutorialBonus", "TutorialDay1Res4", "TutorialDay2Res4",
+                          "TutorialSalmon", "TutorialGinger", "TutorialAvocado", "TutorialSeaweed", "TutorialSoup",
+                          "TutorialOnion", "TutorialSeafoodDay1", "TutorialShrimp", "TutorialMazine",
+                          "TutorialLettuce", "TutorialSalad", "TutorialLemon", "TutorialPizzaDay1", "TutorialChicken",
+                          "TutorialMozarella", "TutorialPeppers", "TutorialMushroom", "TutorialPepperoni",
+                          "TutorialSubwayDay1", "TutorialSalad7", "TutorialDonut7", "TutorialCheese7",
+                          "TutorialTomato7", "TutorialSoup7", "TutorialNoel"})
     PlayerPrefs::SetInt(key, 1);
   SetData::InitValue();
   // Owned ranks, through the kitchen's own price rows (product id -> rank field).
@@ -278,6 +556,8 @@ void PlayerBot::Track() {
       ++result_.lostCustomers;
     }
   }
+  // A customer gone from the room is forgotten: a new one may come to take its place in memory.
+  std::erase_if(seen_, [&](const auto& p) { return !present.count(p.first); });
 }
 
 std::string PlayerBot::Decide(const std::vector<Order>& orders) {
@@ -332,7 +612,7 @@ std::string PlayerBot::Decide(const std::vector<Order>& orders) {
         edges[r.dish].push_back({Edge::Take, r.take.from, r.take.to, 0, r.take.dishId, nullptr, nullptr, &r, nullptr});
   for (const Know::NamedEdge& n : know_->named)
     if (auto it = byName.find(n.station); it != byName.end())
-      edges[n.line].push_back({Edge::Named, n.from, n.to, 0, 0, it->second, nullptr, nullptr, n.target});
+      edges[n.line].push_back({Edge::Named, n.from, n.to, 0, n.dish, it->second, nullptr, nullptr, n.target});
 
   // Which plate an edge would change if tapped now (-1: none).
   auto targetOf = [&](const Edge& e) -> int {
@@ -392,6 +672,28 @@ std::string PlayerBot::Decide(const std::vector<Order>& orders) {
   std::vector<int> wanted;
   for (size_t i = 0; i < orders.size() && (skill_.planAll || i < 2); ++i)
     for (int item : orders[i].items) wanted.push_back(item);
+
+  if (know_->plan) {
+    std::vector<int> missing = wanted, onPlates;
+    for (ServingSlot* s : root_->GetComponentsInChildren<ServingSlot>())
+      if (Visible(s->gameObject()) && s->idFood > 0) onPlates.push_back(s->idFood);
+    TakeAway(missing, onPlates);
+    bool twice = false;
+    const Know::Plan plan{gm, root_, missing, byName,
+                          [&](const std::string& name) {
+                            auto it = lastTap_.find(name);
+                            return it == lastTap_.end() ? 1e9f : clock_ - it->second;
+                          },
+                          &twice};
+    if (GameObject* g = know_->plan(plan)) {
+      const std::string name = NameOf(g, root_);
+      if (TapObject(g)) {
+        lastTap_[g->name()] = clock_;
+        if (twice) TapObject(g);
+        return name;
+      }
+    }
+  }
 
   std::set<std::pair<SlotLine, int>> claimed;  // plates already meant for a dish
   std::map<SlotLine, int> panDemand;

@@ -96,6 +96,7 @@ class PlayerBot {
   std::vector<TapRecord> taps_;
   std::vector<std::pair<PlayerController*, bool>> seen_;  // customer, finished
   std::vector<std::pair<int, float>> recentServes_;       // dish, when
+  std::map<std::string, float> lastTap_;                  // station name, when the bot planned a tap on it
   BotResult result_;
 };
 

@@ -363,6 +363,40 @@ inline int64_t MinDishes(const Band& b, const std::vector<int>& pool, int custom
   return LeastTotal(b, std::move(dishes), customers);
 }
 
+// Average worth of an order: each dish family at the mean of the variants its menu
+// offers, as the draw takes any offered kind alike.
+inline double OrderMeanPrice(const Band& b, int order, const Menu& m, const PriceOf& p) {
+  double total = 0;
+  for (int item : b.orders[order - 1]) {
+    if (item > 0) {
+      total += ItemPrice(b.index, item, p);
+      continue;
+    }
+    const std::vector<int> kinds = FamilyKinds(b.index, item, FamilyValue(item, m));
+    double sum = 0;
+    for (int kind : kinds) sum += ItemPrice(b.index, KindToId(b.index, item, kind), p);
+    if (!kinds.empty()) total += sum / double(kinds.size());
+  }
+  return total;
+}
+
+// What `customers` customers pay on average when each is served once: every order of the
+// pool is as likely (a bag drawn in cycles, or the sushi bar's orders 1..NUM_FOOD).
+inline double MeanCoins(const Band& b, const std::vector<int>& pool, int customers, const Menu& m, const PriceOf& p) {
+  if (pool.empty() || customers <= 0) return 0;
+  double sum = 0;
+  for (int order : pool) sum += OrderMeanPrice(b, order, m, p);
+  return sum / double(pool.size()) * customers;
+}
+
+// Dishes `customers` customers hand over on average.
+inline double MeanDishes(const Band& b, const std::vector<int>& pool, int customers) {
+  if (pool.empty() || customers <= 0) return 0;
+  double sum = 0;
+  for (int order : pool) sum += double(b.orders[static_cast<size_t>(order - 1)].size());
+  return sum / double(pool.size()) * customers;
+}
+
 // Goal groups by what the goal counts.
 inline bool IsTimedGoal(int goal) { return goal == 2 || goal == 6 || goal == 7 || goal == 8 || goal == 10; }
 inline bool IsCoinGoal(int goal) {
@@ -442,15 +476,22 @@ struct Stars {
 
 inline bool IsDishGoal(int goal) { return goal == 4 || goal == 12 || goal == 14; }
 
-// `count` is what a per-customer goal can reach: the customers for hearts, the fewest
-// dishes the draw allows for the served-dish goals.
-inline Stars ThresholdsFor(int goal, double p, int64_t count, int64_t coins1, int64_t coinsPlan) {
+// One star rests on what a level must pay: `coins1` the least coins at rank 1, `count` the
+// customers for hearts or the fewest dishes the draw allows for served-dish goals. Three
+// stars rest on what it pays on average (`typical`: coins at the planned ranks, or dishes),
+// since customers draw dearer variants than the cheapest and tip: on the least pay, three
+// stars came after a third of the customers or fewer.
+inline Stars ThresholdsFor(int goal, double p, int64_t count, int64_t coins1, double typical) {
   Stars s;
   int64_t cap;
   if (IsCoinGoal(goal)) {
     s.s1 = static_cast<int>(coins1 * (0.45 + 0.2 * p));
-    s.s3 = static_cast<int>(coinsPlan * (0.75 + 0.1 * p));
-    cap = coinsPlan;
+    s.s3 = static_cast<int>(typical * (0.7 + 0.1 * p));
+    cap = static_cast<int64_t>(typical);
+  } else if (IsDishGoal(goal)) {
+    s.s1 = std::max(1, static_cast<int>(double(count) * (0.4 + 0.2 * p) + 0.5));
+    s.s3 = static_cast<int>(typical * (0.75 + 0.1 * p));
+    cap = static_cast<int64_t>(typical);
   } else {
     s.s1 = std::max(1, static_cast<int>(double(count) * (0.4 + 0.2 * p) + 0.5));
     s.s3 = static_cast<int>(double(count) * (0.75 + 0.1 * p));

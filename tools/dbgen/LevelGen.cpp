@@ -173,10 +173,12 @@ bool LevelGen::WriteBand(const balance::Band& band, std::string& error) {
 
     plan.BuyBefore(level, band.index);
     const int64_t coins1 = balance::MinCoins(band, pool, p.customers, p.menu, rank1);
-    const int64_t coinsPlan = balance::MinCoins(band, pool, p.customers, p.menu, planned);
     const double progress = band.last > band.first ? double(level - band.first) / (band.last - band.first) : 0;
-    const int64_t count = balance::IsDishGoal(p.goal) ? balance::MinDishes(band, pool, p.customers) : p.customers;
-    const balance::Stars s = balance::ThresholdsFor(p.goal, progress, count, coins1, coinsPlan);
+    const bool dishes = balance::IsDishGoal(p.goal);
+    const int64_t count = dishes ? balance::MinDishes(band, pool, p.customers) : p.customers;
+    const double typical = dishes ? balance::MeanDishes(band, pool, p.customers)
+                                  : balance::MeanCoins(band, pool, p.customers, p.menu, planned);
+    const balance::Stars s = balance::ThresholdsFor(p.goal, progress, count, coins1, typical);
     if (!(s.s1 >= 1 && s.s1 < s.s2 && s.s2 <= s.s3)) {
       error = at + "too few customers or coins for three distinct thresholds";
       return false;

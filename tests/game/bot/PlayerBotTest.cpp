@@ -29,7 +29,8 @@ TEST_P(PlayerBotTest, TheCarefulPlayerWinsTappingOnlyWhatShows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PlayerBotTest, ::testing::Values(Case{1}, Case{2}, Case{3}, Case{31}, Case{32}, Case{71}, Case{72}),
+INSTANTIATE_TEST_SUITE_P(Levels, PlayerBotTest, ::testing::Values(Case{1}, Case{2}, Case{3}, Case{31}, Case{32}, Case{71}, Case{72}, Case{111},
+                                           Case{112}, Case{161}, Case{162}, Case{221}, Case{222}, Case{281}, Case{282}),
                          [](const auto& i) { return "Level" + std::to_string(i.param.level); });
 
 TEST(PlayerBot, LosesWhenItReactsTooSlowly) {
