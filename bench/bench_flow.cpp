@@ -14,12 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
+#include "FrameStats.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/LoadData.h"
 #include "game/flow/DragSelectLevel.h"
+#include "game/flow/EndlessControl.h"
 #include "game/flow/FlowScenes.h"
+#include "game/flow/Mapcontenner.h"
+#include "game/flow/TimeOffer.h"
 #include "support/Harness.h"
 
 extern char** environ;
@@ -138,6 +144,44 @@ void BM_MapSceneFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MapSceneFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A map frame with its extras at work: the restaurant selector open or scrolling the map
+// to a band (range 1: a new icon tapped every 40 frames, so most frames move the map and
+// cull its nodes again), the starter-pack button counting down its offer, the endless
+// button's cooldown counting down, and the wheel turned every frame (range 2). The frame is the world's step (input, updates, tweens,
+// delayed calls, the end-of-frame preference write), not the drawing.
+void BM_MapFrameWithSelectorAndOffer(benchmark::State& state) {
+  const int mode = int(state.range(0));
+  Harness h;
+  PlayerPrefs::SetInt("Levels", 120);
+  PlayerPrefs::SetInt("TutorialSubHeart", 1);
+  PlayerPrefs::SetInt("SpineWhell_Open", 1);
+  PlayerPrefs::SetString("HasOffer1", "true");
+  EndlessControl::saveTimeReloadEndless();
+  SceneManager::LoadImmediately("Map");
+  h.RunSeconds(1);
+  if (!EndlessControl::instance || EndlessControl::SecondsLeft() <= 0) return state.SkipWithError("no endless cooldown");
+  Mapcontenner* selector = GameObject::Find("Canvas/Selector")->GetComponent<Mapcontenner>();
+  if (!selector || !TimeOffer::intance) return state.SkipWithError("the map has no selector or offer button");
+  // Open for ranges 0 and 1; range 2 wheels the map itself, which the open row would cover.
+  if (mode != 2) selector->click_btnShowIcon();
+  h.RunSeconds(0.5f);
+  bench::FrameStats stats;
+  long frame = 0;
+  for (auto _ : state) {
+    if (mode == 1 && frame % 40 == 0) {
+      // The player's tap lands outside the measured frame, as in the level benches.
+      selector->click_btnShowIcon();
+      selector->clickIcon(int(frame / 40) % 7);
+    }
+    if (mode == 2) Input::Scroll({0, frame % 20 < 10 ? -1.0f : 1.0f});
+    Input::SetPointer({0, 150}, false);
+    bench::Measure(stats, [&] { h.Step(); }, bench::Allocations);
+    ++frame;
+  }
+  stats.Report(state);
+}
+BENCHMARK(BM_MapFrameWithSelectorAndOffer)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 }  // namespace ze

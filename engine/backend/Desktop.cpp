@@ -74,6 +74,12 @@ int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, 
         case SDL_MOUSEMOTION:
           if (e.motion.which != SDL_TOUCH_MOUSEID) Input::SetPointer(WindowToWorld(window, e.motion.x, e.motion.y), down);
           break;
+        case SDL_MOUSEWHEEL:
+          if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::Scroll({flip * float(e.wheel.x), flip * float(e.wheel.y)});
+          }
+          break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {

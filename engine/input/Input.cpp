@@ -22,6 +22,8 @@ struct State {
   bool queuedRelease = false;
   std::array<bool, size_t(Key::Count)> keysQueued{};
   std::array<bool, size_t(Key::Count)> keysDown{};
+  Vector2 scrollQueued;
+  Vector2 scroll;  // this frame's
   Vector2 pressPos;
   Vector2 hoverPos{1e9f, 1e9f};
   Ref<GameObject> pressedUi;       // the object hit at the press
@@ -128,10 +130,18 @@ void Input::SetPointer(Vector2 world, bool down) {
 
 void Input::PressKey(Key k) { S().keysQueued[size_t(k)] = true; }
 
+void Input::Scroll(Vector2 notches) {
+  State& s = S();
+  s.scrollQueued.x += notches.x;
+  s.scrollQueued.y += notches.y;
+}
+
 void Input::Process() {
   State& s = S();
   s.keysDown = s.keysQueued;
   s.keysQueued = {};
+  s.scroll = s.scrollQueued;
+  s.scrollQueued = {};
   s.pressedThisFrame = s.queuedPress;
   s.releasedThisFrame = s.queuedRelease;
   const bool press = s.queuedPress, release = s.queuedRelease;
@@ -153,6 +163,7 @@ bool Input::PointerHeld() { return S().down; }
 bool Input::GetMouseButtonDown(int b) { return b == 0 && S().pressedThisFrame; }
 bool Input::GetMouseButtonUp(int b) { return b == 0 && S().releasedThisFrame; }
 bool Input::GetKeyDown(Key k) { return S().keysDown[size_t(k)]; }
+Vector2 Input::MouseScrollDelta() { return S().scroll; }
 
 GameObject* Input::HitCanvas(Vector2 world) {
   UiOrder::Collect();

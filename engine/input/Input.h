@@ -19,6 +19,8 @@ class Input {
   // --- backend side
   static void SetPointer(Vector2 world, bool down);
   static void PressKey(Key k);
+  // Wheel turns in notches: y up (away from the player) positive, x right positive.
+  static void Scroll(Vector2 notches);
   // Runs at the input step: dispatches what changed since the last frame.
   static void Process();
   static void Reset();
@@ -30,6 +32,7 @@ class Input {
   static bool GetMouseButtonUp(int button = 0);    // released this frame
   static bool GetMouseButton(int button = 0) { return button == 0 && PointerHeld(); }
   static bool GetKeyDown(Key k);                   // pressed this frame
+  static Vector2 MouseScrollDelta();               // wheel notches turned this frame
 
   // --- hit testing (also for the test harness)
   // The canvas object hit at a point (before bubbling), or nullptr.

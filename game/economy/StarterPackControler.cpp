@@ -15,6 +15,7 @@
 #include "game/economy/UIStarterPack.h"
 #include "game/flow/FlowDates.h"
 #include "game/flow/GameLost.h"
+#include "game/flow/TimeOffer.h"
 #include "game/play/GameManage.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/SoundManager.h"
@@ -160,6 +161,7 @@ void StarterPackControler::CheckFirstTimeFinish() {
       return;
     }
     SetText(txtTimeOffer, LanguageManager::GetText("941"));
+    if (TimeOffer* button = TimeOffer::intance.get()) button->SetTextLastChange();
     S::isShowLastChange = true;
     ShowSalePrice();
     StopCountdown();
@@ -215,6 +217,12 @@ void StarterPackControler::closeStarterPack() {
     S::isShowLastChange = false;
     PlayerPrefs::DeleteKey("TimePack1");
     PlayerPrefs::SetString("HasOffer1", "No");
+  }
+  if (TimeOffer* button = TimeOffer::intance.get(); button && !isSale) {
+    if (PlayerPrefs::GetString("HasOffer") == "true")
+      button->updateStateOffer();
+    else
+      button->SetImageLastChange();
   }
   if ((S::isIap || S::isTapStarterPack) && S::CouterAds <= 2) ++S::CouterAds;
   if (GameManage* gm = GameManage::instance.get()) {

@@ -16,6 +16,9 @@
 #include "game/flow/LostHeart.h"
 #include "game/flow/MapController.h"
 #include "game/flow/MapDrag.h"
+#include "game/flow/Mapcontenner.h"
+#include "game/flow/NewRestaurant.h"
+#include "game/flow/TimeOffer.h"
 #include "game/flow/MenuController.h"
 #include "game/flow/PauseGameControll.h"
 #include "game/flow/TimerHeart.h"
@@ -70,7 +73,30 @@ void RegisterFlowComponents() {
   ComponentRegistry::Register<MapDrag>("MapDrag")
       .Field("content", &MapDrag::content)
       .Field("minX", &MapDrag::minX)
-      .Field("maxX", &MapDrag::maxX);
+      .Field("maxX", &MapDrag::maxX)
+      .Field("wheelStep", &MapDrag::wheelStep);
+  ComponentRegistry::Register<Mapcontenner>("Mapcontenner")
+      .Field("showIcon", &Mapcontenner::showIcon)
+      .Field("icon", &Mapcontenner::icon)
+      .Field("grid", &Mapcontenner::grid)
+      .Field("blue", &Mapcontenner::blue)
+      .Field("GridMap", &Mapcontenner::GridMap)
+      .Field("mapDrag", &Mapcontenner::mapDrag)
+      .Field("restaurant", &Mapcontenner::restaurant)
+      .Field("btnNewRes", &Mapcontenner::btnNewRes)
+      .Field("bgBlue", &Mapcontenner::bgBlue)
+      .Field("openY", &Mapcontenner::openY)
+      .Field("closedY", &Mapcontenner::closedY)
+      .Method("click_btnShowIcon", &Mapcontenner::click_btnShowIcon)
+      .Method("clickIcon", &Mapcontenner::clickIcon)
+      .Method("ClickButtonNewRes", &Mapcontenner::ClickButtonNewRes)
+      .Method("btnWhatNewClick", &Mapcontenner::btnWhatNewClick);
+  ComponentRegistry::Register<NewRestaurant>("NewRestaurant").Method("ClickButton", &NewRestaurant::ClickButton);
+  ComponentRegistry::Register<TimeOffer>("TimeOffer")
+      .Field("iconGift", &TimeOffer::iconGift)
+      .Field("iconBtnNormal", &TimeOffer::iconBtnNormal)
+      .Field("timeoOffer", &TimeOffer::timeoOffer)
+      .Method("ClickButtonSP", &TimeOffer::ClickButtonSP);
   ComponentRegistry::Register<DPMark>("DPMark").Field("target", &DPMark::target);
   ComponentRegistry::Register<TopBarMap>("TopBarMap")
       .Field("txtCoins", &TopBarMap::txtCoins)

@@ -201,8 +201,12 @@ void TimerHeart::CheckOfferStarterPack() {
   if (flags[weekday == 0 ? 6 : weekday - 1] == 1) {
     GameSetting::HasOffer = true;
     PlayerPrefs::SetString("HasOffer", "true");
-    if (!PlayerPrefs::HasKey("TimePack"))
-      FlowDates::SetMoment("TimePack", now.AddSeconds(86400.0 * ExtraOfferDays(weekday, flags)));
+    if (!PlayerPrefs::HasKey("TimePack")) {
+      // The offer runs to the close of its last flagged day, as the starter pack counts it.
+      DateTime end = now.AddSeconds(86400.0 * ExtraOfferDays(weekday, flags));
+      end.hour = 23, end.minute = 59, end.second = 0, end.millisecond = 0;
+      FlowDates::SetMoment("TimePack", end);
+    }
   } else {
     PlayerPrefs::SetString("HasOffer", "false");
     PlayerPrefs::DeleteKey("TimePack");

@@ -125,6 +125,23 @@ bool Harness::TapAt(Vector2 world) {
   return any;
 }
 
+void Harness::Drag(Vector2 from, Vector2 to, int frames) {
+  Input::SetPointer(from, true);
+  Step();
+  for (int i = 1; i <= frames; ++i) {
+    Input::SetPointer(from + (to - from) * (float(i) / float(frames)), true);
+    Step();
+  }
+  Input::SetPointer(to, false);
+  Step();
+}
+
+void Harness::Wheel(Vector2 world, float notches) {
+  Input::SetPointer(world, false);
+  Input::Scroll({0, notches});
+  Step();
+}
+
 std::string Harness::TextOf(const std::string& path) const {
   GameObject* g = Find(path);
   Text* t = g ? g->GetComponent<Text>() : nullptr;

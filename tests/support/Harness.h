@@ -56,6 +56,10 @@ class Harness {
   // the hit test landed on the object or inside it.
   bool Tap(const std::string& path);
   bool TapAt(Vector2 world);
+  // Presses at `from`, moves to `to` over `frames` frames and releases there.
+  void Drag(Vector2 from, Vector2 to, int frames = 10);
+  // Turns the mouse wheel by `notches` (up positive) with the pointer at `world`; one frame.
+  void Wheel(Vector2 world, float notches);
   std::string TextOf(const std::string& path) const;    // Text on the object, "" if none
   std::string SpriteOf(const std::string& path) const;  // sprite path of Image/SpriteRenderer
   std::string ActiveSceneName() const;

@@ -72,3 +72,14 @@ TEST(InputTest, ReleaseElsewhereIsNoClick) {
   EXPECT_TRUE(h.Tap("Canvas/B"));
   EXPECT_EQ(clicks, 1);
 }
+
+TEST(InputTest, WheelNotchesCountForTheNextFrameOnly) {
+  Harness h;
+  Input::Scroll({0, 1});
+  Input::Scroll({0.5f, -3});
+  EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{0, 0})) << "nothing before the frame";
+  h.Step();
+  EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{0.5f, -2}));
+  h.Step();
+  EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{0, 0}));
+}

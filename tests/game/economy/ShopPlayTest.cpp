@@ -1,11 +1,14 @@
 // The shop as a player reaches it: from the main menu to the map's "+" buttons, a gem
 // purchase in the test store's dialog with its reward flight, a cancelled and a declined
 // purchase, the starter pack, and a restore on a wiped data folder with the same account.
+#include <cstdio>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/core/PrefKeys.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/StarterPackControler.h"
+#include "game/flow/TimeOffer.h"
 #include "game/economy/UIIAPHandle.h"
 #include "tests/game/economy/StoreFixture.h"
 #include "tests/game/flow/FlowFixture.h"
@@ -155,8 +158,14 @@ TEST_F(ShopPlay, TheShopsStarterPackIsBoughtOnceAndNeverOfferedAgain) {
   EXPECT_EQ(h->TextOf(sp + "/Panel/Sale/Percent"), "40%\nOff");
   EXPECT_EQ(h->TextOf(sp + "/Panel/Info/Coins"), "x10000");
   EXPECT_EQ(h->TextOf(sp + "/Panel/Info/Gems"), "x 25");
-  // 48 hours, or the debug build's six minutes.
-  EXPECT_EQ(h->TextOf(sp + "/Panel/Sale/Time"), StarterPackControler::CountdownText(GameSetting::FirstTimeOffer * 3600.0 - 1));
+  // 48 hours (or the debug build's six minutes) from the map's offer button's first showing;
+  // the label is written once a second.
+  const double left = TimeOffer::SecondsLeft("TimePack1");
+  EXPECT_GT(left, GameSetting::FirstTimeOffer * 3600.0 - 10);
+  int hours = 0, minutes = 0, seconds = 0;
+  const std::string shown = h->TextOf(sp + "/Panel/Sale/Time");
+  ASSERT_EQ(std::sscanf(shown.c_str(), "%dh %dm %d", &hours, &minutes, &seconds), 3) << shown;
+  EXPECT_NEAR(hours * 3600 + minutes * 60 + seconds, left, 2) << shown;
   Shot("starter-pack");
   ASSERT_TRUE(h->Tap(sp + "/Panel/BtnBuy"));
   h->RunSeconds(0.3f);

@@ -36,9 +36,9 @@ std::string Letters(const std::string& s) {
 }
 
 // Names and signs a player reads the same in every language: the game's name, language
-// codes, a close cross or a multiplier.
+// codes, a close cross, a multiplier or the units of an offer's countdown ("47h 59m 12").
 bool IsNameOrSign(const Text* t, const std::string& letters) {
-  if (letters.size() <= 1 || letters == "Zestrel") return true;
+  if (letters.size() <= 1 || letters == "Zestrel" || letters == "hm") return true;
   return t->gameObject()->name() == "Code" && letters.size() == 2;
 }
 

@@ -99,11 +99,13 @@ TEST_F(MapFlow, StarterPackRunsOnFlaggedDaysUntilTheLastFlaggedDayOfTheWeek) {
   MoveClock(4 * 86400.0);  // Friday
   TimerHeart::CheckOfferStarterPack();
   EXPECT_EQ(PlayerPrefs::GetString("HasOffer"), "true");
+  // To the close of Sunday, the last flagged day.
   const DateTime end = FlowDates::GetMoment("TimePack");
-  EXPECT_NEAR(DateTime::Now().SecondsUntil(end), 2 * 86400.0, 1);
+  const DateTime now = DateTime::Now();
+  EXPECT_EQ(end, (DateTime{now.year, now.month, now.day, 23, 59, 0, 0}.AddSeconds(2 * 86400.0)));
   MoveClock(86400.0);  // Saturday keeps the running offer's end
   TimerHeart::CheckOfferStarterPack();
-  EXPECT_NEAR(DateTime::Now().SecondsUntil(FlowDates::GetMoment("TimePack")), 86400.0, 1);
+  EXPECT_EQ(FlowDates::GetMoment("TimePack"), end);
 }
 
 TEST_F(MapFlow, TappingANodeSelectsTheLevelAndOpensItsStartPopup) {

@@ -23,7 +23,7 @@ struct Known {
 };
 const Known kKnownDeadEnds[] = {
     {"MainMenu", "Canvas/GuiButtons/btnEnglish", "debug builds: the language already chosen"},
-    {"Map", "Canvas/MapArea/grid/Res1/Level (*", "a locked level gives no sign"},
+    {"Map", "Canvas/MapArea/grid/Res*", "a locked level gives no sign (the selector reaches every band)"},
     {"Map", "Canvas/TopBarMap/Hearts/addHeart", "full hearts give no sign"},
     {"Map/Setting", "Canvas/Setting/Panel/Slider*", "a volume at its end or a switch already on"},
     {"Map/Setting", "Canvas/Setting/MoreLanguage/FlagEN", "the language already chosen"},
@@ -36,6 +36,9 @@ const Known kKnownDeadEnds[] = {
     {"Map/Info", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
     {"Map/Info", "Canvas/IAPScreen(Clone)/Panel/Pages/Boosters/Boost1/Lock", "its note is open already"},
     {"Restaurant1/IAPScreen(Clone)", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
+    // Once the store's prices are read (the starter pack reads them) these two turn off instead.
+    {"Map/IAPPackAfter(Clone)", "Canvas/IAPPackAfter(Clone)/Panel/Offer2/Buy", "the second offer sells nothing"},
+    {"Map/IAPPackAfter(Clone)", "Canvas/IAPPackAfter(Clone)/Panel/Offer3/Buy", "the third offer sells nothing"},
 };
 
 bool Matches(const Known& k, const std::string& screen, const std::string& button) {
