@@ -158,10 +158,11 @@ TEST_F(ShopPlay, TheShopsStarterPackIsBoughtOnceAndNeverOfferedAgain) {
   EXPECT_EQ(h->TextOf(sp + "/Panel/Sale/Percent"), "40%\nOff");
   EXPECT_EQ(h->TextOf(sp + "/Panel/Info/Coins"), "x10000");
   EXPECT_EQ(h->TextOf(sp + "/Panel/Info/Gems"), "x 25");
-  // 48 hours (or the debug build's six minutes) from the map's offer button's first showing;
-  // the label is written once a second.
+  // 48 hours (or the debug build's six minutes) from the map's offer button's first showing,
+  // less the way past the first lesson (level 1 and back, well under a minute); the label is
+  // written once a second.
   const double left = TimeOffer::SecondsLeft("TimePack1");
-  EXPECT_GT(left, GameSetting::FirstTimeOffer * 3600.0 - 10);
+  EXPECT_GT(left, GameSetting::FirstTimeOffer * 3600.0 - 60);
   int hours = 0, minutes = 0, seconds = 0;
   const std::string shown = h->TextOf(sp + "/Panel/Sale/Time");
   ASSERT_EQ(std::sscanf(shown.c_str(), "%dh %dm %d", &hours, &minutes, &seconds), 3) << shown;
