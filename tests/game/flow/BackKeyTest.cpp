@@ -4,11 +4,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sys/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameSetting.h"
 #include "game/core/LoadData.h"
 #include "game/flow/GameWin.h"
 #include "game/flow/LevelScreen.h"
 #include "game/play/GameManage.h"
+#include "game/ui/LanguageManager.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "support/RewardPopups.h"
@@ -92,6 +94,57 @@ TEST_F(BackKey, ThePauseMenuOpensAndTakesTapsAboveTheLessonOfTheFirstLevel) {
   h->RunSeconds(0.5f);
   ASSERT_TRUE(h->Tap("Canvas/LostHeart(Clone)/Panel/Leave"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
+}
+
+// The settings open above the paused level; the back key closes them alone, the level
+// stays paused, and a language chosen there is the pause menu's at once.
+TEST_F(BackKey, TheSettingsOpenFromThePauseMenuAndCloseBackToIt) {
+  ASSERT_NO_FATAL_FAILURE(LevelOneFromTheMenu());
+  ASSERT_TRUE(h->RunUntil([&] { return h->Find("Canvas/Tutorial/Step0"); }, 20));
+  Input::PressKey(Key::Escape);
+  h->RunSeconds(0.3f);
+  ASSERT_TRUE(h->Tap("Canvas/PausePopup/Panel/Settings"));
+  h->RunSeconds(0.5f);
+  GameObject* settings = h->Find("Canvas/PausePopup/Setting");
+  ASSERT_TRUE(settings && settings->activeInHierarchy());
+  ASSERT_TRUE(h->Tap("Canvas/PausePopup/Setting/Panel/LanguageRow/Name"));
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Tap("Canvas/PausePopup/Setting/MoreLanguage/FlagRU"));
+  h->RunSeconds(0.5f);
+  Shot("pause-settings-ru");
+  GameObject* languages = h->Find("Canvas/PausePopup/Setting/MoreLanguage");
+  ASSERT_TRUE(languages);
+  Input::PressKey(Key::Escape);  // the language list alone
+  h->RunSeconds(0.6f);
+  EXPECT_FALSE(languages->activeInHierarchy());
+  EXPECT_TRUE(settings->activeInHierarchy());
+  Input::PressKey(Key::Escape);  // then the settings
+  h->RunSeconds(0.6f);
+  EXPECT_FALSE(settings->activeInHierarchy());
+  GameManage* gm = GameManage::instance.get();
+  ASSERT_TRUE(gm->popupPause->activeInHierarchy()) << "the pause menu stays";
+  EXPECT_EQ(S::_gameState, S::GameState::isPause);
+  EXPECT_EQ(Time::timeScale, 0);
+  EXPECT_EQ(gm->popupPause->FindChild("Panel/Continue/Label")->GetComponent<Text>()->text,
+            LanguageManager::GetText("LblContinue"));
+  EXPECT_EQ(LanguageManager::GetText("556"), "Настройки");
+}
+
+// On the main menu the back key closes the settings, not the game.
+TEST_F(FlowTest, TheMenusSettingsCloseByTheBackKey) {
+  Boot("Loading");
+  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));
+  h->Step();
+  ASSERT_TRUE(h->Tap("Canvas/SettingButton"));
+  h->RunSeconds(0.5f);
+  GameObject* settings = h->Find("Canvas/Setting");
+  ASSERT_TRUE(settings && settings->activeInHierarchy());
+  Input::PressKey(Key::Escape);
+  h->RunSeconds(0.6f);
+  EXPECT_FALSE(settings->activeInHierarchy());
+  GameObject* quit = h->Find("Canvas/QuitPopup");
+  EXPECT_FALSE(quit && quit->activeInHierarchy()) << "the back key went past the settings";
+  EXPECT_EQ(h->ActiveSceneName(), "MainMenu");
 }
 
 // A won level left by the back key alone: won screen, map, main menu, then Quit.

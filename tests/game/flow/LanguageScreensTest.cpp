@@ -108,7 +108,8 @@ TEST_P(LanguageScreens, EveryScreenSpeaksTheChosenLanguage) {
                         {WalkStep::Tap, "Canvas/BtnSetting"},
                         {WalkStep::Tap, "Canvas/Setting/Panel/LanguageRow/Name"},
                         {WalkStep::Tap, "Canvas/Setting/MoreLanguage/Flag" + code},
-                        {WalkStep::Back, ""}}));
+                        {WalkStep::Back, ""},    // the language list
+                        {WalkStep::Back, ""}}));  // the settings
   EXPECT_EQ(LanguageManager::GetCurrentLanguage(), code);
   LoadOwn();
   Settle(3);

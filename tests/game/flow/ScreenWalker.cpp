@@ -194,6 +194,12 @@ WalkSnapshot ScreenWalker::Snap() {
       if (i->IsFilled()) value += " |" + std::to_string(int(std::lround(i->fillAmount * 20)));
     }
     if (auto* r = g->GetComponent<SpriteRenderer>(); r && r->enabled() && r->color.a > 0.01f) value = "sprite " + r->sprite.path;
+    if (shown) {
+      const Image* i = g->GetComponent<Image>();
+      const SpriteRenderer* r = g->GetComponent<SpriteRenderer>();
+      if (i && i->enabled() && i->color.a > 0.01f && !i->sprite.path.empty()) s.pictures.insert(i->sprite.path);
+      if (r && r->enabled() && r->color.a > 0.01f && !r->sprite.path.empty()) s.pictures.insert(r->sprite.path);
+    }
     if (auto* sl = g->GetComponent<Slider>(); sl && sl->enabled()) value = "slider " + std::to_string(int(std::lround(sl->value() * 100)));
     // A turning wheel or a tilting lid shows in its angle.
     if (!value.empty()) {
@@ -257,11 +263,8 @@ void ScreenWalker::Walk(const WalkRoute& start, int maxDepth, const std::set<std
     screen.identity = here.Identity();
     screen.route = p.route;
     screen.buttons = here.buttons;
-    for (const auto& [path, value] : here.visible)
-      if (value.rfind("picture ", 0) == 0) {
-        const std::string sprite = value.substr(8, value.find(" |") == std::string::npos ? std::string::npos : value.find(" |") - 8);
-        if (!sprite.empty() && Resources::SpriteFile(sprite).empty()) screen.placeholders.insert(sprite);
-      }
+    for (const std::string& sprite : here.pictures)
+      if (Resources::SpriteFile(sprite).empty()) screen.placeholders.insert(sprite);
     if (stopAt.count(here.scene)) {
       screens_.push_back(std::move(screen));
       continue;

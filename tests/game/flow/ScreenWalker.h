@@ -29,6 +29,7 @@ struct WalkSnapshot {
   std::string scene;
   std::map<std::string, std::string> visible;  // drawn object path -> picture, text or fill
   std::vector<std::string> buttons;            // paths of the buttons a tap would reach
+  std::set<std::string> pictures;              // sprite paths drawn on shown objects
   std::string Identity() const;                // the scene and its reachable buttons
 };
 

@@ -10,8 +10,8 @@
 namespace ze::test {
 namespace {
 
-// Pictures are checked once every screen ships its art; until then a placeholder is listed.
-constexpr bool kPicturesRequired = false;
+// Every picture a screen shows has its file (drawn or stand-in); a missing one fails.
+constexpr bool kPicturesRequired = true;
 
 // Buttons known to change nothing yet, by screen and button (a button ending in "*" stands
 // for every button starting so; no button: the screen's way out). Each is a dead end to mend; one that starts working must
@@ -26,7 +26,11 @@ const Known kKnownDeadEnds[] = {
     {"Map", "Canvas/MapArea/grid/Res*", "a locked level gives no sign (the selector reaches every band)"},
     {"Map", "Canvas/TopBarMap/Hearts/addHeart", "full hearts give no sign"},
     {"Map/Setting", "Canvas/Setting/Panel/Slider*", "a volume at its end or a switch already on"},
-    {"Map/Setting", "Canvas/Setting/MoreLanguage/FlagEN", "the language already chosen"},
+    {"Map/MoreLanguage", "Canvas/Setting/MoreLanguage/FlagEN", "the language already chosen"},
+    {"MainMenu/Setting", "Canvas/Setting/Panel/Slider*", "a volume at its end or a switch already on"},
+    {"MainMenu/MoreLanguage", "Canvas/Setting/MoreLanguage/FlagEN", "the language already chosen"},
+    {"Restaurant1/Setting", "Canvas/PausePopup/Setting/Panel/Slider*", "a volume at its end or a switch already on"},
+    {"Restaurant1/MoreLanguage", "Canvas/PausePopup/Setting/MoreLanguage/FlagEN", "the language already chosen"},
     {"Map/AchievementPopup", "Canvas/AchievementPopup/Panel/Tab*", "the open tab"},
     {"Map/AchievementPopup", "Canvas/AchievementPopup/Panel/AchiPage/Up", "the list is at its top"},
     {"Map/IAPScreen(Clone)", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
