@@ -14,6 +14,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "support/RewardPopups.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -22,7 +23,7 @@ using S = GameSetting;
 
 class BackKey : public FlowTest {
  protected:
-  // From an empty data folder by taps: the menu, the map, level 1's popup, Play.
+  // From an empty data folder by taps: the menu, the map's first lesson, level 1's popup, Play.
   void LevelOneFromTheMenu() {
     Boot("Loading");
     ASSERT_TRUE(RunUntilScene("MainMenu"));
@@ -30,10 +31,8 @@ class BackKey : public FlowTest {
     ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
     ASSERT_TRUE(RunUntilScene("Map"));
     h->RunSeconds(0.5f);
-    CloseDailyWheel(*h);
-    ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
-    h->RunSeconds(1);
-    ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+    ASSERT_TRUE(TapThroughFirstMapVisit(*h));
+    ASSERT_TRUE(TapLessonPanel(*h));
     ASSERT_TRUE(RunUntilScene("Restaurant1"));
   }
 };
@@ -178,7 +177,8 @@ TEST_F(BackKey, LeadsFromTheWonScreenToTheMenuAndQuitSavesAndExits) {
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(1.5f);
   CloseDailyWheel(*h);
-  if (h->Find("Canvas/LevelScreen")) back();  // the next level's popup opened by itself
+  ASSERT_TRUE(TapThroughMapLesson(*h));  // the second level's lesson opens its popup
+  if (h->Find("Canvas/LevelScreen")) back();
   EXPECT_FALSE(h->Find("Canvas/LevelScreen"));
   back();
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));
