@@ -9,6 +9,7 @@
 
 #include "engine/backend/App.h"
 #include "game/register.h"
+#include "platform/DeviceInfo.h"
 #include "platform/LocalAdHost.h"
 
 int main(int argc, char** argv) {
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   o.generatedAssetsDir = ZESTREL_GEN_ASSETS_DIR;
 #endif
   o.registerComponents = ze::RegisterAllComponents;
+  o.screenKnown = [](int w, int h, float dpi) { ze::DeviceInfo::SetScreen(w, h, dpi); };
   ze::LocalAdHost::Install(ads);
   const int code = ze::RunApp(o);
   ze::LocalAdHost::Uninstall();  // its thread ends and the last events are written

@@ -15,6 +15,8 @@ struct AppOptions {
   std::string dataDir;          // --data; else the data folder rules
   std::string scene;            // first scene; else build index 0
   std::function<void()> registerComponents;
+  // Told the desktop's size in pixels and its dots per inch once the window is open.
+  std::function<void(int width, int height, float dpi)> screenKnown;
 };
 
 // Runs the game; returns the process exit code.

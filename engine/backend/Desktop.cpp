@@ -9,7 +9,6 @@
 #include "engine/scene/World.h"
 #include "engine/sys/Application.h"
 #include "engine/sys/Log.h"
-#include "platform/DeviceInfo.h"
 
 namespace ze {
 
@@ -40,10 +39,10 @@ int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, 
   }
   AudioDevice::Install(std::make_unique<MixerAudioDevice>());
   SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+  if (o.screenKnown && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
     float dpi = 0;
     SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);
-    DeviceInfo::SetScreen(mode.w, mode.h, dpi > 0 ? dpi : 160.f);
+    o.screenKnown(mode.w, mode.h, dpi > 0 ? dpi : 160.f);
   }
   auto renderer = SceneRenderer::CreateForWindow(window);
   if (!renderer || !boot()) {

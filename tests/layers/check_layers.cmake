@@ -1,0 +1,15 @@
+# The engine knows nothing of the game or of the platform layer: the game and the app hand it
+# what it needs. Fails naming each engine file that includes from game/, platform/ or app/.
+file(GLOB_RECURSE sources "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp")
+set(bad "")
+foreach(f IN LISTS sources)
+  file(STRINGS "${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*\"(game|platform|app)/")
+  if(hits)
+    file(RELATIVE_PATH rel "${SOURCE_DIR}" "${f}")
+    list(APPEND bad "${rel}: ${hits}")
+  endif()
+endforeach()
+if(bad)
+  list(JOIN bad "\n" text)
+  message(FATAL_ERROR "the engine includes from a layer above it:\n${text}")
+endif()
