@@ -464,6 +464,7 @@ void Icon(Svg& s, const std::string& what, int on) {
   const double c = 50, r = 38;
   if (what == "coin") Coin(s, c, c, r);
   else if (what == "coin-pile") Coin(s, 38, 60, 26), Coin(s, 62, 60, 26), Coin(s, 50, 38, 28);
+  else if (what == "coin-gem") Coin(s, 38, 58, 28), Gem(s, 64, 44, 26);
   else if (what == "double-coin") Coin(s, 40, 56, 28), Coin(s, 60, 44, 28);
   else if (what == "gem") Gem(s, c, c, r);
   else if (what == "heart") Heart(s, c, c + 4, r, "#ef4058");
@@ -1574,6 +1575,85 @@ bool SeaItem(Svg& s, int restaurant, const std::string& item, const Params& p, i
 }
 
 // ---------------------------------------------------------------- one picture
+
+// The lucky wheel: its disc of nine 40-degree slices (the prize labels sit at 10 + 40k degrees,
+// counted anticlockwise from the right), the rim of lamps around it, the hub and the pointer.
+void WheelPart(Svg& s, const std::string& what, const std::string& colour) {
+  const double c = 50;
+  if (what == "disc") {
+    static const char* kSlices[9] = {"#e67e22", "#27ae60", "#ffc93c", "#3498db", "#d35400",
+                                     "#16a085", "#9aa6a8", "#8e44ad", "#e8432e"};
+    const double r = 47;
+    s.Circle(c, c, r, "#fff2d8");
+    for (int i = 0; i < 9; ++i) {
+      const double a0 = (-10 + 40 * i) * M_PI / 180, a1 = (30 + 40 * i) * M_PI / 180;
+      s.Path("M" + F(c) + " " + F(c) + "L" + F(c + r * std::cos(a0)) + " " + F(c - r * std::sin(a0)) + "A" + F(r) +
+                 " " + F(r) + " 0 0 0 " + F(c + r * std::cos(a1)) + " " + F(c - r * std::sin(a1)) + "Z",
+             kSlices[i], false);
+    }
+    // Thin cream spokes between the slices, one path.
+    std::string spokes;
+    for (int i = 0; i < 9; ++i) {
+      const double a = (-10 + 40 * i) * M_PI / 180;
+      spokes += "M" + F(c) + " " + F(c) + "L" + F(c + r * std::cos(a)) + " " + F(c - r * std::sin(a));
+    }
+    s.Stroke(spokes, "#fff2d8", 1.6);
+    s.Circle(c, c, r, "none");
+    s.Sheen(c - 18, c - 22, 16, 9);
+  } else if (what == "lights") {
+    s.Circle(c, c, 47, "#7a2e1a");
+    s.Circle(c, c, 41, "#5a1e10", false);
+    for (int i = 0; i < 18; ++i) {
+      const double a = i * M_PI / 9;
+      s.Circle(c + 44 * std::cos(a), c + 44 * std::sin(a), 2.4, i % 2 ? colour : "#fffaf0", false);
+    }
+  } else if (what == "hub") {
+    s.Circle(c, c, 44, "#ffc93c");
+    s.Circle(c, c, 28, "#f5a623", false);
+    s.Star(c, c, 22, "#fff3a0");
+    s.Sheen(c - 16, c - 18, 12, 7);
+  } else if (what == "pointer") {
+    // A red drop pointing down at the slice that wins.
+    s.Path("M" + F(s.w / 2) + " " + F(s.h - 4) + "L" + F(s.w - 6) + " " + F(s.h * 0.42) + "A" + F(s.w / 2 - 6) + " " +
+               F(s.w / 2 - 6) + " 0 1 0 6 " + F(s.h * 0.42) + "Z",
+           colour);
+    s.Circle(s.w / 2, s.h * 0.36, s.w * 0.16, "#fff2d8");
+    s.Sheen(s.w * 0.34, s.h * 0.22, s.w * 0.12, s.h * 0.06);
+  }
+}
+
+
+// The lucky box: a ribboned gift box, shut, or open with its lid tipped off and light inside.
+void GiftBox(Svg& s, const std::string& body, const std::string& ribbon, bool open) {
+  const double W = s.w, cx = W / 2;
+  const std::string lid = Shade(body);
+  if (open) {
+    s.Ellipse(cx, 40, W * 0.42, 16, "#fff3a0", false, 0.8);
+    s.Path("M" + F(cx - 14) + " 40L" + F(cx - 30) + " 4L" + F(cx - 6) + " 40ZM" + F(cx + 6) + " 40L" + F(cx + 30) +
+               " 4L" + F(cx + 14) + " 40ZM" + F(cx - 4) + " 40L" + F(cx) + " 0L" + F(cx + 4) + " 40Z",
+           "#fff3a0", false, 0.7);
+  }
+  s.Rect(12, 40, W - 24, 56, 8, body);
+  s.Rect(cx - 8, 40, 16, 56, 0, ribbon, false);
+  s.Rect(12, 40, W - 24, 56, 8, "none");
+  s.Sheen(28, 54, 10, 6);
+  if (open) {
+    // The lid lies tipped to the upper left.
+    s.body += "<g transform=\"rotate(-28 " + F(W * 0.22) + " 24)\">";
+    s.Rect(4, 20, W * 0.5, 16, 6, lid);
+    s.Rect(W * 0.25 - 8, 20, 16, 16, 0, ribbon, false);
+    s.body += "</g>";
+  } else {
+    s.Ellipse(cx - 14, 16, 15, 9, ribbon);
+    s.Ellipse(cx + 14, 16, 15, 9, ribbon);
+    s.Circle(cx, 18, 6, ribbon);
+    s.Rect(4, 24, W - 8, 20, 6, lid);
+    s.Rect(cx - 8, 24, 16, 20, 0, ribbon, false);
+    s.Rect(4, 24, W - 8, 20, 6, "none");
+    s.Sheen(20, 30, 10, 4);
+  }
+}
+
 bool Draw(Svg& s, const std::string& part, const Params& p, std::string& err) {
   const int level = GetInt(p, "level", 1);
   const int restaurant = GetInt(p, "restaurant", 1);
@@ -1653,6 +1733,10 @@ bool Draw(Svg& s, const std::string& part, const Params& p, std::string& err) {
     s.Sheen(36, 44, 8, 5);
     if (*Trim(level)) s.Rect(14, 80, 72, 5, 2.5, Trim(level), false);
     for (int i = 0; i < level; ++i) s.Star(50 + (i - (level - 1) / 2.0) * 16, 90, 6, "#ffcf33");
+  } else if (part == "wheel") {
+    WheelPart(s, Get(p, "what"), Get(p, "color", "#e8432e"));
+  } else if (part == "gift-box") {
+    GiftBox(s, Get(p, "color", "#e8432e"), Get(p, "ribbon", "#ffc93c"), GetInt(p, "open") != 0);
   } else if (part == "combo") {
     s.Star(50, 50, 46, "#ff8a3d", 8, 0.7);
     if (p.count("n")) Digit(s, GetInt(p, "n"), 40, 30, 20, "#ffffff");
