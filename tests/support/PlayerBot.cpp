@@ -1,6 +1,8 @@
 #include "support/PlayerBot.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -376,11 +378,10 @@ const std::vector<Know>& Library() {
     Know burrito = make(2, "Canvas/Kitchen/Restaurant2", &DragButton1::Table);
     burrito.named = {
         {"DishStack", SlotLine::DishA, 0, 1, [](GameManage& gm) { return FirstAt(gm, SlotLine::DishA, 0); }},
-        // The stack fills the burrito line first; the taco line only once it is full.
+        // The stack fills the burrito line first and the taco line once it is full, so for
+        // a taco plate each tap is a step: the burrito line's free places fill on the way.
         {"DishStack", SlotLine::DishB, 0, 1,
-         [](GameManage& gm) {
-           return S::FoodID2 >= 1 && FirstAt(gm, SlotLine::DishA, 0) < 0 ? FirstAt(gm, SlotLine::DishB, 0) : -1;
-         }},
+         [](GameManage& gm) { return S::FoodID2 >= 1 ? FirstAt(gm, SlotLine::DishB, 0) : -1; }},
     };
     burrito.panStage = [](GameManage& gm, GameObject*) -> std::string {
       for (int i = 0; i < k::SlotCount(gm, SlotLine::RoundPan); ++i)
@@ -762,7 +763,24 @@ std::string PlayerBot::Act() {
   clock_ = float(Time::time);
   if (clock_ < nextLook_) return "";
   Track();
-  std::string tapped = Decide(ReadOrders());
+  const std::vector<Order> orders = ReadOrders();
+  std::string tapped = Decide(orders);
+  if (std::getenv("ZESTREL_BOT_TRACE") && !tapped.empty()) {
+    std::string o;
+    for (const Order& od : orders) {
+      o += " [" + std::to_string(reinterpret_cast<uintptr_t>(od.who) % 10000) + " w" + std::to_string(int(od.waited)) + ":";
+      for (int i : od.items) o += " " + std::to_string(i);
+      o += "]";
+    }
+    std::string pl;
+    GameManage& gm = *GameManage::instance.get();
+    for (SlotLine line : {SlotLine::DishA, SlotLine::DishB})
+      for (int i = 0; i < k::SlotCount(gm, line); ++i) {
+        ServingSlot* sl = k::SlotServing(gm, line, i);
+        pl += " " + std::to_string(k::Read(gm, line, i).value_or(-9)) + "/" + std::to_string(sl ? sl->idFood : -9);
+      }
+    std::printf("%7.2f %-28s T%d%s |%s\n", clock_, tapped.c_str(), S::TIME_CUS, o.c_str(), pl.c_str());
+  }
   if (!tapped.empty()) {
     std::uniform_real_distribution<float> d(1 - skill_.jitter, 1 + skill_.jitter);
     nextLook_ = clock_ + skill_.reaction * d(rng_);
