@@ -635,28 +635,41 @@ std::string PlayerBot::Decide(const std::vector<Order>& orders) {
     return -1;
   };
 
-  // First edge of the shortest way from a plate to `dish` on its line.
+  // First edge of the shortest way from a plate to `dish` on its line; of equally short ways
+  // the one passing through the fewest dishes someone else asked for, since a plate showing
+  // such a dish on the way would be handed over to them.
   auto firstStep = [&](SlotLine line, int state, int dishNow, int want) -> const Edge* {
     struct Node {
-      int state, dish;
+      int clashes;
       const Edge* first;
     };
-    std::deque<Node> open{{state, dishNow, nullptr}};
-    std::set<std::pair<int, int>> seen{{state, dishNow}};
+    using Key = std::pair<int, int>;  // state, dish
+    std::map<Key, Node> layer{{{state, dishNow}, {0, nullptr}}};
+    std::set<Key> seen{{state, dishNow}};
     const bool startable = know_->startLine && line == know_->startLineOf;
     static const Edge kStartLine{Edge::Named, 0, 1, 0, 0, nullptr, nullptr, nullptr, nullptr};
-    while (!open.empty()) {
-      Node n = open.front();
-      open.pop_front();
-      if (n.dish == want && n.first) return n.first;
-      if (startable && n.state == 0 && seen.insert({1, n.dish}).second)
-        open.push_back({1, n.dish, n.first ? n.first : &kStartLine});
-      for (const Edge& e : edges[line]) {
-        if (e.from != n.state || (e.fromDish && e.fromDish != n.dish)) continue;
-        const int dish = e.dish ? e.dish : n.dish;
-        if (!seen.insert({e.to, dish}).second) continue;
-        open.push_back({e.to, dish, n.first ? n.first : &e});
+    while (!layer.empty()) {
+      const Edge* best = nullptr;
+      int fewest = 1 << 20;
+      for (auto& [key, n] : layer)
+        if (key.second == want && n.first && n.clashes < fewest) best = n.first, fewest = n.clashes;
+      if (best) return best;
+      std::map<Key, Node> next;
+      auto reach = [&](Key to, const Node& from, const Edge* e) {
+        if (seen.count(to)) return;
+        const int clashes = from.clashes + (to.second > 0 && to.second != want && asked[to.second] > 0);
+        auto [it, fresh] = next.insert({to, {clashes, from.first ? from.first : e}});
+        if (!fresh && clashes < it->second.clashes) it->second = {clashes, from.first ? from.first : e};
+      };
+      for (auto& [key, n] : layer) {
+        if (startable && key.first == 0) reach({1, key.second}, n, &kStartLine);
+        for (const Edge& e : edges[line]) {
+          if (e.from != key.first || (e.fromDish && e.fromDish != key.second)) continue;
+          reach({e.to, e.dish ? e.dish : key.second}, n, &e);
+        }
       }
+      for (auto& [key, n] : next) seen.insert(key);
+      layer = std::move(next);
     }
     return nullptr;
   };
