@@ -1,8 +1,6 @@
 #include "support/PlayerBot.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -825,24 +823,7 @@ std::string PlayerBot::Act() {
   clock_ = float(Time::time);
   if (clock_ < nextLook_) return "";
   Track();
-  const std::vector<Order> orders = ReadOrders();
-  std::string tapped = Decide(orders);
-  if (std::getenv("ZESTREL_BOT_TRACE") && !tapped.empty()) {
-    std::string o;
-    for (const Order& od : orders) {
-      o += " [" + std::to_string(reinterpret_cast<uintptr_t>(od.who) % 10000) + " w" + std::to_string(int(od.waited)) + ":";
-      for (int i : od.items) o += " " + std::to_string(i);
-      o += "]";
-    }
-    std::string pl;
-    GameManage& gm = *GameManage::instance.get();
-    for (SlotLine line : {SlotLine::DishA, SlotLine::DishB})
-      for (int i = 0; i < k::SlotCount(gm, line); ++i) {
-        ServingSlot* sl = k::SlotServing(gm, line, i);
-        pl += " " + std::to_string(k::Read(gm, line, i).value_or(-9)) + "/" + std::to_string(sl ? sl->idFood : -9);
-      }
-    std::printf("%7.2f %-28s T%d%s |%s\n", clock_, tapped.c_str(), S::TIME_CUS, o.c_str(), pl.c_str());
-  }
+  std::string tapped = Decide(ReadOrders());
   if (!tapped.empty()) {
     std::uniform_real_distribution<float> d(1 - skill_.jitter, 1 + skill_.jitter);
     nextLook_ = clock_ + skill_.reaction * d(rng_);

@@ -34,9 +34,7 @@ std::vector<std::pair<int, bool>> Sample() {
 // Faults the level plan still has, as the bot found them; a new fault fails, and so does
 // a listed one that no longer shows (take it off the list once its level is mended).
 const std::set<std::string>& OpenFaults() {
-  static const std::set<std::string> open = {
-      "level 32: three stars after 2 of 9 customers",
-  };
+  static const std::set<std::string> open = {};
   return open;
 }
 
