@@ -14,6 +14,7 @@ namespace bench {
 class FrameStats {
  public:
   explicit FrameStats(size_t capacity = 1 << 18) { micros_.reserve(capacity); }
+  bool watched = true;  // whether its frames take part in the allocation-site record
   void Add(double micros, long allocs) {
     if (micros_.size() < micros_.capacity()) micros_.push_back(micros);
     allocs_ += allocs;
@@ -39,12 +40,17 @@ class FrameStats {
   long frames_ = 0;
 };
 
+// Turns a program's allocation-site record on for the measured frame, where it has one.
+inline void (*watchFrame)(bool on) = nullptr;
+
 // Times one call and counts its allocations into the stats.
 template <class F>
 void Measure(FrameStats& stats, F&& frame, long (*allocations)()) {
   const long a0 = allocations();
   const auto t0 = std::chrono::steady_clock::now();
+  if (watchFrame && stats.watched) watchFrame(true);
   frame();
+  if (watchFrame && stats.watched) watchFrame(false);
   const auto t1 = std::chrono::steady_clock::now();
   stats.Add(std::chrono::duration<double, std::micro>(t1 - t0).count(), allocations() - a0);
 }

@@ -26,6 +26,7 @@
 #include "game/flow/FlowScenes.h"
 #include "game/flow/Mapcontenner.h"
 #include "game/flow/TimeOffer.h"
+#include "game/flow/TutorialMap.h"
 #include "support/Harness.h"
 
 extern char** environ;
@@ -154,7 +155,8 @@ void BM_MapFrameWithSelectorAndOffer(benchmark::State& state) {
   const int mode = int(state.range(0));
   Harness h;
   PlayerPrefs::SetInt("Levels", 120);
-  PlayerPrefs::SetInt("TutorialSubHeart", 1);
+  // Range 3 keeps the lost-heart lesson for the map to show.
+  if (mode != 3) PlayerPrefs::SetInt("TutorialSubHeart", 1);
   PlayerPrefs::SetInt("SpineWhell_Open", 1);
   PlayerPrefs::SetString("HasOffer1", "true");
   EndlessControl::saveTimeReloadEndless();
@@ -163,8 +165,14 @@ void BM_MapFrameWithSelectorAndOffer(benchmark::State& state) {
   if (!EndlessControl::instance || EndlessControl::SecondsLeft() <= 0) return state.SkipWithError("no endless cooldown");
   Mapcontenner* selector = GameObject::Find("Canvas/Selector")->GetComponent<Mapcontenner>();
   if (!selector || !TimeOffer::intance) return state.SkipWithError("the map has no selector or offer button");
-  // Open for ranges 0 and 1; range 2 wheels the map itself, which the open row would cover.
-  if (mode != 2) selector->click_btnShowIcon();
+  // Open for ranges 0 and 1; range 2 wheels the map itself, which the open row would cover;
+  // range 3 runs the lost-heart lesson over the map (its circle, hand and countdown).
+  if (mode < 2) selector->click_btnShowIcon();
+  if (mode == 3) {
+    TutorialMap::SetStep(8);
+    h.RunSeconds(0.1f);
+    if (!TutorialMap::isTutorialMap) return state.SkipWithError("the map shows no lesson");
+  }
   h.RunSeconds(0.5f);
   bench::FrameStats stats;
   long frame = 0;
@@ -181,7 +189,7 @@ void BM_MapFrameWithSelectorAndOffer(benchmark::State& state) {
   }
   stats.Report(state);
 }
-BENCHMARK(BM_MapFrameWithSelectorAndOffer)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_MapFrameWithSelectorAndOffer)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 }  // namespace ze

@@ -33,6 +33,8 @@ using S = GameSetting;
 
 namespace {
 
+const bool watching = (bench::watchFrame = bench::WatchFrame, true);
+
 void Level(int goal, int customers, int patience, int seconds) {
   S::Num_Levels = 5, S::isFinish = goal, S::CUS_NUM = customers, S::TIME_LEVEL = seconds, S::TIME_CUS = patience;
   S::STAR1 = 20, S::STAR2 = 40, S::STAR3 = 60;
@@ -164,10 +166,12 @@ void BM_BusyLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyLevelFrame)->Arg(1)->Arg(2)->Arg(3)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
-// Every frame of the played level, from its first to the result, in the figures.
+// Every frame of the played level, from its first to the result, in the figures. The
+// first frame starts the scene's components (the level's set-up) and is reported apart.
 void BM_FullLevel(benchmark::State& state) {
   double simulated = 0, wall = 0;
-  bench::FrameStats stats;
+  bench::FrameStats stats, first;
+  first.watched = false;
   for (auto _ : state) {
     Level(1, 12, 40, 300);
     auto h = Boot();
@@ -176,7 +180,7 @@ void BM_FullLevel(benchmark::State& state) {
     int frames = 0;
     GameManage* gm = GameManage::instance.get();
     while (frames < 60 * 600 && !gm->_StateGame) {
-      bench::Measure(stats, [&] { h->Step(); }, bench::Allocations);
+      bench::Measure(frames ? stats : first, [&] { h->Step(); }, bench::Allocations);
       ++frames;
       if (frames % 90 == 0) counter.ServeAll(*h);
     }
@@ -187,6 +191,7 @@ void BM_FullLevel(benchmark::State& state) {
   }
   state.counters["times_real_time"] = wall > 0 ? simulated / wall : 0;
   stats.Report(state);
+  first.ReportAs(state, "first_");
 }
 BENCHMARK(BM_FullLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 

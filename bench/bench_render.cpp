@@ -36,8 +36,8 @@ void BuildScreen() {
   canvas->AddComponent<Canvas>();
   for (int i = 0; i < 80; ++i) {
     GameObject* l = GameObject::Create("Label", canvas->transform(), true);
-    l->rectTransform()->anchoredPosition = {float(i % 8) * 220 - 800, float(i / 8) * 90 - 420};
-    l->rectTransform()->sizeDelta = {200, 70};
+    l->rectTransform()->set_anchoredPosition({float(i % 8) * 220 - 800, float(i / 8) * 90 - 420});
+    l->rectTransform()->set_sizeDelta({200, 70});
     l->AddComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 0.6f};
     GameObject* t = GameObject::Create("Text", l->transform(), true);
     t->rectTransform()->StretchOverParent();

@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <mutex>
@@ -20,6 +21,8 @@ namespace {
 std::mutex g_mutex;
 LinkOpener::Launcher g_launcher;
 std::string g_program = "xdg-open";
+std::atomic<LinkOpener::Outcome> g_outcome{LinkOpener::Outcome::None};
+std::atomic<unsigned> g_started{0};
 
 // The scheme alone is safe to log; anything that does not look like one is not shown.
 std::string SchemeOf(std::string_view link) {
@@ -31,8 +34,10 @@ std::string SchemeOf(std::string_view link) {
   return std::string(link.substr(0, colon));
 }
 
-// Starts the opener detached from our terminal's signals; a thread reaps it.
-bool Spawn(const std::vector<std::string>& args) {
+// Starts the opener detached from our terminal's signals and quiet: what it has to say
+// about a missing browser or mail program is one log line, not pages in the terminal. A
+// thread reaps it and keeps its verdict for the game to tell the player.
+bool Spawn(const std::vector<std::string>& args, const std::string& scheme) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -40,6 +45,8 @@ bool Spawn(const std::vector<std::string>& args) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   sigset_t none, defaults;
@@ -60,10 +67,21 @@ bool Spawn(const std::vector<std::string>& args) {
     Log::Warning("link: cannot start " + args[0] + ": " + std::strerror(rc));
     return false;
   }
+  const unsigned ticket = ++g_started;
   try {
-    std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+    std::thread([pid, ticket, scheme] {
+      int status = 0;
+      const bool reaped = ::waitpid(pid, &status, 0) == pid;
+      const bool opened = reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      if (!opened)
+        Log::Warning("link: the opener could not open a \"" + scheme + "\" link" +
+                     (reaped && WIFEXITED(status) ? " (exit " + std::to_string(WEXITSTATUS(status)) + ")" : ""));
+      // Only the latest link's verdict counts.
+      if (ticket == g_started) g_outcome = opened ? LinkOpener::Outcome::Opened : LinkOpener::Outcome::Failed;
+    }).detach();
   } catch (const std::system_error&) {
-    // Without a reaper the child stays a zombie until we exit; harmless.
+    // Without a reaper the child stays a zombie until we exit and its verdict is unknown.
+    g_outcome = LinkOpener::Outcome::Opened;
   }
   return true;
 }
@@ -100,8 +118,18 @@ bool LinkOpener::Open(std::string_view link) {
     launcher = g_launcher;
     argv = {g_program, std::string(link)};
   }
-  return launcher ? launcher(argv) : Spawn(argv);
+  g_outcome = Outcome::Running;
+  if (launcher) {
+    const bool ok = launcher(argv);
+    g_outcome = ok ? Outcome::Opened : Outcome::Failed;
+    return ok;
+  }
+  const bool ok = Spawn(argv, SchemeOf(link));
+  if (!ok) g_outcome = Outcome::Failed;
+  return ok;
 }
+
+LinkOpener::Outcome LinkOpener::LastOutcome() { return g_outcome; }
 
 void LinkOpener::SetLauncher(Launcher launcher) {
   std::lock_guard lock(g_mutex);

@@ -5,8 +5,9 @@
 // accepted; anything else (file:, javascript:, a bare path, a leading "-" that
 // the opener would read as an option) is refused. The link travels as one
 // argument of a spawned process, never through a shell, so its characters have
-// no meaning beyond the link itself. Opening is fire-and-forget: success means
-// the opener was started, not that a browser or mail program exists.
+// no meaning beyond the link itself. Open() returns once the opener is started;
+// whether it found a browser or mail program is its exit status, kept as the last
+// link's outcome. The opener's own output is discarded; a failure is one log line.
 // Safe to call from any thread.
 #include <functional>
 #include <string>
@@ -21,8 +22,12 @@ class LinkOpener {
   // started; its result is Open()'s result.
   using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 
+  // What became of the last link: None before any, Running while its opener runs.
+  enum class Outcome { None, Running, Opened, Failed };
+
   // False when the link is refused or the opener cannot be started.
   static bool Open(std::string_view link);
+  static Outcome LastOutcome();
   static bool IsAllowed(std::string_view link);
 
   // Tests install a launcher so no real opener runs; an empty one restores spawning.

@@ -17,7 +17,10 @@ float SkeletonAnimation::AnimationDuration(const std::string& name) const {
 
 TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
   if (track != 0) return nullptr;
-  current_ = {name, loop, 0, AnimationDuration(name)};
+  current_.animation.assign(name);  // in place: the text keeps its room
+  current_.loop = loop;
+  current_.trackTime = 0;
+  current_.duration = AnimationDuration(name);
   queued_.clear();
   completedFired_ = false;
   Show();
@@ -74,12 +77,18 @@ SkeletonAnimation::Pose SkeletonAnimation::CurrentPose() const {
 
 void SkeletonAnimation::Show() {
   if (skeletonPath.empty()) return;
-  Sprite sp{skeletonPath + "/" + (skin.empty() || skin == "default" ? "" : skin + "/") + current_.animation};
+  // The path is put together in the picture's own text, so a change of animation costs
+  // no allocation once the longest name has been shown.
+  auto compose = [this](std::string& out) {
+    out.assign(skeletonPath).append("/");
+    if (!skin.empty() && skin != "default") out.append(skin).append("/");
+    out.append(current_.animation);
+  };
   if (auto* sr = GetComponent<SpriteRenderer>()) {
-    sr->sprite = sp;
+    compose(sr->sprite.path);
     sr->sortingOrder = sortingOrder;
   } else if (auto* img = GetComponent<Image>()) {
-    img->sprite = sp;
+    compose(img->sprite.path);
   }
 }
 

@@ -55,8 +55,8 @@ TweenHandle Tweens::LocalMoveY(Transform* t, float to, float d) { return MoveAxi
 TweenHandle Tweens::AnchorPos(RectTransform* t, Vector2 to, float d) {
   if (!Alive(t)) return {};
   Ref<RectTransform> r(t);
-  return Tween::To(Id(t), TweenKey("anchoredPosition"), [r] { return r ? r->anchoredPosition : Vector2{}; },
-                   [r](Vector2 v) { if (r) r->anchoredPosition = v; }, to, d);
+  return Tween::To(Id(t), TweenKey("anchoredPosition"), [r] { return r ? r->anchoredPosition() : Vector2{}; },
+                   [r](Vector2 v) { if (r) r->set_anchoredPosition(v); }, to, d);
 }
 
 TweenHandle Tweens::Scale(Transform* t, Vector3 to, float d) {

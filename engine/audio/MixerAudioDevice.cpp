@@ -128,7 +128,6 @@ void MixerAudioDevice::OnStart(int id, const Voice& v) {
     return;
   }
   channels_[size_t(ch)] = {id, v.loop};
-  channelByVoice_[id] = ch;
 }
 
 void MixerAudioDevice::OnGain(int id, const Voice&, float gain) {
@@ -154,10 +153,8 @@ void MixerAudioDevice::OnWrapped(int id, const Voice& v) {
 }
 
 void MixerAudioDevice::OnEnd(int id, const Voice& v, bool) {
-  auto it = channelByVoice_.find(id);
-  if (it == channelByVoice_.end()) return;
-  const int ch = it->second;
-  channelByVoice_.erase(it);
+  const int ch = ChannelOf(id);
+  if (ch < 0) return;
   // Halt before releasing, so a large clip is never freed while the mixer reads it.
   Mix_HaltChannel(ch);
   channels_[size_t(ch)] = {};
@@ -165,8 +162,11 @@ void MixerAudioDevice::OnEnd(int id, const Voice& v, bool) {
 }
 
 int MixerAudioDevice::ChannelOf(int voice) const {
-  auto it = channelByVoice_.find(voice);
-  return it == channelByVoice_.end() ? -1 : it->second;
+  // A short table, searched: starting a voice then costs no allocation.
+  if (voice == 0) return -1;
+  for (size_t ch = 0; ch < channels_.size(); ++ch)
+    if (channels_[ch].voice == voice) return int(ch);
+  return -1;
 }
 
 bool MixerAudioDevice::ChannelPlaying(int voice) const {

@@ -71,8 +71,7 @@ class MixerAudioDevice : public AudioDevice {
   bool open_ = false;
   bool subsystemUp_ = false;  // the audio subsystem started but the mixer did not open
   std::vector<ClipData> clipData_;  // index = ClipId - 1
-  std::vector<Channel> channels_;
-  std::map<int, int> channelByVoice_;
+  std::vector<Channel> channels_;  // the voice on each mixer channel
 };
 
 }  // namespace ze

@@ -87,11 +87,15 @@ void GameObject::UpdateActiveState(bool parentActive) {
       }
     }
   }
-  std::vector<Ref<GameObject>> kids;
-  kids.reserve(transform_->children().size());
+  // The children as handles (hooks may destroy or move them), on one stack kept for every
+  // call, so a change of state costs no allocation once it has grown.
+  static std::vector<Ref<GameObject>> kids;
+  const size_t base = kids.size();
   for (Transform* t : transform_->children()) kids.emplace_back(t->gameObject());
-  for (auto& k : kids)
-    if (k && k->parentObject() == this) k->UpdateActiveState(activeInHierarchy_);
+  const size_t end = kids.size();
+  for (size_t i = base; i < end; ++i)
+    if (GameObject* k = kids[i].get(); k && k->parentObject() == this) k->UpdateActiveState(activeInHierarchy_);
+  kids.resize(base);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

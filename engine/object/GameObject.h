@@ -117,6 +117,11 @@ class GameObject : public Object {
   // Copies: an object from a template or another object, named name + "(Clone)".
   static GameObject* Instantiate(const Template* tpl, Transform* parent = nullptr);
   static GameObject* Instantiate(const Template* tpl, Vector3 position, Transform* parent);
+  // Builds copies of a template ahead, so that up to `count` later Instantiates of it in
+  // this scene take a ready tree instead of building one in their frame (no parsing, no
+  // allocation). A taken copy wakes exactly as a fresh one would; spares left when the
+  // active scene changes are dropped.
+  static void Prepare(const Template* tpl, int count);
   static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
   static GameObject* Instantiate(const GameObject* original, Vector3 position, Transform* parent);
 

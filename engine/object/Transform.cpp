@@ -12,18 +12,13 @@ const Object* HandleOwner(const Transform* t) { return t->gameObject(); }
 Matrix2D Transform::WorldMatrix() const {
   if (worldKept_) return world_;
   Matrix2D m = LocalMatrix();
-  if (plainChain_) {
-    if (parent_) m = parent_->WorldMatrix() * m;
-    world_ = m;
-    worldKept_ = true;
-    return m;
-  }
-  for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+  if (parent_) m = parent_->WorldMatrix() * m;
+  world_ = m;
+  worldKept_ = true;
   return m;
 }
 
 void Transform::ParentChanged() {
-  plainChain_ = !IsRect() && (!parent_ || parent_->plainChain_);
   worldKept_ = false;
   for (Transform* c : children_) c->ParentChanged();
 }
@@ -144,25 +139,27 @@ Vector2 RectTransform::ParentSize() const {
 
 Vector2 RectTransform::Size() const {
   Vector2 ps = ParentSize();
-  return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+  return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
 Rect RectTransform::rect() const {
   Vector2 s = Size();
-  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 void RectTransform::SetSize(Vector2 size) {
   Vector2 ps = ParentSize();
-  sizeDelta = {size.x - ps.x * (anchorMax.x - anchorMin.x), size.y - ps.y * (anchorMax.y - anchorMin.y)};
+  sizeDelta_ = {size.x - ps.x * (anchorMax_.x - anchorMin_.x), size.y - ps.y * (anchorMax_.y - anchorMin_.y)};
+  Moved();
 }
 
 void RectTransform::StretchOverParent() {
-  anchorMin = {0, 0};
-  anchorMax = {1, 1};
-  anchoredPosition = {0, 0};
-  sizeDelta = {0, 0};
-  pivot = {0.5f, 0.5f};
+  anchorMin_ = {0, 0};
+  anchorMax_ = {1, 1};
+  anchoredPosition_ = {0, 0};
+  sizeDelta_ = {0, 0};
+  pivot_ = {0.5f, 0.5f};
+  Moved();
 }
 
 // The anchor reference point in the parent's local space (parent pivot at origin),
@@ -170,22 +167,23 @@ void RectTransform::StretchOverParent() {
 Vector2 RectTransform::AnchorReference() const {
   Vector2 ps = ParentSize();
   Vector2 ppivot{0.5f, 0.5f};
-  if (parent_ && parent_->IsRect()) ppivot = static_cast<const RectTransform*>(parent_)->pivot;
-  Vector2 amin{ps.x * anchorMin.x, ps.y * anchorMin.y};
-  Vector2 amax{ps.x * anchorMax.x, ps.y * anchorMax.y};
-  Vector2 ref{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
+  if (parent_ && parent_->IsRect()) ppivot = static_cast<const RectTransform*>(parent_)->pivot_;
+  Vector2 amin{ps.x * anchorMin_.x, ps.y * anchorMin_.y};
+  Vector2 amax{ps.x * anchorMax_.x, ps.y * anchorMax_.y};
+  Vector2 ref{amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y};
   return {ref.x - ps.x * ppivot.x, ref.y - ps.y * ppivot.y};
 }
 
 Vector3 RectTransform::localPosition() const {
   Vector2 r = AnchorReference();
-  return {r.x + anchoredPosition.x, r.y + anchoredPosition.y, z};
+  return {r.x + anchoredPosition_.x, r.y + anchoredPosition_.y, z_};
 }
 
 void RectTransform::set_localPosition(Vector3 p) {
   Vector2 r = AnchorReference();
-  anchoredPosition = {p.x - r.x, p.y - r.y};
-  z = p.z;
+  anchoredPosition_ = {p.x - r.x, p.y - r.y};
+  z_ = p.z;
+  Moved();
 }
 
 }  // namespace ze

@@ -82,32 +82,43 @@ class Transform {
   Vector3 euler_{};
   Vector3 scale_{1, 1, 1};
 
-  // The world matrix is kept for chains of plain transforms (a rectangle's place follows
-  // fields set directly, so chains through one are computed each time). A kept matrix
-  // implies a kept parent's, so forgetting stops at the first one not kept.
+  // The world matrix is kept once computed and forgotten when this transform or one up the
+  // chain changes (a rectangle's place follows its parent's size, so its layout values are
+  // set through setters too). A kept matrix implies a kept parent's, so forgetting stops at
+  // the first one not kept.
   void Moved() {
     if (!worldKept_) return;
     worldKept_ = false;
     for (Transform* c : children_) c->Moved();
   }
-  // After a change of parent: whether this subtree may keep matrices, and forget them.
+  // After a change of parent, or of what every root rectangle stands on: forgets them all.
   void ParentChanged();
-  bool plainChain_ = true;
   mutable bool worldKept_ = false;
   mutable Matrix2D world_{};
 };
 
 class RectTransform : public Transform {
  public:
-  explicit RectTransform(GameObject* owner) : Transform(owner) { plainChain_ = false; }
+  explicit RectTransform(GameObject* owner) : Transform(owner) {}
   bool IsRect() const override { return true; }
 
-  Vector2 anchorMin{0.5f, 0.5f};
-  Vector2 anchorMax{0.5f, 0.5f};
-  Vector2 pivot{0.5f, 0.5f};
-  Vector2 anchoredPosition{0, 0};
-  Vector2 sizeDelta{100, 100};
-  float z = 0;  // local z, kept apart from the anchored position
+  // Layout: anchors and pivot as fractions, the anchored position and the size offset in
+  // parent units, and a local z kept apart from the anchored position.
+  Vector2 anchorMin() const { return anchorMin_; }
+  Vector2 anchorMax() const { return anchorMax_; }
+  Vector2 pivot() const { return pivot_; }
+  Vector2 anchoredPosition() const { return anchoredPosition_; }
+  Vector2 sizeDelta() const { return sizeDelta_; }
+  float z() const { return z_; }
+  void set_anchorMin(Vector2 v) { Set(anchorMin_, v); }
+  void set_anchorMax(Vector2 v) { Set(anchorMax_, v); }
+  void set_pivot(Vector2 v) { Set(pivot_, v); }
+  void set_anchoredPosition(Vector2 v) { Set(anchoredPosition_, v); }
+  void set_sizeDelta(Vector2 v) { Set(sizeDelta_, v); }
+  void set_z(float v) {
+    z_ = v;
+    Moved();
+  }
 
   // The rectangle in local space (pivot at 0,0): x,y are its lower-left corner.
   Rect rect() const;
@@ -120,8 +131,18 @@ class RectTransform : public Transform {
   void set_localPosition(Vector3 p) override;
 
  private:
+  void Set(Vector2& field, Vector2 v) {
+    field = v;
+    Moved();
+  }
   Vector2 ParentSize() const;
   Vector2 AnchorReference() const;  // the anchor point in parent-local space
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 anchoredPosition_{0, 0};
+  Vector2 sizeDelta_{100, 100};
+  float z_ = 0;
 };
 
 }  // namespace ze

@@ -229,21 +229,26 @@ class TreeBuilder {
       }
       if (it->get<bool>()) rt->StretchOverParent();
     }
-    struct V2 { const char* key; Vector2* out; } fields[] = {
-        {"anchorMin", &rt->anchorMin}, {"anchorMax", &rt->anchorMax}, {"pivot", &rt->pivot},
-        {"pos", &rt->anchoredPosition}, {"size", &rt->sizeDelta}};
+    struct V2 { const char* key; Vector2 value; void (RectTransform::*set)(Vector2); } fields[] = {
+        {"anchorMin", rt->anchorMin(), &RectTransform::set_anchorMin},
+        {"anchorMax", rt->anchorMax(), &RectTransform::set_anchorMax},
+        {"pivot", rt->pivot(), &RectTransform::set_pivot},
+        {"pos", rt->anchoredPosition(), &RectTransform::set_anchoredPosition},
+        {"size", rt->sizeDelta(), &RectTransform::set_sizeDelta}};
     for (auto& f : fields)
-      if (auto it = r.find(f.key); it != r.end())
-        if (!FieldCodec<Vector2>::Read(*it, *f.out, ctx_, err)) {
+      if (auto it = r.find(f.key); it != r.end()) {
+        if (!FieldCodec<Vector2>::Read(*it, f.value, ctx_, err)) {
           err = std::string(f.key) + ": " + err;
           return false;
         }
+        (rt->*f.set)(f.value);
+      }
     if (auto it = r.find("z"); it != r.end()) {
       if (!it->is_number()) {
         err = "z: expects a number";
         return false;
       }
-      rt->z = it->get<float>();
+      rt->set_z(it->get<float>());
     }
     return ReadRotScale(r, rt, err);
   }
@@ -337,6 +342,21 @@ GameObject* ContentLoader::Build(const Template& tpl, Transform* parent, std::st
   return g;
 }
 
+GameObject* ContentLoader::BuildSpare(const Template& tpl, Scene& holding) {
+  TreeBuilder b(tpl, holding, false);
+  GameObject* g = b.Node(tpl.root(), nullptr, "");
+  if (g) b.ctx().roots = {g};
+  if (!g || !b.Fields()) {
+    b.Abort();
+    Log::Error(b.error());
+    return nullptr;
+  }
+  b.Finish();
+  g->sourceTemplate = &tpl;
+  g->set_name(g->name() + "(Clone)");
+  return g;
+}
+
 GameObject* ContentLoader::BuildNode(const Template& file, const void* node, Transform* parent, std::string* error) {
   return TreeBuilder::BuildFrom(file, *static_cast<const json*>(node), parent, error);
 }
@@ -422,6 +442,7 @@ static void AfterCopy(GameObject* g, const std::string& name, const Vector3* pos
 
 GameObject* GameObject::Instantiate(const Template* tpl, Transform* parent) {
   if (!tpl) return nullptr;
+  if (GameObject* spare = World::Get().TakeSpare(tpl, parent)) return spare;
   GameObject* g = ContentLoader::Build(*tpl, parent);
   if (g) AfterCopy(g, g->name(), nullptr);
   return g;
@@ -429,9 +450,17 @@ GameObject* GameObject::Instantiate(const Template* tpl, Transform* parent) {
 
 GameObject* GameObject::Instantiate(const Template* tpl, Vector3 position, Transform* parent) {
   if (!tpl) return nullptr;
+  if (GameObject* spare = World::Get().TakeSpare(tpl, parent)) {
+    spare->transform()->set_position(position);
+    return spare;
+  }
   GameObject* g = ContentLoader::Build(*tpl, parent);
   if (g) AfterCopy(g, g->name(), &position);
   return g;
+}
+
+void GameObject::Prepare(const Template* tpl, int count) {
+  if (tpl) World::Get().PrepareSpares(tpl, count);
 }
 
 static GameObject* CopyOf(const GameObject* original, Transform* parent) {

@@ -30,6 +30,9 @@ class ContentLoader {
                                std::string* error = nullptr);
   // Builds a scene file's roots into `scene` (objects stay inactive until the scene is).
   static bool BuildScene(const Template& sceneFile, Scene& scene, std::string* error = nullptr);
+  // Builds a copy of the template into `holding` (an inactive scene), ready for a later
+  // Instantiate: nothing of it runs until it is taken. nullptr on error.
+  static GameObject* BuildSpare(const Template& tpl, Scene& holding);
   // Builds and discards, to validate content; false with the first error.
   static bool Check(const Template& file, bool isScene, std::string& error);
 };

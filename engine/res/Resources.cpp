@@ -1,5 +1,7 @@
 #include "engine/res/Resources.h"
 
+#include <cctype>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -113,8 +115,12 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 const Template* Resources::LoadTemplate(std::string_view path) {
   Index& idx = Idx();
-  std::string key = ToLower(path);
-  if (auto it = idx.templates.find(key); it != idx.templates.end()) return it->second.get();
+  // The key is lowered into a kept buffer: a lookup of a loaded template allocates nothing.
+  static std::string lowered;
+  lowered.assign(path);
+  for (char& c : lowered) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (auto it = idx.templates.find(lowered); it != idx.templates.end()) return it->second.get();
+  std::string key = lowered;
   if (idx.missingTemplates.count(key)) return nullptr;
   std::string file = Find("", path, {".json"});
   std::unique_ptr<Template> tpl;

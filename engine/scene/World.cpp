@@ -5,6 +5,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/res/ContentLoader.h"
 #include "engine/sys/MainThreadDispatcher.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
@@ -269,8 +270,11 @@ void World::RunDestroyHooks(GameObject* g) {
 
 void World::FlushDestroys() {
   while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
-    std::vector<GameObject*> objs;
-    std::vector<Component*> comps;
+    // The lists trade places with kept empty ones, so a frame's destroys allocate nothing.
+    std::vector<GameObject*> objs = std::move(keptObjects_);
+    std::vector<Component*> comps = std::move(keptComponents_);
+    objs.clear();
+    comps.clear();
     objs.swap(destroyedObjects_);
     comps.swap(destroyedComponents_);
     for (Component* c : comps) {
@@ -293,6 +297,10 @@ void World::FlushDestroys() {
       list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
     }
     for (GameObject* g : objs) DestroyNow(g);
+    objs.clear();
+    comps.clear();
+    keptObjects_ = std::move(objs);
+    keptComponents_ = std::move(comps);
   }
 }
 
@@ -321,7 +329,80 @@ void World::DestroyScene(Scene& s) {
 
 // --- scenes
 
+void World::SetCanvasSize(Vector2 s) {
+  if (s.x == canvasSize_.x && s.y == canvasSize_.y) return;
+  canvasSize_ = s;
+  for (auto& scene : scenes_)
+    for (Transform* r : scene->roots) r->ParentChanged();
+  for (Transform* r : persistent_.roots) r->ParentChanged();
+}
+
+// --- spares
+
+void World::PrepareSpares(const Template* tpl, int count) {
+  if (spareScene_ && sparesFor_ != active_) DropSpares();
+  if (!spareScene_) {
+    spareScene_ = CreateLoadingScene("spares", -1);
+    sparesFor_ = active_;
+  }
+  auto it = std::find_if(spares_.begin(), spares_.end(), [tpl](auto& e) { return e.first == tpl; });
+  if (it == spares_.end()) it = spares_.insert(spares_.end(), {tpl, {}});
+  std::vector<GameObject*>& list = it->second;
+  if (count > int(list.size())) list.reserve(size_t(count));
+  while (int(list.size()) < count) {
+    GameObject* g = ContentLoader::BuildSpare(*tpl, *spareScene_);
+    if (!g) break;
+    list.push_back(g);
+  }
+}
+
+int World::SpareCount(const Template* tpl) const {
+  if (!spareScene_ || sparesFor_ != active_) return 0;
+  for (auto& e : spares_)
+    if (e.first == tpl) return int(e.second.size());
+  return 0;
+}
+
+// A spare's components take serials as they are taken, so the frame walk meets them where
+// it would meet a tree built at this moment.
+void World::Renumber(GameObject* g, uint64_t& serial) {
+  for (auto& c : g->components_) c->serial_ = serial++;
+  for (Transform* ch : g->transform()->children()) Renumber(ch->gameObject(), serial);
+}
+
+GameObject* World::TakeSpare(const Template* tpl, Transform* parent) {
+  if (!spareScene_ || sparesFor_ != active_) return nullptr;
+  auto it = std::find_if(spares_.begin(), spares_.end(), [tpl](auto& e) { return e.first == tpl; });
+  if (it == spares_.end()) return nullptr;
+  std::vector<GameObject*>& list = it->second;
+  while (!list.empty() && !list.back()->IsAlive()) list.pop_back();
+  if (list.empty()) return nullptr;
+  GameObject* g = list.back();
+  list.pop_back();
+  Renumber(g, nextSerial_);
+  if (parent) {
+    Reparent(g, parent->gameObject());
+  } else {
+    auto& from = spareScene_->roots;
+    from.erase(std::remove(from.begin(), from.end(), g->transform()), from.end());
+    g->SetSceneRecursive(active_);
+    active_->roots.push_back(g->transform());
+    g->transform()->ParentChanged();
+    g->UpdateActiveState(active_->active);
+  }
+  return g;
+}
+
+void World::DropSpares() {
+  Scene* s = spareScene_;
+  spareScene_ = nullptr;
+  sparesFor_ = nullptr;
+  spares_.clear();
+  if (s) DiscardLoadingScene(s);
+}
+
 Scene& World::ReplaceActiveScene(std::string name, int buildIndex) {
+  DropSpares();
   Scene* old = active_;
   auto s = std::make_unique<Scene>();
   s->name = std::move(name);
@@ -348,6 +429,7 @@ Scene* World::CreateLoadingScene(std::string name, int buildIndex) {
 }
 
 void World::ActivateLoadedScene(Scene* loaded) {
+  DropSpares();
   Scene* old = active_;
   active_ = loaded;
   if (old && old != loaded) {
@@ -369,6 +451,9 @@ void World::DiscardLoadingScene(Scene* loaded) {
 }
 
 void World::Reset() {
+  spareScene_ = nullptr;  // its objects go with every other scene's below
+  sparesFor_ = nullptr;
+  spares_.clear();
   for (auto& s : scenes_) {
     std::vector<Transform*> roots = s->roots;
     for (Transform* r : roots) MarkDestroyed(r->gameObject());

@@ -25,6 +25,7 @@ namespace ze {
 
 class Component;
 class GameObject;
+class Template;
 class Transform;
 
 class World {
@@ -69,13 +70,18 @@ class World {
   void DestroyLater(GameObject* obj, float delay);
   void DestroyLater(Component* c, float delay);
   void MoveToPersistent(GameObject* root);
+  // Copies of templates built ahead for the active scene (see GameObject::Prepare).
+  void PrepareSpares(const Template* tpl, int count);
+  GameObject* TakeSpare(const Template* tpl, Transform* parent);
+  int SpareCount(const Template* tpl) const;
 
   // Visits the live objects of the active scene then the persistent scene, depth-first
   // in hierarchy order. Return false from fn to stop.
   void ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive = false);
 
   Vector2 CanvasSize() const { return canvasSize_; }
-  void SetCanvasSize(Vector2 s) { canvasSize_ = s; }
+  // Root rectangles stand on the canvas: a new size forgets every kept world matrix.
+  void SetCanvasSize(Vector2 s);
 
   Scheduler& scheduler() { return scheduler_; }
 
@@ -114,10 +120,18 @@ class World {
   void WalkUpdating(void (Component::*hook)());
   static bool BySerial(const Component* a, const Component* b);
   std::vector<std::unique_ptr<Scene>> scenes_;
+  // Spare trees live as roots of an inactive scene, dropped with the scene they serve.
+  Scene* spareScene_ = nullptr;
+  const Scene* sparesFor_ = nullptr;
+  std::vector<std::pair<const Template*, std::vector<GameObject*>>> spares_;
+  void DropSpares();
+  static void Renumber(GameObject* g, uint64_t& serial);
   Scene* active_ = nullptr;
   Scene persistent_;
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
+  std::vector<GameObject*> keptObjects_;
+  std::vector<Component*> keptComponents_;
   // A handle, not a pointer: the target may be freed first (a scene change).
   struct Delayed { Ref<Object> target; bool isObject; double due; };
   std::vector<Delayed> delayed_;

@@ -6,6 +6,33 @@ namespace ze {
 
 using P = Routine::promise_type;
 
+namespace {
+constexpr std::size_t kGrain = 64, kClasses = 64;  // frames up to 4 KB are kept
+struct FreeFrame {
+  FreeFrame* next;
+};
+thread_local FreeFrame* freeFrames[kClasses] = {};
+std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+}  // namespace
+
+void* P::operator new(std::size_t size) {
+  const std::size_t c = ClassOf(size);
+  if (c >= kClasses) return ::operator new(size);
+  if (FreeFrame* f = freeFrames[c]) {
+    freeFrames[c] = f->next;
+    return f;
+  }
+  return ::operator new(c * kGrain);
+}
+
+void P::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t c = ClassOf(size);
+  if (c >= kClasses) return ::operator delete(frame);
+  auto* f = static_cast<FreeFrame*>(frame);
+  f->next = freeFrames[c];
+  freeFrames[c] = f;
+}
+
 Routine::Await P::await_transform(WaitForSeconds w) {
   kind = WaitKind::Seconds;
   until = Time::time + w.seconds;

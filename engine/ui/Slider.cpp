@@ -28,12 +28,12 @@ float Slider::normalizedValue() const {
 void Slider::Layout() {
   float t = normalizedValue();
   if (RectTransform* f = fillRect.get()) {
-    f->anchorMin = {0, f->anchorMin.y};
-    f->anchorMax = {t, f->anchorMax.y};
+    f->set_anchorMin({0, f->anchorMin().y});
+    f->set_anchorMax({t, f->anchorMax().y});
   }
   if (RectTransform* h = handleRect.get()) {
-    h->anchorMin = {t, h->anchorMin.y};
-    h->anchorMax = {t, h->anchorMax.y};
+    h->set_anchorMin({t, h->anchorMin().y});
+    h->set_anchorMax({t, h->anchorMax().y});
   }
 }
 
@@ -67,8 +67,8 @@ void Scrollbar::set_value(float v) {
   value_ = v;
   if (RectTransform* h = handleRect.get()) {
     float start = v * (1 - size);
-    h->anchorMin = {start, h->anchorMin.y};
-    h->anchorMax = {start + size, h->anchorMax.y};
+    h->set_anchorMin({start, h->anchorMin().y});
+    h->set_anchorMax({start + size, h->anchorMax().y});
   }
   onValueChanged.Invoke(value_);
 }

@@ -453,7 +453,7 @@ void LoadData::Start() {
   PlaceNewLevelStar();
   ShowNodes();
 
-  if (RectTransform* rt = rectTransform()) GameSetting::cameraWith = rt->anchoredPosition.x + rt->sizeDelta.x * (1 - rt->pivot.x);
+  if (RectTransform* rt = rectTransform()) GameSetting::cameraWith = rt->anchoredPosition().x + rt->sizeDelta().x * (1 - rt->pivot().x);
   Invoke("PlaceMapAtLevel", 0.2f, [this] { PlaceMapAtLevel(); });
 
   const std::string lastStars = PrefKeys::NumberStar + std::to_string(TOTAL_LEVEL);

@@ -12,7 +12,7 @@
 #include "game/economy/BoostDoubleCoin.h"
 #include "game/economy/BoostFastCook.h"
 #include "game/economy/NotFireBoost.h"
-#include "game/flow/FlowNeighbours.h"
+#include "game/flow/TutorialMap.h"
 #include "game/kitchen/KitchenSlots.h"
 #include "game/play/GameManage.h"
 #include "game/ui/SoundManager.h"
@@ -123,7 +123,7 @@ void BoostSlot::OnEnable() {
     isTutorialFlag() = true;
     Show(blueBG, false);
     // Only a map tutorial in the scene ever ends the step; without one nothing is held.
-    if (FlowNeighbours::setMapStep) FlowNeighbours::isTutorialMap = true;
+    if (TutorialMap::instance) TutorialMap::isTutorialMap = true;
     Highlight();
     PlayerPrefs::SetInt(s.grantKey, 1);
   }
@@ -207,7 +207,7 @@ void BoostSlot::Highlight() {
           GameObject* s = self.get();
           if (!s) return;
           if (GameObject* burst = kitchen::SpawnEffect("Prefab/starUpgrade", s)) burst->SetActive(true);
-          if (FlowNeighbours::isTutorialMap) FlowNeighbours::SetMapStep(step);
+          if (TutorialMap::isTutorialMap) TutorialMap::SetStep(step);
         });
       });
 }

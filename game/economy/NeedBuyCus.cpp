@@ -53,11 +53,7 @@ void NeedBuyCus::Start() {
       case GoalKind::Coins: break;  // the layout's coin icon stays
     }
   }
-  if (TutorialNoel::isTutorial) {
-    TutorialNoel::isTutorial = false;
-    if (TutorialNoel* t = TutorialNoel::intance.get()) GameObject::Destroy(t->gameObject());
-    if (GameObject* hand = GameObject::Find("Canvas/Customer/Character9(Clone)/handNoel")) GameObject::Destroy(hand);
-  }
+  TutorialNoel::EndWithoutKey();
   if (Text* t = txtPriceGem.get()) t->text = std::to_string(kPriceGems);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneLoading.h"
+#include "game/online/LinkWatch.h"
 #include "game/play/GameManage.h"
 #include "game/ui/SoundManager.h"
 #include "platform/LinkOpener.h"
@@ -26,6 +27,7 @@ bool RatingManager::OpenStorePage() {
     ShowNotAvailable();
     return false;
   }
+  LinkWatch::Watch();
   return true;
 }
 

@@ -29,7 +29,7 @@ void UIRewardIAP::onSetData(int coinAmount, int gemAmount) {
   if (Text* t = txtGem.get()) t->text = "+" + std::to_string(gems);
   // A coin line alone moves over to where the gem part would be.
   if (coinPart && !gemPart)
-    if (Text* t = txtCoin.get()) t->rectTransform()->anchoredPosition = {100, 0};
+    if (Text* t = txtCoin.get()) t->rectTransform()->set_anchoredPosition({100, 0});
 }
 
 void UIRewardIAP::Start() {

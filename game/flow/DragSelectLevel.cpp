@@ -12,13 +12,13 @@
 #include "game/core/GameSetting.h"
 #include "game/core/LoadData.h"
 #include "game/core/PrefKeys.h"
-#include "game/flow/FlowNeighbours.h"
 #include "game/flow/HeartAnimationControl.h"
 #include "game/flow/LevelScreen.h"
 #include "game/flow/MapController.h"
 #include "game/flow/MapDrag.h"
 #include "game/flow/TopBarMap.h"
 #include "game/flow/TutorialBonus.h"
+#include "game/flow/TutorialMap.h"
 #include "game/online/AdsController.h"
 #include "game/ui/SoundManager.h"
 
@@ -108,12 +108,19 @@ void DragSelectLevel::OpenLevel() {
 void DragSelectLevel::ClickButton() {
   if (MapDrag::dragged) return;  // the press was a drag of the map
   if (MapController* map = MapController::instance.get()) map->timecount = 0;
-  if (FlowNeighbours::isTutorialMap) {
-    if (FlowNeighbours::tutorialMapStep == 1) {
-      FlowNeighbours::isTutorialMap = false;
-    } else if (FlowNeighbours::tutorialMapStep == 2) {
-      FlowNeighbours::isTutorialMap = false;
-      FlowNeighbours::FinishMapTutorial("TutorialMap2");
+  if (TutorialMap::isTutorialMap) {
+    TutorialMap* lesson = TutorialMap::instance.get();
+    if (TutorialMap::currentStep == 1) {
+      TutorialMap::isTutorialMap = false;
+      if (lesson) lesson->ActiveStep(-1);
+    } else if (TutorialMap::currentStep == 2) {
+      TutorialMap::isTutorialMap = false;
+      if (lesson) {
+        lesson->FinishTutorial("TutorialMap2");
+        lesson->ActiveStep(-1);
+      } else {
+        PlayerPrefs::SetInt("TutorialMap2", 1);
+      }
     }
   }
   if (!unlock && !AdsController::TestOn()) {
@@ -136,7 +143,7 @@ void DragSelectLevel::ClickButton() {
   if (TutorialBonus::intance) {
     if (LoadData* data = LoadData::instance.get())
       if (GameObject* bg = data->buleBg.get()) bg->SetActive(false);
-    FlowNeighbours::SetBonusStep(2);
+    if (TutorialBonus* bonus = TutorialBonus::intance.get()) bonus->SetStep(2);
   }
 }
 
@@ -144,7 +151,7 @@ void DragSelectLevel::AutoClickLevel() {
   ++autoClicks;
   if (HeartAnimationControl::isHeartAnimation && !PlayerPrefs::HasKey(PrefKeys::TutorialSubHeart)) return;
   if (!unlock && !AdsController::TestOn()) return;
-  if (FlowNeighbours::isTutorialMap) return;
+  if (TutorialMap::isTutorialMap) return;
   ClickSound();
   if (GameData::GetHearts() == 0) return ShowBuyHeart();
   OpenLevel();

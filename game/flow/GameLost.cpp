@@ -84,11 +84,7 @@ void GameLost::OnEnable() {
   if (Image* bar = LoadBar.get()) bar->fillAmount = GoalProgress();
   // One heart per result, and none in the endless run.
   if (firstShow && S::Num_Levels != 0) TimerHeart::Sub_1Heart();
-  if (TutorialNoel::isTutorial) {
-    TutorialNoel::isTutorial = false;
-    if (TutorialNoel::intance) GameObject::Destroy(TutorialNoel::intance->gameObject());
-    if (GameObject* hand = GameObject::Find("Canvas/Customer/Character9(Clone)/handNoel")) GameObject::Destroy(hand);
-  }
+  TutorialNoel::EndWithoutKey();
   StartCoroutine(LostHeartFlight());
   if (AudioSource* a = audio.get()) a->set_volume(SettingSoundMusic::volumSound);
   if (firstShow) {

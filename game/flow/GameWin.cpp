@@ -160,11 +160,7 @@ void GameWin::OnEnable() {
   }
   // The unlock, the stars, the coins and the counters reach the file together, now.
   if (firstShow) PlayerPrefs::Save();
-  if (TutorialNoel::isTutorial) {
-    TutorialNoel::isTutorial = false;
-    if (TutorialNoel::intance) GameObject::Destroy(TutorialNoel::intance->gameObject());
-    if (GameObject* hand = GameObject::Find("Canvas/Customer/Character9(Clone)/handNoel")) GameObject::Destroy(hand);
-  }
+  TutorialNoel::EndWithoutKey();
 }
 
 void GameWin::CommitResult() {

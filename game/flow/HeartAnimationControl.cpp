@@ -4,7 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameData.h"
 #include "game/core/PrefKeys.h"
-#include "game/flow/FlowNeighbours.h"
+#include "game/flow/TutorialMap.h"
 
 namespace ze {
 
@@ -22,7 +22,7 @@ void HeartAnimationControl::Start() {
 
 Routine HeartAnimationControl::Fly() {
   co_await WaitForSeconds{1};
-  if (!PlayerPrefs::HasKey(PrefKeys::TutorialSubHeart)) FlowNeighbours::SetMapStep(8);
+  if (!PlayerPrefs::HasKey(PrefKeys::TutorialSubHeart)) TutorialMap::SetStep(8);
   GameObject* heart = heartAnimation.get();
   if (!heart) co_return;
   Transform* t = heart->transform();

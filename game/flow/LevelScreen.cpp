@@ -10,9 +10,9 @@
 #include "game/core/LoadData.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/PrefsReader.h"
-#include "game/flow/FlowNeighbours.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/MapController.h"
+#include "game/flow/TutorialMap.h"
 #include "game/online/LocalScores.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/SettingSoundMusic.h"
@@ -146,11 +146,10 @@ void LevelScreen::Start() {
 }
 
 Routine LevelScreen::TutorialStep(int step) {
-  FlowNeighbours::isTutorialMap = true;
+  TutorialMap::isTutorialMap = true;
   co_await WaitForSecondsRealtime{0.8f};
-  FlowNeighbours::SetMapStep(step);
-  // Without a map tutorial in the scene nothing would ever end the step.
-  if (!FlowNeighbours::setMapStep) FlowNeighbours::isTutorialMap = false;
+  // Without the step's panel the lesson ends here, so the popup can still be closed.
+  TutorialMap::SetStep(step);
 }
 
 void LevelScreen::OnPointerDown(const PointerEvent&) {
@@ -178,7 +177,7 @@ void LevelScreen::UpgradeScene() {
 }
 
 void LevelScreen::Closed() {
-  if (!PlayerPrefs::HasKey("TutorialMap1") || FlowNeighbours::isTutorialMap || TutorialUpgrade::isTutorial) return;
+  if (!PlayerPrefs::HasKey("TutorialMap1") || TutorialMap::isTutorialMap || TutorialUpgrade::isTutorial) return;
   if (GameObject* b = blue.get()) b->SetActive(false);
   Ref<GameObject> self(gameObject());
   Tweens::Scale(transform(), 0.0f, 0.3f).SetEase(Ease::InBack).SetUnscaled().OnComplete([self] {

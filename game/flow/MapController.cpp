@@ -26,9 +26,10 @@
 #include "game/flow/DPMark.h"
 #include "game/flow/DragSelectLevel.h"
 #include "game/flow/FlowDates.h"
-#include "game/flow/FlowNeighbours.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/LevelScreen.h"
+#include "game/flow/TutorialMap.h"
+#include "game/flow/TutorialStep.h"
 #include "game/online/PushOnLoadScene.h"
 #include "game/ui/SettingSoundMusic.h"
 #include "game/ui/SoundManager.h"
@@ -57,14 +58,17 @@ void MapController::OnEnable() {
   GameSetting::inGamePlay = false;
   GameSetting::_gameState = GameSetting::GameState::isPlaying;
   instance = this;
+  // No lesson of an earlier scene carries over to this map.
+  ResetAllTutorials();
 }
 
 void MapController::CatchUpTutorialKeys() {
   const int L = PlayerPrefs::GetInt(PrefKeys::Levels, 0);
   if (L > 2)
     for (const char* k : {"TutorialDay2", "TutorialDay1", "TutorialMap1", "TutorialMap2"}) Mark(k);
+  // At level 2 the map lesson of the second level is still to come: it writes its own key.
   if (L == 2)
-    for (const char* k : {"TutorialDay1", "TutorialMap1", "TutorialMap2"}) Mark(k);
+    for (const char* k : {"TutorialDay1", "TutorialMap1"}) Mark(k);
   if (PlayerPrefs::GetInt("Pan1", 0) > 1 || L > 5) Mark(PrefKeys::TutorialUpgrade);
   struct Row {
     int above;
@@ -94,6 +98,11 @@ void MapController::CatchUpTutorialKeys() {
     if (L >= firsts[i]) PlayerPrefs::SetInt("is_show_congrastRes" + std::to_string(i + 1), 1);
 }
 
+Transform* MapController::LessonParent() {
+  GameObject* canvas = GameObject::Find("Canvas");
+  return canvas ? canvas->transform() : transform();
+}
+
 void MapController::Start() {
   CatchUpTutorialKeys();
   if (AudioSource* a = audioMap.get()) {
@@ -104,7 +113,8 @@ void MapController::Start() {
   }
   if (!PlayerPrefs::HasKey(PrefKeys::TutorialSubHeart) || !PlayerPrefs::HasKey("TutorialBoost3"))
     if (const Template* tpl = Resources::LoadTemplate("Prefab/Tutorial/TutorialMap"))
-      if (GameObject* t = GameObject::Instantiate(tpl, transform())) {
+      // Drawn over the whole map, the level start popup included: the last child of its canvas.
+      if (GameObject* t = GameObject::Instantiate(tpl, LessonParent())) {
         t->transform()->set_localScale({1, 1, 1});
         t->transform()->set_localPosition({0, 0, 0});
         t->SetActive(true);
@@ -137,7 +147,7 @@ void MapController::Start() {
 
 void MapController::Update() {
   if (isCountTime) timecount += Time::deltaTime;
-  if (PlayerPrefs::HasKey("TutorialMap1") && isCountTime && !FlowNeighbours::isTutorialMap &&
+  if (PlayerPrefs::HasKey("TutorialMap1") && isCountTime && !TutorialMap::isTutorialMap &&
       PlayerPrefs::HasKey("SpineWhell_Open")) {
     if (GameSetting::isShowAdsOrSpOnMap) {
       if (PlayerPrefs::HasKey(PrefKeys::IsBuyStarterPack)) return;
@@ -307,7 +317,7 @@ void MapController::UpgradeSceneRest6() { UpgradeRestaurant(6); }
 void MapController::UpgradeSceneRest7() { UpgradeRestaurant(7); }
 
 void MapController::BackToMenu() {
-  if (FlowNeighbours::isTutorialMap) return;  // a map lesson keeps the player here
+  if (TutorialMap::isTutorialMap) return;  // a map lesson keeps the player here
   FlowScenes::Change(this, 0, FlowScenes::kMainMenu);
 }
 

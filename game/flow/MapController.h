@@ -66,6 +66,8 @@ class MapController : public Component {
   void loadingDay(int delay, int buildIndex);
 
  private:
+  // Where the map lesson goes: the map's canvas, so it draws above every popup of the map.
+  Transform* LessonParent();
   void UpgradeRestaurant(int restaurant);
   GameObject* Node(int level) const;
 };

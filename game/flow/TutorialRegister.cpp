@@ -2,10 +2,16 @@
 // kitchen's registration, which starts the tutorials of each gameplay scene.
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/flow/CircleTutorial.h"
+#include "game/flow/HeartController.h"
+#include "game/flow/TutorialBonus.h"
 #include "game/flow/TutorialBurn.h"
 #include "game/flow/TutorialController.h"
 #include "game/flow/TutorialHand.h"
+#include "game/flow/TutorialIAP.h"
+#include "game/flow/TutorialMap.h"
 #include "game/flow/TutorialNoel.h"
+#include "game/flow/TutorialOff.h"
 #include "game/flow/TutorialRes2.h"
 #include "game/flow/TutorialRes3.h"
 #include "game/flow/TutorialRes4.h"
@@ -48,10 +54,33 @@ void RegisterTutorialComponents() {
       .Field("handB10", &TutorialRes7::handB10);
   RegisterStepTutorial<TutorialRestaurant1>("TutorialRestaurant1").Field("handB5", &TutorialRestaurant1::handB5);
   R::Register<TutorialHand>("TutorialHand")
+      .Field("station", &TutorialHand::station)
+      .Field("list", &TutorialHand::list)
+      .Field("index", &TutorialHand::index)
       .Field("roundPan", &TutorialHand::roundPan)
       .Field("squarePan", &TutorialHand::squarePan);
   R::Register<TutorialBurn>("TutorialBurn");
-  R::Register<TutorialNoel>("TutorialNoel");
+  R::Register<TutorialNoel>("TutorialNoel").Method("Finish", &TutorialNoel::Finish);
+  R::Register<TutorialMap>("TutorialMap")
+      .Field("Tutorial", &TutorialMap::Tutorial)
+      .Method("SetStep", &TutorialMap::GoToStep)
+      .Method("ActiveStep", &TutorialMap::ActiveStep)
+      .Method("FinishTutorial", &TutorialMap::FinishTutorial)
+      .Method("FinishTutorialSubHeart", &TutorialMap::FinishTutorialSubHeart)
+      .Method("FinishTutorialBoost", &TutorialMap::FinishTutorialBoost)
+      .Method("ClickPlay", &TutorialMap::ClickPlay)
+      .Method("ScreenUpgrade", &TutorialMap::ScreenUpgrade)
+      .Method("TutorialBoost", &TutorialMap::TutorialBoost);
+  R::Register<TutorialBonus>("TutorialBonus")
+      .Field("Tutorial", &TutorialBonus::Tutorial)
+      .Field("keyTutorialBonus", &TutorialBonus::keyTutorialBonus)
+      .Method("SetStep", &TutorialBonus::SetStep)
+      .Method("ActiveStep", &TutorialBonus::ActiveStep)
+      .Method("FinishTutorialBonus", &TutorialBonus::FinishTutorialBonus);
+  R::Register<TutorialIAP>("TutorialIAP").Method("FinishTutorialIAP", &TutorialIAP::FinishTutorialIAP);
+  R::Register<TutorialOff>("TutorialOff").Field("step", &TutorialOff::step).Field("text", &TutorialOff::text);
+  R::Register<CircleTutorial>("CircleTutorial").Field("hand", &CircleTutorial::hand);
+  R::Register<HeartController>("HeartController").Field("heartAnimation", &HeartController::heartAnimation);
 }
 
 }  // namespace ze

@@ -9,6 +9,8 @@
 #include "game/flow/TutorialEndless.h"
 #include "game/flow/TutorialHand.h"
 #include "game/flow/TutorialNoel.h"
+#include "game/flow/TutorialBonus.h"
+#include "game/flow/TutorialMap.h"
 #include "game/flow/TutorialRes2.h"
 #include "game/flow/TutorialRes3.h"
 #include "game/flow/TutorialRes4.h"
@@ -155,6 +157,8 @@ void ResetAllTutorials() {
   }
   TutorialBurn::isTutorial = false;
   TutorialNoel::isTutorial = false;
+  TutorialMap::Reset();
+  TutorialBonus::Reset();
 }
 
 }  // namespace ze

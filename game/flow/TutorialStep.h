@@ -93,7 +93,7 @@ class StepTutorial : public Component {
 
 // Writes each done key (value 1).
 void FinishKeys(const std::vector<const char*>& keys);
-// Clears every tutorial's running flag and step.
+// Clears every tutorial's running flag and step (each scene starts without a lesson).
 void ResetAllTutorials();
 // The step-tutorial by class name, running or not; nullptr for unknown names.
 struct TutorialStatics {

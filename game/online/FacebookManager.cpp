@@ -62,7 +62,7 @@ void FacebookManager::ShowRanking() {
     GameObject* item = GameObject::Instantiate(tpl, box->transform());
     if (!item) continue;
     item->transform()->set_localScale({1, 1, 1});
-    const float h = item->rectTransform() ? item->rectTransform()->sizeDelta.y : 80.0f;
+    const float h = item->rectTransform() ? item->rectTransform()->sizeDelta().y : 80.0f;
     item->transform()->set_localPosition({0, -h * float(rank - 1), 0});
     auto text = [&](const char* path, std::string v) {
       if (Transform* t = item->transform()->Find(path))

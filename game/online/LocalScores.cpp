@@ -117,7 +117,7 @@ void LocalScores::AddRow(int rank, const std::string& name, const std::string& s
   GameObject* row = GameObject::Instantiate(tpl, box->transform());
   row->transform()->set_localScale({1, 1, 1});
   // The container stacks its rows from the top, one row height apart.
-  const float h = tpl->rectTransform() ? tpl->rectTransform()->sizeDelta.y : 60.0f;
+  const float h = tpl->rectTransform() ? tpl->rectTransform()->sizeDelta().y : 60.0f;
   row->transform()->set_localPosition({0, -h * float(rank - 1), 0});
   if (ItemLeader* item = row->GetComponent<ItemLeader>()) {
     item->AssignValues(LastWord(name), score, std::to_string(rank), picture);

@@ -2,6 +2,7 @@
 
 #include "game/core/PrefKeys.h"
 #include "game/core/PrefsReader.h"
+#include "game/online/LinkWatch.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LinkOpener.h"
 
@@ -24,8 +25,9 @@ std::string SendMail::MailLink() {
 }
 
 bool SendMail::EmailUs() {
-  if (supportAddress.empty()) return false;
-  return LinkOpener::Open(MailLink());
+  if (supportAddress.empty() || !LinkOpener::Open(MailLink())) return false;
+  LinkWatch::Watch();
+  return true;
 }
 
 }  // namespace ze

@@ -3,6 +3,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/flow/TutorialController.h"
 #include "game/flow/TutorialRestaurant1.h"
 #include "game/play/PlayUnits.h"
@@ -18,6 +19,8 @@ void DishFlight::Start() {
   if (!own) own = gameObject()->AddComponent<Canvas>();
   own->overrideSorting = true;
   own->sortingOrder = 4;
+  // Drawn above the kitchen, the flying icon must not take the taps meant for the stations.
+  for (Graphic* g : gameObject()->GetComponentsInChildren<Graphic>(true)) g->raycastTarget = false;
   if (TutorialController::isTutorial || TutorialRestaurant1::isTutorial) holder->transform()->SetAsFirstSibling();
   Vector3 to = _target ? _target->position() : icon->position();
   to.x -= 0.15f * PlayUnits::kUnit;

@@ -49,13 +49,16 @@
 #include "game/play/CoinsEffect.h"
 #include "game/play/LevelRules.h"
 #include "game/play/ListOrder.h"
+#include "game/play/OrderCatalog.h"
 #include "game/play/PlayNeighbours.h"
 #include "game/play/PlayObjects.h"
 #include "game/play/PlayUnits.h"
 #include "game/play/PlayerController.h"
+#include "game/play/ServingSlot.h"
 #include "game/play/TopBar.h"
 #include "game/ui/BackgroudMusic.h"
 #include "game/ui/SettingSoundMusic.h"
+#include "game/ui/LanguageManager.h"
 #include "game/ui/SoundManager.h"
 #include "platform/Reachability.h"
 
@@ -144,7 +147,34 @@ void GameManage::OnEnable() {
   NeedBuyCus::isLost = true;
 }
 
+// What a level makes while it runs is made as it starts: each customer, its order
+// bubble, its face and the coins and labels of its payout, so that no frame of the level
+// builds a tree from its file.
+void GameManage::PrepareLevel() {
+  LanguageManager::EnsureLoaded();
+  const int customers = std::clamp(S::CUS_NUM, 0, kMostPreparedCustomers);
+  if (!Player.empty())
+    for (size_t k = 0; k < Player.size(); ++k) {
+      // Customers come in the list's order; one more of each covers a customer bought on.
+      GameObject::Prepare(Player[k], customers / int(Player.size()) + 1);
+    }
+  const int r = S::RestaurantOfLevel(S::Num_Levels);
+  for (int n = 1; n <= OrderCatalog::Size(r); ++n)
+    if (OrderCatalog::Servable(r, n, S::FoodID1, S::FoodID2))
+      GameObject::Prepare(Resources::LoadTemplate(OrderCatalog::TemplatePath(r, n)), customers);
+  for (const char* path : {"Prefab/Expressions", "Prefab/Bonus", "Prefab/gamePlay/TextCoin"})
+    GameObject::Prepare(Resources::LoadTemplate(path), customers);
+  GameObject::Prepare(Resources::LoadTemplate("Prefab/Combo"), customers);
+  // The earned stars shake at each payout after them.
+  GameObject::Prepare(Resources::LoadTemplate("StarPartical"), 3 * customers);
+  if (ServingSlot* slot = GameObject::FindObjectOfType<ServingSlot>(true)) slot->PrepareFlights(customers);
+  for (const auto& slot : ListOrders)
+    if (CoinsEffect* coins = slot ? slot->GetComponentInChildren<CoinsEffect>(true) : nullptr)
+      GameObject::Prepare(coins->StarEffect, customers);  // shared templates are topped up once
+}
+
 void GameManage::Start() {
+  PrepareLevel();
   gameObject()->set_tag("GameController");
   Application::KeepScreenAwake(true);  // no screen saver while a level runs
   LogEventController::LogEventPlayGame();  // a level starts: the games-played milestones

@@ -136,6 +136,8 @@ class GameManage : public Component {
 
  private:
   void ScheduleSpawn(float delay);
+  void PrepareLevel();
+  static constexpr int kMostPreparedCustomers = 40;
   void ShowCoatings(bool roundPans, bool levels71to110);
   void ShowBadges();
   void LeaveLevel();

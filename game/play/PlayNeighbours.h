@@ -15,8 +15,6 @@ struct PlayNeighbours {
   static inline std::function<void(const std::string&, int)> setTutorialStep;
   // Ends a tutorial: (tutorial class name, preference key or "" for its day-one finish).
   static inline std::function<void(const std::string&, const std::string&)> finishTutorial;
-  // The coin text of a customer's AddCoin ("+N").
-  static inline std::function<void(GameObject* textCoin, const std::string&)> setPlusCoin;
 
   // ("", -1): the goal popup closed, so the running tutorial shows its pending step.
   static void SetStep(const std::string& tutorial, int step) {

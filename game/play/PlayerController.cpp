@@ -45,6 +45,7 @@
 #include "game/play/PriceController.h"
 #include "game/play/QuotaBook.h"
 #include "game/play/TopBar.h"
+#include "game/ui/PlusCoin.h"
 #include "game/ui/SettingSoundMusic.h"
 
 namespace ze {
@@ -324,7 +325,8 @@ void PlayerController::AddCoin(int amount, int) {
     if (!p || !tpl) co_return;
     GameObject* g = GameObject::Instantiate(tpl, p->transform()->parent());
     if (!g) co_return;
-    if (PlayNeighbours::setPlusCoin) PlayNeighbours::setPlusCoin(g, "+" + std::to_string(amount));
+    if (auto* plus = g->GetComponent<PlusCoin>())
+      if (Text* t = plus->txtNUmber.get()) t->text = "+" + std::to_string(amount);
     g->transform()->set_localScale({1, 1, 1});
     Vector3 lp = p->transform()->localPosition();
     g->transform()->set_localPosition({lp.x - 90, lp.y, lp.z});

@@ -173,6 +173,12 @@ void ServingSlot::Awake() {
 
 void ServingSlot::Update() { timeTap += Time::deltaTime; }
 
+void ServingSlot::PrepareFlights(int count) const {
+  if (table_.layeredTemplate) GameObject::Prepare(Resources::LoadTemplate(table_.layeredTemplate), count);
+  for (int id = table_.layeredUpTo + 1; id <= kMostDishIds; ++id)
+    GameObject::Prepare(Resources::LoadTemplate(table_.flightFolder + std::to_string(id)), count);
+}
+
 unsigned ServingSlot::PointerHandlers() const {
   // An oven's press is its station's: it serves through this slot or moves the pizza on.
   if (table_.restaurant == 6 && gameObject()->GetComponent<DragButton6>()) return 0;

@@ -40,6 +40,9 @@ class ServingSlot : public Component {
   // The tap handler; `world` is where the flight starts. A forwarded tap is never
   // forwarded again.
   void Serve(Vector2 world, bool forwarded = false);
+  // Builds ahead `count` flights of every dish this slot's restaurant can serve.
+  void PrepareFlights(int count) const;
+  static constexpr int kMostDishIds = 35;
   GameManage* GetGameManage();
   void PayFood();
   void RewardOrderDone();

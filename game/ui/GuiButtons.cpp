@@ -23,13 +23,13 @@ void GuiButtons::Start() {
   ButtonFor(box, "btnGerman", {105, 30}, &GuiButtons::German);
   ButtonFor(box, "btnStats", {0, -50}, &GuiButtons::ToggleStats);
   GameObject* stats = GameObject::Create("Stats", box->transform(), true);
-  stats->rectTransform()->anchoredPosition = {0, -190};
+  stats->rectTransform()->set_anchoredPosition({0, -190});
   stats->rectTransform()->SetSize({420, 180});
   stats->AddComponent<Image>()->color = Color{0, 0, 0, 0.5f};
   for (int i = 0; i < 3; ++i) {
     Label(stats, kStats[i], {-60, 55.f - 55.f * float(i)}, {260, 50});
     GameObject* value = GameObject::Create("Value", stats->transform(), true);
-    value->rectTransform()->anchoredPosition = {150, 55.f - 55.f * float(i)};
+    value->rectTransform()->set_anchoredPosition({150, 55.f - 55.f * float(i)});
     value->rectTransform()->SetSize({100, 50});
     value->AddComponent<Text>()->text = std::to_string(kSampleValues[i]);
   }
@@ -39,7 +39,7 @@ void GuiButtons::Start() {
 
 GameObject* GuiButtons::Label(GameObject* parent, const std::string& key, Vector2 pos, Vector2 size) {
   GameObject* g = GameObject::Create(key, parent->transform(), true);
-  g->rectTransform()->anchoredPosition = pos;
+  g->rectTransform()->set_anchoredPosition(pos);
   g->rectTransform()->SetSize(size);
   Text* t = g->AddComponent<Text>();
   t->bestFit = true;
@@ -52,7 +52,7 @@ GameObject* GuiButtons::Label(GameObject* parent, const std::string& key, Vector
 
 GameObject* GuiButtons::ButtonFor(GameObject* parent, const std::string& key, Vector2 pos, void (GuiButtons::*onClick)()) {
   GameObject* g = GameObject::Create(key, parent->transform(), true);
-  g->rectTransform()->anchoredPosition = pos;
+  g->rectTransform()->set_anchoredPosition(pos);
   g->rectTransform()->SetSize({200, 64});
   g->AddComponent<Image>()->color = Color{0.24f, 0.5f, 0.7f, 1};
   Ref<GuiButtons> self(this);

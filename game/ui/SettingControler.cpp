@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/PlayerGameData.h"
 #include "game/core/PrefsReader.h"
@@ -218,6 +219,8 @@ void SettingControler::ResetGameConfirmed() {
   SetData::ResetGame();
   PlayerPrefs::Save();
   PlayerGameData::SaveToCloud();
+  // Opened from a paused level the clock is stopped; the map runs on it.
+  Time::timeScale = 1;
   StartCoroutine(LoadSceneWithProgress(0, 2));
 }
 

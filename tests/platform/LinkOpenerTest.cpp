@@ -98,6 +98,42 @@ TEST_F(LinkOpenerTest, SpawnedOpenerGetsTheLinkVerbatim) {
 
   LinkOpener::SetOpenerProgram((dir / "no-such-opener").string());
   EXPECT_FALSE(LinkOpener::Open("https://127.0.0.1/"));
+  EXPECT_EQ(LinkOpener::LastOutcome(), LinkOpener::Outcome::Failed);
+  fs::remove_all(dir);
+}
+
+// An opener that finds no browser: its complaints go nowhere, its exit status becomes
+// the link's outcome and one warning; an opener that succeeds leaves the outcome opened.
+TEST_F(LinkOpenerTest, KeepsTheOpenersVerdict) {
+  LinkOpener::SetLauncher({});
+  fs::path dir = fs::temp_directory_path() / ("ze_verdict_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto opener = [&](const char* name, int exitCode) {
+    const fs::path script = dir / name;
+    std::ofstream s(script);
+    s << "#!/bin/sh\nfor i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16; do echo \"no method $i\" >&2; done\nexit "
+      << exitCode << "\n";
+    s.close();
+    fs::permissions(script, fs::perms::owner_all);
+    return script.string();
+  };
+  auto settle = [] {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (LinkOpener::LastOutcome() == LinkOpener::Outcome::Running && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return LinkOpener::LastOutcome();
+  };
+  const int warnings = Log::WarningCount();
+  LinkOpener::SetOpenerProgram(opener("failing", 3));
+  ASSERT_TRUE(LinkOpener::Open("https://zestrel.example/"));
+  EXPECT_EQ(settle(), LinkOpener::Outcome::Failed);
+  EXPECT_EQ(Log::WarningCount(), warnings + 1);
+
+  LinkOpener::SetOpenerProgram(opener("working", 0));
+  ASSERT_TRUE(LinkOpener::Open("mailto:help@zestrel.example"));
+  EXPECT_EQ(settle(), LinkOpener::Outcome::Opened);
+  EXPECT_EQ(Log::WarningCount(), warnings + 1);
   fs::remove_all(dir);
 }
 

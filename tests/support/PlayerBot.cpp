@@ -516,7 +516,7 @@ std::unique_ptr<Harness> PlayerBot::Boot(const BotLevel& l) {
                           "TutorialLettuce", "TutorialSalad", "TutorialLemon", "TutorialPizzaDay1", "TutorialChicken",
                           "TutorialMozarella", "TutorialPeppers", "TutorialMushroom", "TutorialPepperoni",
                           "TutorialSubwayDay1", "TutorialSalad7", "TutorialDonut7", "TutorialCheese7",
-                          "TutorialTomato7", "TutorialSoup7"})
+                          "TutorialTomato7", "TutorialSoup7", "TutorialNoel"})
     PlayerPrefs::SetInt(key, 1);
   SetData::InitValue();
   // Owned ranks, through the kitchen's own price rows (product id -> rank field).

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/res/Template.h"
+#include "engine/scene/World.h"
 #include "support/Harness.h"
 
 using namespace ze;
@@ -123,9 +127,68 @@ TEST(Hierarchy, WorldPlaceFollowsEveryChangeUpTheChain) {
   GameObject* ui = GameObject::Create("ui", nullptr, true);
   b->transform()->SetParent(ui->transform(), false);
   EXPECT_TRUE(near(c->transform()->position(), 0, 10));
-  ui->rectTransform()->anchoredPosition = {30, 0};
+  ui->rectTransform()->set_anchoredPosition({30, 0});
   EXPECT_TRUE(near(c->transform()->position(), 30, 10));
   b->transform()->SetParent(nullptr, true);
-  ui->rectTransform()->anchoredPosition = {0, 0};
+  ui->rectTransform()->set_anchoredPosition({0, 0});
   EXPECT_TRUE(near(c->transform()->position(), 30, 10)) << "back at the root, the place stays";
+}
+
+// Under rectangles too: a place read once (and kept) must equal the place of a twin tree
+// that was never read, after any change of a rectangle's layout up the chain.
+TEST(Hierarchy, KeptPlacesUnderRectanglesFollowEveryLayoutChange) {
+  struct Tree {
+    RectTransform *canvas, *panel, *box;
+    Transform* leaf;
+  };
+  auto build = [] {
+    GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
+    GameObject* panel = GameObject::Create("Panel", canvas->transform(), true);
+    GameObject* box = GameObject::Create("Box", panel->transform(), true);
+    GameObject* leaf = GameObject::Create("Leaf", box->transform());
+    canvas->rectTransform()->StretchOverParent();
+    panel->rectTransform()->set_anchorMin({0, 0});
+    panel->rectTransform()->set_anchorMax({0.5f, 1});
+    panel->rectTransform()->set_sizeDelta({-100, -40});
+    box->rectTransform()->set_anchorMin({1, 1});
+    box->rectTransform()->set_anchorMax({1, 1});
+    box->rectTransform()->set_anchoredPosition({-20, -30});
+    leaf->transform()->set_localPosition({5, 7, 0});
+    return Tree{canvas->rectTransform(), panel->rectTransform(), box->rectTransform(), leaf->transform()};
+  };
+  const std::vector<std::pair<const char*, std::function<void(Tree&)>>> changes = {
+      {"panel size", [](Tree& t) { t.panel->set_sizeDelta({60, 10}); }},
+      {"panel pivot", [](Tree& t) { t.panel->set_pivot({0, 1}); }},
+      {"panel anchors", [](Tree& t) { t.panel->set_anchorMax({1, 0.5f}); }},
+      {"panel moved", [](Tree& t) { t.panel->set_anchoredPosition({33, -12}); }},
+      {"panel sized", [](Tree& t) { t.panel->SetSize({300, 200}); }},
+      {"box placed by position", [](Tree& t) { t.box->set_localPosition({11, 22, 0}); }},
+      {"box stretched", [](Tree& t) { t.box->StretchOverParent(); }},
+      {"canvas turned", [](Tree& t) { t.canvas->set_localRotationZ(90); }},
+      {"canvas anchors", [](Tree& t) { t.canvas->set_anchorMin({0.25f, 0}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    Harness h;
+    Tree kept = build(), fresh = build();
+    const Vector3 before = kept.leaf->position();
+    change(kept);
+    change(fresh);
+    const Vector3 now = kept.leaf->position(), want = fresh.leaf->position();
+    EXPECT_FLOAT_EQ(now.x, want.x) << what;
+    EXPECT_FLOAT_EQ(now.y, want.y) << what;
+    EXPECT_TRUE(now.x != before.x || now.y != before.y) << what << ": the change moves the leaf";
+  }
+  // The canvas size under every root rectangle.
+  Harness h;
+  Tree kept = build();
+  const Vector3 before = kept.leaf->position();
+  World::Get().SetCanvasSize({1280, 720});
+  const Vector3 now = kept.leaf->position();
+  World::Get().SetCanvasSize({1920, 1080});
+  Tree fresh = build();
+  World::Get().SetCanvasSize({1280, 720});
+  EXPECT_FLOAT_EQ(now.x, fresh.leaf->position().x);
+  EXPECT_FLOAT_EQ(now.y, fresh.leaf->position().y);
+  EXPECT_NE(now.y, before.y) << "the box sits at the panel's top, which follows the canvas height";
+  World::Get().SetCanvasSize({1920, 1080});
 }

@@ -19,8 +19,8 @@ struct MouseProbe : Component {
 
 GameObject* MakeButton(const char* name, Transform* parent, Vector2 pos, int* clicks) {
   GameObject* b = GameObject::Create(name, parent, true);
-  b->rectTransform()->anchoredPosition = pos;
-  b->rectTransform()->sizeDelta = {200, 100};
+  b->rectTransform()->set_anchoredPosition(pos);
+  b->rectTransform()->set_sizeDelta({200, 100});
   b->AddComponent<Image>();
   b->AddComponent<Button>()->onClick.AddListener([clicks] { ++*clicks; });
   return b;

@@ -32,8 +32,8 @@ GameObject* MakeCanvas() {
 
 GameObject* MakeImage(GameObject* canvas, const char* name, Vector2 pos, Vector2 size, Color color) {
   GameObject* g = GameObject::Create(name, canvas->transform(), true);
-  g->rectTransform()->anchoredPosition = pos;
-  g->rectTransform()->sizeDelta = size;
+  g->rectTransform()->set_anchoredPosition(pos);
+  g->rectTransform()->set_sizeDelta(size);
   g->AddComponent<Image>()->color = color;
   return g;
 }
@@ -95,7 +95,7 @@ TEST(SceneRender, TextsInJapaneseKoreanAndRussianDrawGlyphs) {
   const char* samples[] = {"こんにちは", "안녕하세요", "Привет"};
   for (const char* sample : samples) {
     GameObject* t = GameObject::Create("Label", canvas->transform(), true);
-    t->rectTransform()->sizeDelta = {800, 200};
+    t->rectTransform()->set_sizeDelta({800, 200});
     auto* text = t->AddComponent<Text>();
     text->text = sample;
     text->fontSize = 80;
@@ -156,5 +156,5 @@ TEST(SceneRender, APlayingSkeletonBobsItsPictureWithoutMovingTheObject) {
   skeleton->SetAnimation(0, "walk", true);
   h.RunSeconds(0.2f);  // a quarter step: the highest point of the bob
   EXPECT_LT(lowestRed(), ground) << "the walking picture is lifted";
-  EXPECT_EQ(walker->rectTransform()->anchoredPosition, (Vector2{0, 0}));
+  EXPECT_EQ(walker->rectTransform()->anchoredPosition(), (Vector2{0, 0}));
 }

@@ -20,6 +20,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/play/PlayFixture.h"
 #include "support/RewardPopups.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -179,8 +180,15 @@ TEST_F(BoosterSlots, FromTheMenuTheFirstBoosterUnlocksIsFreeOnceThenChargesOnce)
   h->RunSeconds(1.6f);
   EXPECT_TRUE(h->Find(kSlots + "Boost1/starUpgrade(Clone)")) << "the slot's highlight ends in a star burst";
   Shot("boosters-unlock");
-  ASSERT_TRUE(h->Tap(kSlots + "Boost1/Item"));
+  // The map lesson points at the slot: its copy switches the booster on, then its OK.
+  ASSERT_EQ(TutorialMap::currentStep, 5);
+  ASSERT_TRUE(TapLessonPanel(*h));
+  EXPECT_TRUE(NotFireBoost::isUsed);
   EXPECT_EQ(h->TextOf(kSlots + "Boost1/Count/Value"), "3") << "the introduction's use is free";
+  ASSERT_EQ(TutorialMap::currentStep, 9);
+  ASSERT_TRUE(TapLessonPanel(*h));
+  EXPECT_TRUE(PlayerPrefs::HasKey("TutorialBoost1"));
+  EXPECT_FALSE(ShownLessonPanel());
   ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Restaurant1"; }, 10));
   h->RunSeconds(1);
@@ -230,8 +238,9 @@ TEST_F(BoosterSlots, FromTheMenuTheFirstBoosterUnlocksIsFreeOnceThenChargesOnce)
   ASSERT_TRUE(h->Tap("Canvas/PausePopup/Panel/Quit"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
 
-  // The next level with the booster on charges one use.
-  h->RunSeconds(1);
+  // The next level with the booster on charges one use. The lost heart's lesson comes first.
+  h->RunSeconds(1.5f);
+  ASSERT_TRUE(TapThroughMapLesson(*h));
   if (!h->Find("Canvas/LevelScreen")) {
     ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (6)"));
   }

@@ -31,6 +31,7 @@
 #include "game/ui/LanguageManager.h"
 #include "support/RewardPopups.h"
 #include "tests/game/online/AdsFixture.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -134,6 +135,7 @@ TEST_F(MapGifts, FromTheMenuTheWatchVideoGemThenFreeCoinsUntilTheDayIsUsedUp) {
   ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(0.5f);
+  ASSERT_TRUE(TapToAFreeMap(*h));
   CloseDailyWheel(*h);
   if (h->Find("Canvas/LevelScreen/Panel")) h->Tap("Canvas/LevelScreen/Panel/Close");
   h->RunSeconds(0.5f);

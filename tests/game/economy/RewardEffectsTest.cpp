@@ -100,7 +100,7 @@ TEST_F(RewardEffects, TheRewardLineShowsWhatWasBoughtAndRemovesItself) {
     EXPECT_EQ(line->txtGem->gameObject()->activeSelf(), c.gemPart);
     EXPECT_EQ(line->txtCoin->text, "+" + std::to_string(c.coins));
     EXPECT_EQ(line->txtGem->text, "+" + std::to_string(c.gems));
-    EXPECT_FLOAT_EQ(line->txtCoin->rectTransform()->anchoredPosition.x, c.coinX);
+    EXPECT_FLOAT_EQ(line->txtCoin->rectTransform()->anchoredPosition().x, c.coinX);
     Ref<GameObject> alive(g);
     h->RunSeconds(2.1f);
     EXPECT_FLOAT_EQ(g->transform()->localPosition().y, 10);

@@ -12,6 +12,7 @@
 #include "game/economy/UIIAPHandle.h"
 #include "tests/game/economy/StoreFixture.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -21,7 +22,7 @@ constexpr const char* kDialog = "Canvas/StoreDialog(Clone)";
 
 class ShopPlay : public FlowTest {
  protected:
-  // From an empty data folder to the map, past its first tutorial steps by taps.
+  // From an empty data folder to the map, past its first lesson by taps (level 1 and back).
   void ToTheMap() {
     ResetStoreState();
     Boot("Loading");
@@ -30,6 +31,7 @@ class ShopPlay : public FlowTest {
     ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
     ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
     h->RunSeconds(0.5f);
+    ASSERT_TRUE(TapToAFreeMap(*h));
   }
   void OpenShop(const char* plus) {
     Shot("before-shop");
@@ -156,10 +158,11 @@ TEST_F(ShopPlay, TheShopsStarterPackIsBoughtOnceAndNeverOfferedAgain) {
   EXPECT_EQ(h->TextOf(sp + "/Panel/Sale/Percent"), "40%\nOff");
   EXPECT_EQ(h->TextOf(sp + "/Panel/Info/Coins"), "x10000");
   EXPECT_EQ(h->TextOf(sp + "/Panel/Info/Gems"), "x 25");
-  // 48 hours (or the debug build's six minutes) from the map's offer button's first showing;
-  // the label is written once a second.
+  // 48 hours (or the debug build's six minutes) from the map's offer button's first showing,
+  // less the way past the first lesson (level 1 and back, well under a minute); the label is
+  // written once a second.
   const double left = TimeOffer::SecondsLeft("TimePack1");
-  EXPECT_GT(left, GameSetting::FirstTimeOffer * 3600.0 - 10);
+  EXPECT_GT(left, GameSetting::FirstTimeOffer * 3600.0 - 60);
   int hours = 0, minutes = 0, seconds = 0;
   const std::string shown = h->TextOf(sp + "/Panel/Sale/Time");
   ASSERT_EQ(std::sscanf(shown.c_str(), "%dh %dm %d", &hours, &minutes, &seconds), 3) << shown;
@@ -196,6 +199,13 @@ TEST_F(ShopPlay, ThePackSeriesMovesOnEachCloseAndStartsAgain) {
     for (int p = 0; p < 7; ++p)
       if (h->Find("Canvas/PackIAP(Clone)/Panel/Pack" + std::to_string(p))) shown.push_back(p);
     if (i == 0) Shot("packs");
+    // The first pack comes with its lesson, read and closed with its OK.
+    if (i == 0) {
+      ASSERT_TRUE(h->Tap("Canvas/PackIAP(Clone)/TutorialIAP/OK"));
+      h->RunSeconds(0.3f);
+      EXPECT_TRUE(PlayerPrefs::HasKey("TutorialIAP"));
+    }
+    EXPECT_FALSE(h->Find("Canvas/PackIAP(Clone)/TutorialIAP")) << "the lesson shows once";
     if (i % 2)
       Esc();
     else

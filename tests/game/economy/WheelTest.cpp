@@ -24,6 +24,7 @@
 #include "platform/Reachability.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/online/AdsFixture.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -230,6 +231,7 @@ TEST_F(Wheel, FromTheMenuAFreeSpinThenAVideoSpinByTaps) {
   ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(0.5f);
+  ASSERT_TRUE(TapToAFreeMap(*h));
   ASSERT_TRUE(OpenPanel());
   EXPECT_TRUE(h->Find(kPanel + "/SpinButton")) << "a fresh player gets a free spin";
   EXPECT_FALSE(h->Find(kPanel + "/SpinMore"));

@@ -23,6 +23,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "tests/game/online/AdsFixture.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -178,9 +179,9 @@ TEST_F(WonScreen, LevelOneWithThreeStarsOpensTheBoxAndDoublesTheCoinsOnce) {
   ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(0.5f);
-  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
-  h->RunSeconds(1);
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  // The first visit's lesson leads to level 1 and its Play.
+  ASSERT_TRUE(TapThroughFirstMapVisit(*h));
+  ASSERT_TRUE(TapLessonPanel(*h));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Restaurant1"; }, 10));
   GameManage* gm = GameManage::instance.get();
   ASSERT_TRUE(gm);

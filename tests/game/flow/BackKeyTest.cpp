@@ -4,14 +4,17 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sys/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameSetting.h"
 #include "game/core/LoadData.h"
 #include "game/flow/GameWin.h"
 #include "game/flow/LevelScreen.h"
 #include "game/play/GameManage.h"
+#include "game/ui/LanguageManager.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "support/RewardPopups.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -20,7 +23,7 @@ using S = GameSetting;
 
 class BackKey : public FlowTest {
  protected:
-  // From an empty data folder by taps: the menu, the map, level 1's popup, Play.
+  // From an empty data folder by taps: the menu, the map's first lesson, level 1's popup, Play.
   void LevelOneFromTheMenu() {
     Boot("Loading");
     ASSERT_TRUE(RunUntilScene("MainMenu"));
@@ -28,10 +31,8 @@ class BackKey : public FlowTest {
     ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
     ASSERT_TRUE(RunUntilScene("Map"));
     h->RunSeconds(0.5f);
-    CloseDailyWheel(*h);
-    ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
-    h->RunSeconds(1);
-    ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+    ASSERT_TRUE(TapThroughFirstMapVisit(*h));
+    ASSERT_TRUE(TapLessonPanel(*h));
     ASSERT_TRUE(RunUntilScene("Restaurant1"));
   }
 };
@@ -95,6 +96,57 @@ TEST_F(BackKey, ThePauseMenuOpensAndTakesTapsAboveTheLessonOfTheFirstLevel) {
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
 }
 
+// The settings open above the paused level; the back key closes them alone, the level
+// stays paused, and a language chosen there is the pause menu's at once.
+TEST_F(BackKey, TheSettingsOpenFromThePauseMenuAndCloseBackToIt) {
+  ASSERT_NO_FATAL_FAILURE(LevelOneFromTheMenu());
+  ASSERT_TRUE(h->RunUntil([&] { return h->Find("Canvas/Tutorial/Step0"); }, 20));
+  Input::PressKey(Key::Escape);
+  h->RunSeconds(0.3f);
+  ASSERT_TRUE(h->Tap("Canvas/PausePopup/Panel/Settings"));
+  h->RunSeconds(0.5f);
+  GameObject* settings = h->Find("Canvas/PausePopup/Setting");
+  ASSERT_TRUE(settings && settings->activeInHierarchy());
+  ASSERT_TRUE(h->Tap("Canvas/PausePopup/Setting/Panel/LanguageRow/Name"));
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Tap("Canvas/PausePopup/Setting/MoreLanguage/FlagRU"));
+  h->RunSeconds(0.5f);
+  Shot("pause-settings-ru");
+  GameObject* languages = h->Find("Canvas/PausePopup/Setting/MoreLanguage");
+  ASSERT_TRUE(languages);
+  Input::PressKey(Key::Escape);  // the language list alone
+  h->RunSeconds(0.6f);
+  EXPECT_FALSE(languages->activeInHierarchy());
+  EXPECT_TRUE(settings->activeInHierarchy());
+  Input::PressKey(Key::Escape);  // then the settings
+  h->RunSeconds(0.6f);
+  EXPECT_FALSE(settings->activeInHierarchy());
+  GameManage* gm = GameManage::instance.get();
+  ASSERT_TRUE(gm->popupPause->activeInHierarchy()) << "the pause menu stays";
+  EXPECT_EQ(S::_gameState, S::GameState::isPause);
+  EXPECT_EQ(Time::timeScale, 0);
+  EXPECT_EQ(gm->popupPause->FindChild("Panel/Continue/Label")->GetComponent<Text>()->text,
+            LanguageManager::GetText("LblContinue"));
+  EXPECT_EQ(LanguageManager::GetText("556"), "Настройки");
+}
+
+// On the main menu the back key closes the settings, not the game.
+TEST_F(FlowTest, TheMenusSettingsCloseByTheBackKey) {
+  Boot("Loading");
+  ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));
+  h->Step();
+  ASSERT_TRUE(h->Tap("Canvas/SettingButton"));
+  h->RunSeconds(0.5f);
+  GameObject* settings = h->Find("Canvas/Setting");
+  ASSERT_TRUE(settings && settings->activeInHierarchy());
+  Input::PressKey(Key::Escape);
+  h->RunSeconds(0.6f);
+  EXPECT_FALSE(settings->activeInHierarchy());
+  GameObject* quit = h->Find("Canvas/QuitPopup");
+  EXPECT_FALSE(quit && quit->activeInHierarchy()) << "the back key went past the settings";
+  EXPECT_EQ(h->ActiveSceneName(), "MainMenu");
+}
+
 // A won level left by the back key alone: won screen, map, main menu, then Quit.
 TEST_F(BackKey, LeadsFromTheWonScreenToTheMenuAndQuitSavesAndExits) {
   auto back = [&](float seconds = 1) {
@@ -125,7 +177,8 @@ TEST_F(BackKey, LeadsFromTheWonScreenToTheMenuAndQuitSavesAndExits) {
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(1.5f);
   CloseDailyWheel(*h);
-  if (h->Find("Canvas/LevelScreen")) back();  // the next level's popup opened by itself
+  ASSERT_TRUE(TapThroughMapLesson(*h));  // the second level's lesson opens its popup
+  if (h->Find("Canvas/LevelScreen")) back();
   EXPECT_FALSE(h->Find("Canvas/LevelScreen"));
   back();
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "MainMenu"; }, 10));

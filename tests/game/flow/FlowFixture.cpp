@@ -12,7 +12,6 @@
 #include "game/economy/BoostDoubleCoin.h"
 #include "game/economy/BoostFastCook.h"
 #include "game/economy/NotFireBoost.h"
-#include "game/flow/FlowNeighbours.h"
 #include "game/flow/FlowDates.h"
 #include "game/flow/GameLost.h"
 #include "game/flow/GameWin.h"
@@ -22,6 +21,7 @@
 #include "game/flow/MapDrag.h"
 #include "game/flow/PauseGameControll.h"
 #include "game/flow/TimerHeart.h"
+#include "game/flow/TutorialStep.h"
 #include "game/online/PushOnLoadScene.h"
 #include "game/upgrades/TutorialUpgrade.h"
 
@@ -47,9 +47,7 @@ void ResetFlowState() {
   PauseGameControll::inPauseGame = false;
   MapController::isClickIconUpgrade = false;
   MapDrag::dragged = false;
-  FlowNeighbours::isTutorialMap = false;
-  FlowNeighbours::tutorialMapStep = 0;
-  FlowNeighbours::setMapStep = nullptr;
+  ResetAllTutorials();
   TutorialUpgrade::isTutorial = false;
   NotFireBoost::isUsedFromPause = BoostDoubleCoin::isUsedFromPause = BoostFastCook::isUsedFromPause = false;
   NotFireBoost::isUsed = BoostDoubleCoin::isUsed = BoostFastCook::isUsed = false;

@@ -15,6 +15,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "support/RewardPopups.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -42,26 +43,11 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   EXPECT_EQ(h->TextOf("Canvas/TopBarMap/GemBox/txtGems"), "3");
   EXPECT_EQ(GameData::GetHearts(), 5);
 
-  // German from the settings screen; back on the map its labels speak it.
-  ASSERT_TRUE(h->Tap("Canvas/BtnSetting"));
-  h->RunSeconds(1);
-  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/LanguageRow/Name"));
-  h->RunSeconds(1);
-  ASSERT_TRUE(h->Tap("Canvas/Setting/MoreLanguage/FlagDE"));
-  h->RunSeconds(0.5f);
-  ASSERT_TRUE(h->Tap("Canvas/Setting/MoreLanguage/BtnClose"));
-  h->RunSeconds(1);
-  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/BtnClose"));
-  h->RunSeconds(1);
-  EXPECT_FALSE(h->Find("Canvas/Setting/Panel"));
-  EXPECT_EQ(h->TextOf("Canvas/BtnSetting/Label"), "Einstellungen");
-  EXPECT_EQ(h->TextOf("Canvas/Bottom/Menu/Label"), "Menü");
-  Shot("full-map-german");
 
   // Level 1: its start popup, then the level.
-  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
-  h->RunSeconds(1);
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  // The first visit's lesson leads to level 1 and its Play.
+  ASSERT_TRUE(TapThroughFirstMapVisit(*h));
+  ASSERT_TRUE(TapLessonPanel(*h));
   ASSERT_TRUE(RunUntilScene("Restaurant1"));
   EXPECT_TRUE(PlayerPrefs::HasKey("TutorialMap1"));
   GameManage* gm = GameManage::instance.get();
@@ -93,10 +79,35 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   EXPECT_EQ(h->SpriteOf("Canvas/MapArea/grid/Res1/Level (1)/Star"), "MapScreen/" + std::to_string(stars) + "star");
   EXPECT_FALSE(h->Find("Canvas/MapArea/grid/Res1/Level (2)/Labels/Locked"));
   EXPECT_EQ(h->TextOf("Canvas/TopBarMap/CoinBox/txtCoins"), std::to_string(coinsAfterWin));
-  // The map reopens the next level's start popup by itself.
+  // The map's lesson points at level 2; its copy of the node opens the start popup.
+  ASSERT_TRUE(ShownLessonPanel());
+  EXPECT_EQ(TutorialMap::currentStep, 2);
+  ASSERT_TRUE(TapLessonPanel(*h));
   ASSERT_TRUE(h->Find("Canvas/LevelScreen"));
   EXPECT_EQ(S::Num_Levels, 2);
   Shot("full-map-level2");
+  // The first lesson covers the map; with the second done, the popup closes and the map is free.
+  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Close"));
+  h->RunSeconds(1);
+  EXPECT_FALSE(h->Find("Canvas/LevelScreen"));
+  // German from the settings screen; back on the map its labels speak it.
+  ASSERT_TRUE(h->Tap("Canvas/BtnSetting"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/LanguageRow/Name"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/MoreLanguage/FlagDE"));
+  h->RunSeconds(0.5f);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/MoreLanguage/BtnClose"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Tap("Canvas/Setting/Panel/BtnClose"));
+  h->RunSeconds(1);
+  EXPECT_FALSE(h->Find("Canvas/Setting/Panel"));
+  EXPECT_EQ(h->TextOf("Canvas/BtnSetting/Label"), "Einstellungen");
+  EXPECT_EQ(h->TextOf("Canvas/Bottom/Menu/Label"), "Menü");
+  Shot("full-map-german");
+  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (2)"));
+  h->RunSeconds(1);
+  ASSERT_TRUE(h->Find("Canvas/LevelScreen"));
 
   // Level 2 is lost: the customers' patience runs out; one continue is bought, then declined.
   h->RunSeconds(1);

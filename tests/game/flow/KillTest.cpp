@@ -22,6 +22,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "support/RewardPopups.h"
+#include "support/MapLesson.h"
 
 // The sanitizers intercept these calls themselves; their builds kill at frames and moments only.
 #if !defined(__SANITIZE_ADDRESS__)
@@ -173,6 +174,8 @@ Progress OnDisk(const std::string& file) {
   h->RunSeconds(1);
   CloseDailyWheel(*h);
   if (GameData::GetHearts() < 1) _exit(0);
+  // A map lesson (the first visit, level 2, a lost heart) is read through as a player does.
+  if (!TapThroughMapLesson(*h)) _exit(12);
   if (!h->Find("Canvas/LevelScreen")) {
     // The newest level, or the first when the player's avatar takes the tap.
     const std::string node = "Canvas/MapArea/grid/Res1/Level (";
@@ -183,7 +186,7 @@ Progress OnDisk(const std::string& file) {
       h->RunSeconds(1);
     }
   }
-  if (!h->Tap("Canvas/LevelScreen/Panel/Play") || !scene("Restaurant1")) _exit(13);
+  if (!TapPlayThroughMapLesson(*h) || !scene("Restaurant1")) _exit(13);
   h->Step();
   if (TutorialController::isTutorial) bot.PlayFirstDay();
   bot.PlayToTheEnd(300);

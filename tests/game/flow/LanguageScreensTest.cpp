@@ -104,10 +104,12 @@ class LanguageScreens : public ::testing::TestWithParam<const char*> {
 TEST_P(LanguageScreens, EveryScreenSpeaksTheChosenLanguage) {
   const std::string code = GetParam();
   ASSERT_TRUE(w.Replay({{WalkStep::Tap, "Canvas/PlayButton"},
+                        {WalkStep::Play, "free map"},
                         {WalkStep::Tap, "Canvas/BtnSetting"},
                         {WalkStep::Tap, "Canvas/Setting/Panel/LanguageRow/Name"},
                         {WalkStep::Tap, "Canvas/Setting/MoreLanguage/Flag" + code},
-                        {WalkStep::Back, ""}}));
+                        {WalkStep::Back, ""},    // the language list
+                        {WalkStep::Back, ""}}));  // the settings
   EXPECT_EQ(LanguageManager::GetCurrentLanguage(), code);
   LoadOwn();
   Settle(3);
@@ -132,6 +134,8 @@ TEST_P(LanguageScreens, EveryScreenSpeaksTheChosenLanguage) {
   ASSERT_TRUE(ScreenWalker::PlayByTaps(w.harnessPtr(), "claim"));
   ASSERT_TRUE(Tap("Canvas/GameWin/Panel/btnGreat"));
   Settle(3);
+  Check("level-2-lesson");
+  ASSERT_TRUE(ScreenWalker::PlayByTaps(w.harnessPtr(), "lesson"));
   ASSERT_TRUE(Tap("Canvas/LevelScreen/Panel/Play"));
   Check("level", false);  // the second level: no lesson over it, numbers and pictures only
   Settle(3);

@@ -12,6 +12,7 @@
 #include "game/flow/TimerHeart.h"
 #include "game/upgrades/TutorialUpgrade.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(MapFlow, StartBringsOldPlayersKeysUpToTheReachedLevel) {
     std::vector<const char*> set, unset;
   };
   const Case cases[] = {
-      {2, {"TutorialDay1", "TutorialMap1", "TutorialMap2"}, {"TutorialDay2", "TutorialUpgrade"}},
+      {2, {"TutorialDay1", "TutorialMap1"}, {"TutorialDay2", "TutorialMap2", "TutorialUpgrade"}},
       {6, {"TutorialDay2", "TutorialUpgrade"}, {"startBoost1", "TutorialBoost1"}},
       {7, {"startBoost1", "TutorialBoost1", "AddNumberNotFire4"}, {"startBoost2"}},
       {31, {"startBoost3", "is_show_congrastRes1"}, {"TutorialRes2Day1", "is_show_congrastRes2"}},
@@ -122,6 +123,8 @@ TEST_F(MapFlow, TappingANodeSelectsTheLevelAndOpensItsStartPopup) {
   EXPECT_EQ(h->TextOf("Canvas/LevelScreen/Panel/Header/Number"), "10");
   EXPECT_EQ(h->TextOf("Canvas/LevelScreen/Panel/Goal/Amount"), "x" + bonus[7]);
   Shot("levelscreen");
+  h->RunSeconds(1);
+  ASSERT_TRUE(TapThroughMapLesson(*h)) << "the double-coin gift's lesson";
   PlayerPrefs::SetInt("TutorialMap1", 1);
   h->Tap("Canvas/LevelScreen/Panel/Close");
   h->RunSeconds(0.5f);

@@ -7,6 +7,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "tests/game/flow/ScreenWalker.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -40,6 +41,8 @@ TEST_F(MusicFlow, EachSceneStartsItsClipAndPopupsPauseAndResumeIt) {
   Tap("Canvas/PlayButton", 3);
   const std::string map = Music();
   EXPECT_NE(map, "") << "the map";
+  ASSERT_TRUE(TapToAFreeMap(H())) << "past the first lesson, by level 1 and back";
+  EXPECT_EQ(Music(), map);
 
   // A bought pack's reward effect pauses the map's music while it plays.
   Tap("Canvas/TopBarMap/CoinBox/Plus");
@@ -62,7 +65,7 @@ TEST_F(MusicFlow, EachSceneStartsItsClipAndPopupsPauseAndResumeIt) {
 }
 
 TEST_F(MusicFlow, TheSettingsSwitchSilencesTheNextScenesToo) {
-  ASSERT_TRUE(w.Replay({{WalkStep::Tap, "Canvas/PlayButton"}, {WalkStep::Tap, "Canvas/BtnSetting"}}));
+  ASSERT_TRUE(w.Replay({{WalkStep::Tap, "Canvas/PlayButton"}, {WalkStep::Play, "free map"}, {WalkStep::Tap, "Canvas/BtnSetting"}}));
   ASSERT_NE(Music(), "");
   Tap("Canvas/Setting/Panel/SliderMusic/BtnOff");
   EXPECT_EQ(Music(), "");

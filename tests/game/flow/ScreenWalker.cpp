@@ -25,6 +25,7 @@
 #include "game/ui/LanguageManager.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "tests/support/MapLesson.h"
 #include "tests/support/RewardPopups.h"
 
 namespace ze::test {
@@ -85,6 +86,11 @@ std::string WalkSnapshot::Identity() const {
 // "win": the level played by taps until the won screen has counted its stars; "lose": the
 // customers left to wait until the continue offer shows.
 bool ScreenWalker::PlayByTaps(std::unique_ptr<Harness>& h, const std::string& what) {
+  // The map's lesson, tapped through as a player does.
+  if (what == "first visit") return TapThroughFirstMapVisit(*h);
+  if (what == "start") return TapPlayThroughMapLesson(*h);
+  if (what == "free map") return TapToAFreeMap(*h);
+  if (what == "lesson") return h->RunUntil([] { return ShownLessonPanel() != nullptr; }, 5) && TapThroughMapLesson(*h);
   GameManage* gm = GameManage::instance.get();
   if (!gm) return false;
   if (what == "lose") return h->RunUntil([&] { return gm->_CusBuy && gm->_CusBuy->activeSelf(); }, 900);
@@ -188,6 +194,12 @@ WalkSnapshot ScreenWalker::Snap() {
       if (i->IsFilled()) value += " |" + std::to_string(int(std::lround(i->fillAmount * 20)));
     }
     if (auto* r = g->GetComponent<SpriteRenderer>(); r && r->enabled() && r->color.a > 0.01f) value = "sprite " + r->sprite.path;
+    if (shown) {
+      const Image* i = g->GetComponent<Image>();
+      const SpriteRenderer* r = g->GetComponent<SpriteRenderer>();
+      if (i && i->enabled() && i->color.a > 0.01f && !i->sprite.path.empty()) s.pictures.insert(i->sprite.path);
+      if (r && r->enabled() && r->color.a > 0.01f && !r->sprite.path.empty()) s.pictures.insert(r->sprite.path);
+    }
     if (auto* sl = g->GetComponent<Slider>(); sl && sl->enabled()) value = "slider " + std::to_string(int(std::lround(sl->value() * 100)));
     // A turning wheel or a tilting lid shows in its angle.
     if (!value.empty()) {
@@ -251,11 +263,8 @@ void ScreenWalker::Walk(const WalkRoute& start, int maxDepth, const std::set<std
     screen.identity = here.Identity();
     screen.route = p.route;
     screen.buttons = here.buttons;
-    for (const auto& [path, value] : here.visible)
-      if (value.rfind("picture ", 0) == 0) {
-        const std::string sprite = value.substr(8, value.find(" |") == std::string::npos ? std::string::npos : value.find(" |") - 8);
-        if (!sprite.empty() && Resources::SpriteFile(sprite).empty()) screen.placeholders.insert(sprite);
-      }
+    for (const std::string& sprite : here.pictures)
+      if (Resources::SpriteFile(sprite).empty()) screen.placeholders.insert(sprite);
     if (stopAt.count(here.scene)) {
       screens_.push_back(std::move(screen));
       continue;
@@ -275,6 +284,8 @@ void ScreenWalker::Walk(const WalkRoute& start, int maxDepth, const std::set<std
       const std::set<std::string> noise = Changed(base, idle);
       const WalkSnapshot before = idle.back();
       const int sounds = LastVoice();
+      GameObject* tapped = a.kind == WalkStep::Tap ? h_->Find(a.path) : nullptr;
+      const bool lessonStep = tapped && tapped->GetComponentInParent<TutorialMap>();
       if (!Do(a)) {
         failures_.push_back(screen.name + ": " + label + " cannot be tapped");
         continue;
@@ -300,7 +311,9 @@ void ScreenWalker::Walk(const WalkRoute& start, int maxDepth, const std::set<std
       }
       const std::string id = end.Identity();
       // The back key leading anywhere else is the screen's way back (a level's is its pause).
+      // A lesson's step is left by its control for the next step: the player is led on.
       tap.wayOut = sceneChanged || Application::QuitRequested() || (a.kind == WalkStep::Back && id != here.Identity()) ||
+                   (lessonStep && id != here.Identity()) ||
                    std::find(p.before.begin(), p.before.end(), id) != p.before.end();
       screen.wayOut = screen.wayOut || tap.wayOut;
       if (tap.changes.empty() && a.kind == WalkStep::Tap)

@@ -29,6 +29,7 @@ struct WalkSnapshot {
   std::string scene;
   std::map<std::string, std::string> visible;  // drawn object path -> picture, text or fill
   std::vector<std::string> buttons;            // paths of the buttons a tap would reach
+  std::set<std::string> pictures;              // sprite paths drawn on shown objects
   std::string Identity() const;                // the scene and its reachable buttons
 };
 
@@ -56,6 +57,9 @@ class ScreenWalker {
   // Plays one step of a route ("Play" steps are the caller's: winning a level by taps).
   using PlayFn = std::function<bool(std::unique_ptr<Harness>&, const std::string&)>;
   explicit ScreenWalker(PlayFn play = PlayByTaps) : play_(std::move(play)) {}
+  // "first visit": the map lesson of a first visit up to its Play; "start": the level start
+  // popup's Play, through its lesson; "lesson": the map lesson showing tapped through; "free map": past the first visit's lesson by
+  // level 1 and its pause menu back to a map free to use.
   // "win": the level played by taps until the won screen has counted its stars; "claim":
   // the lucky box that may follow opened and claimed; "lose": the customers left to wait
   // until the continue offer shows.

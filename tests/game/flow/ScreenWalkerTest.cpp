@@ -10,8 +10,8 @@
 namespace ze::test {
 namespace {
 
-// Pictures are checked once every screen ships its art; until then a placeholder is listed.
-constexpr bool kPicturesRequired = false;
+// Every picture a screen shows has its file (drawn or stand-in); a missing one fails.
+constexpr bool kPicturesRequired = true;
 
 // Buttons known to change nothing yet, by screen and button (a button ending in "*" stands
 // for every button starting so; no button: the screen's way out). Each is a dead end to mend; one that starts working must
@@ -25,9 +25,12 @@ const Known kKnownDeadEnds[] = {
     {"MainMenu", "Canvas/GuiButtons/btnEnglish", "debug builds: the language already chosen"},
     {"Map", "Canvas/MapArea/grid/Res*", "a locked level gives no sign (the selector reaches every band)"},
     {"Map", "Canvas/TopBarMap/Hearts/addHeart", "full hearts give no sign"},
-    {"Map/LevelScreen", "Canvas/LevelScreen/Panel/Close", "the map lesson keeps the popup and its close shows"},
     {"Map/Setting", "Canvas/Setting/Panel/Slider*", "a volume at its end or a switch already on"},
-    {"Map/Setting", "Canvas/Setting/MoreLanguage/FlagEN", "the language already chosen"},
+    {"Map/MoreLanguage", "Canvas/Setting/MoreLanguage/FlagEN", "the language already chosen"},
+    {"MainMenu/Setting", "Canvas/Setting/Panel/Slider*", "a volume at its end or a switch already on"},
+    {"MainMenu/MoreLanguage", "Canvas/Setting/MoreLanguage/FlagEN", "the language already chosen"},
+    {"Restaurant1/Setting", "Canvas/PausePopup/Setting/Panel/Slider*", "a volume at its end or a switch already on"},
+    {"Restaurant1/MoreLanguage", "Canvas/PausePopup/Setting/MoreLanguage/FlagEN", "the language already chosen"},
     {"Map/AchievementPopup", "Canvas/AchievementPopup/Panel/Tab*", "the open tab"},
     {"Map/AchievementPopup", "Canvas/AchievementPopup/Panel/AchiPage/Up", "the list is at its top"},
     {"Map/IAPScreen(Clone)", "Canvas/IAPScreen(Clone)/Panel/Tabs/Tab*", "the open tab"},
@@ -106,19 +109,25 @@ TEST_P(ScreenWalk, EveryButtonDoesSomethingAndEveryScreenHasAWayOut) {
 
 using S = WalkStep;
 const WalkStep kPlay{S::Tap, "Canvas/PlayButton"};
-const WalkStep kLevel1{S::Tap, "Canvas/MapArea/grid/Res1/Level (1)"};
-const WalkStep kStart{S::Tap, "Canvas/LevelScreen/Panel/Play"};
+const WalkStep kFirstVisit{S::Play, "first visit"};
+const WalkStep kStart{S::Play, "start"};
+const WalkStep kLesson{S::Play, "lesson"};
 const WalkStep kWin{S::Play, "win"};
 const WalkStep kClaim{S::Play, "claim"};
 const WalkStep kGreat{S::Tap, "Canvas/GameWin/Panel/btnGreat"};
+const WalkStep kClose{S::Tap, "Canvas/LevelScreen/Panel/Close"};
 
+// The map region walks the first visit's lesson; the map's own buttons are walked once the
+// first level is won and the second level's lesson is done.
 INSTANTIATE_TEST_SUITE_P(Regions, ScreenWalk,
                          ::testing::Values(Region{"Menu", {}, 3, {"Map"}},
-                                           Region{"Map", {kPlay}, 3, {"MainMenu", "Restaurant1"}},
-                                           Region{"Level", {kPlay, kLevel1, kStart}, 3, {"Map", "MainMenu"}},
-                                           Region{"Won", {kPlay, kLevel1, kStart, kWin}, 2, {"Map"}},
-                                           Region{"Level2", {kPlay, kLevel1, kStart, kWin, kClaim, kGreat, kStart}, 2, {"Map"}},
-                                           Region{"Lost", {kPlay, kLevel1, kStart, kWin, kClaim, kGreat, kStart, {S::Play, "lose"}}, 2,
+                                           Region{"Map", {kPlay}, 4, {"MainMenu", "Restaurant1"}},
+                                           Region{"Level", {kPlay, kFirstVisit, kStart}, 3, {"Map", "MainMenu"}},
+                                           Region{"Won", {kPlay, kFirstVisit, kStart, kWin}, 2, {"Map"}},
+                                           Region{"MapAfterLevel1", {kPlay, kFirstVisit, kStart, kWin, kClaim, kGreat, kLesson, kClose}, 1,
+                                                  {"MainMenu", "Restaurant1", "Upgrade1"}},
+                                           Region{"Level2", {kPlay, kFirstVisit, kStart, kWin, kClaim, kGreat, kLesson, kStart}, 2, {"Map"}},
+                                           Region{"Lost", {kPlay, kFirstVisit, kStart, kWin, kClaim, kGreat, kLesson, kStart, {S::Play, "lose"}}, 2,
                                                   {"Map"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

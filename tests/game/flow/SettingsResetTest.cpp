@@ -18,11 +18,12 @@ std::string Cell(const std::string& sql) {
 TEST(SettingsReset, AsksFirstThenClearsProgressAndClaimedMissions) {
   ScreenWalker w;
   ASSERT_TRUE(w.Replay({{WalkStep::Tap, "Canvas/PlayButton"},
-                        {WalkStep::Tap, "Canvas/MapArea/grid/Res1/Level (1)"},
-                        {WalkStep::Tap, "Canvas/LevelScreen/Panel/Play"},
+                        {WalkStep::Play, "first visit"},
+                        {WalkStep::Play, "start"},
                         {WalkStep::Play, "win"},
                         {WalkStep::Play, "claim"},
                         {WalkStep::Tap, "Canvas/GameWin/Panel/btnGreat"},
+                        {WalkStep::Play, "lesson"},
                         {WalkStep::Back, ""},
                         {WalkStep::Tap, "Canvas/BtnSetting"}}));
   Harness& h = w.harness();

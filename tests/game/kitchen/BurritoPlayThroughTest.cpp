@@ -11,6 +11,7 @@
 #include "tests/game/kitchen/BurritoPlayer.h"
 #include "tests/game/kitchen/DonutPlayer.h"
 #include "game/flow/TutorialRes3.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -109,6 +110,8 @@ TEST_F(BurritoPlayThrough, ANoBurnDonutLevelIsLostByABurntDonut) {
   ASSERT_TRUE(h->Tap("Canvas/TutorialRes3/Step11/Ok"));
   EXPECT_FALSE(TutorialRes3::isTutorial);
   EXPECT_TRUE(PlayerPrefs::HasKey("DonutTopping1"));
+  // The first guest is the Christmas one; his lesson holds the clocks until it is read.
+  ASSERT_TRUE(h->RunUntil([&] { return TapChristmasLesson(*h); }, 20));
   const std::string k = DonutPlayer::kKitchen;
   ASSERT_TRUE(h->Tap(k + "DonutSource"));
   auto* fryer = h->Find(k + "Fryer0")->GetComponent<KitchenStation>();

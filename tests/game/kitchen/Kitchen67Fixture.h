@@ -46,9 +46,11 @@ inline void SandwichSettings() {
 }
 
 inline const std::vector<std::string> kPizzaKeys = {"TutorialPizzaDay1", "TutorialChicken", "TutorialMozarella",
-                                                    "TutorialPeppers", "TutorialMushroom", "TutorialPepperoni"};
+                                                    "TutorialPeppers", "TutorialMushroom", "TutorialPepperoni",
+                                                    "TutorialNoel"};
 inline const std::vector<std::string> kSubKeys = {"TutorialSubwayDay1", "TutorialSalad7", "TutorialDonut7",
-                                                  "TutorialCheese7", "TutorialTomato7", "TutorialSoup7"};
+                                                  "TutorialCheese7", "TutorialTomato7", "TutorialSoup7",
+                                                  "TutorialNoel"};
 
 class Kitchen67Test : public KitchenTest {
  protected:

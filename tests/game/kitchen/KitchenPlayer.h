@@ -9,6 +9,7 @@
 #include "game/play/PlayerController.h"
 #include "game/play/ServingSlot.h"
 #include "support/Harness.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 
@@ -33,7 +34,7 @@ class KitchenPlayer {
     return h_->RunUntil(
         [&] {
           if (gm->_gameWin->activeSelf() || gm->_gameLose->activeSelf() || gm->_CusBuy->activeSelf()) return true;
-          Act();
+          if (!TapChristmasLesson(*h_)) Act();
           return false;
         },
         maxSeconds);

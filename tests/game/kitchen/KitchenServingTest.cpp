@@ -1,6 +1,8 @@
 // Serving in the burrito and donut restaurants by taps: what a dish pays, the soda glass
 // that stays full, the coffee cup that refills, and throwing a dish away.
 #include "KitchenFixture.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
 #include "game/kitchen/CookingClock.h"
 #include "game/play/PlayerController.h"
@@ -76,6 +78,12 @@ TEST_F(KitchenServing, OneGlassRuleForEveryDrinkMachine) {
     const int glasses = level == 1 ? 1 : level == 2 ? 2 : 3;
     Boot({.up = level});
     for (int g = 1; g <= 3; ++g) EXPECT_EQ(Obj("CokeMachine/Coke" + std::to_string(g))->activeSelf(), g == glasses);
+    if (level <= 3) {
+      // The machine's picture by its level, drawn also before its first upgrade.
+      const std::string picture = Obj("CokeMachine")->GetComponent<Image>()->sprite.path;
+      EXPECT_EQ(picture, "restaurant0/up" + std::to_string(level) + "/coke");
+      EXPECT_FALSE(Resources::SpriteFile(picture).empty()) << picture;
+    }
     struct Line {
       int restaurant, gameLevel;
       const char* glass;

@@ -10,6 +10,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/PizzaSubPlayer.h"
 #include "support/RewardPopups.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -73,6 +74,8 @@ TEST_F(PizzaSubPlayThrough, ANoBurnPizzaLevelIsLostByABurntPizza) {
   Shot("pizza-ingredient-panel");
   ASSERT_TRUE(h->Tap("Canvas/TutorialRes6/Step8/Ok"));
   EXPECT_TRUE(PlayerPrefs::HasKey("TutorialMozarella"));
+  // The first guest is the Christmas one; his lesson holds the clocks until it is read.
+  ASSERT_TRUE(h->RunUntil([&] { return TapChristmasLesson(*h); }, 20));
   const std::string k = PizzaPlayer::kKitchen;
   ASSERT_TRUE(h->Tap(k + "DoughBox"));
   ASSERT_TRUE(h->Tap(k + "Sauce"));

@@ -18,6 +18,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "support/RewardPopups.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -41,9 +42,9 @@ TEST_F(PlayThrough, LevelOneWithItsTutorialThenLevelTwoToTheWonScreens) {
   ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(0.5f);
-  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
-  h->RunSeconds(1);
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  // The first visit's lesson leads to level 1 and its Play.
+  ASSERT_TRUE(TapThroughFirstMapVisit(*h));
+  ASSERT_TRUE(TapLessonPanel(*h));
   ASSERT_TRUE(RunUntilScene("Restaurant1"));
   GameManage* gm = GameManage::instance.get();
   ASSERT_TRUE(gm);
@@ -92,6 +93,7 @@ TEST_F(PlayThrough, LevelOneWithItsTutorialThenLevelTwoToTheWonScreens) {
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(2);
+  ASSERT_TRUE(TapThroughMapLesson(*h));  // the second level's lesson opens its popup
   ASSERT_TRUE(h->Find("Canvas/LevelScreen"));
   ASSERT_EQ(S::Num_Levels, 2);
   h->RunSeconds(1);

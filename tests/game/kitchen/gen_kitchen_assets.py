@@ -191,7 +191,7 @@ def hand(pos, comps=(), active=True):
 def ok_button(method, args):
     return node('Ok', (0, -300), (260, 100), [img('UI/button', '#27ae60'),
         {'type': 'Button', 'onClick': [{'target': '/', 'method': method, 'args': args}]}],
-        [node('Label', (0, 0), (240, 90), [text('OK', 44)])])
+        [node('Label', (0, 0), (240, 90), [text('OK', 44), {'type': 'TranslateUtilities', 'keyTranslate': '925'}])])
 
 def panel(i, t, extra=(), blocking=True):
     return {'name': 'Step%d' % i, 'active': False, 'rect': {'stretch': True},
@@ -202,41 +202,38 @@ def dish_copy(name, pos, child, color, kind=0, sprite=None):
     return node(name, pos, (120, 90), [img(sprite, '#eeeeee'), {'type': 'DragOderFood', '_listFoodOrder': kind}],
                 [node(child, (0, 6), (96, 70), [img(UP + 'burger1', color, raycastTarget=False)])])
 
-EXPLAIN = {14: ('Boosters help you cook faster.', 'TutorialBooster'), 15: ('Hearts: make customers happy!', 'TutorialHeart'),
-           16: ('Serve orders to earn gems.', 'TutorialGem'), 17: ('Hungry customers wait less.', 'TutorialCustomerHungry'),
-           18: ('Do not let food burn!', 'TutorialItemBurn'), 19: ('Do not throw food away!', 'TutorialBin'),
-           20: ('Hot dogs: bun, then sausage.', 'TutorialHotdog'), 21: ('Ketchup goes on a hot dog.', 'TutorialKetchup'),
-           22: ('Combos pay extra coins.', 'TutorialCombo'), 23: ('Tap potatoes to fry.', 'TutorialFry'),
-           24: ('Lettuce goes on a burger.', 'TutorialLecture'), 25: ('Cheese goes on a burger.', 'TutorialCheese')}
+# Step panel -> the done key its OK button writes; the bubble's text id is TutRes1_<step>.
+EXPLAIN = {14: 'TutorialBooster', 15: 'TutorialHeart', 16: 'TutorialGem', 17: 'TutorialCustomerHungry',
+           18: 'TutorialItemBurn', 19: 'TutorialBin', 20: 'TutorialHotdog', 21: 'TutorialKetchup',
+           22: 'TutorialCombo', 23: 'TutorialFry', 24: 'TutorialLecture', 25: 'TutorialCheese'}
 
 def tutorial_panels():
     p = []
-    p.append(panel(0, 'Welcome! Tap the buns to put one on a plate.', [
+    p.append(panel_keyed(0, ['TutRes1_0'], [
         station('Bun1', at(-870, TOP), (120, 90), BUN1, UP + 'burgerbun', '#e0a85a'), hand(at(-840, TOP - 40))]))
-    p.append(panel(1, 'Now tap the patties to cook one.', [
+    p.append(panel_keyed(1, ['TutRes1_1'], [
         station('MeatTray', at(-730, TOP), (120, 90), MEAT, UP + 'burgers', '#a0522d'), hand(at(-700, TOP - 40))]))
-    p.append(panel(2, 'Wait until the patty is cooked, then tap it.', [
+    p.append(panel_keyed(2, ['TutRes1_2'], [
         hand(at(ROUND_X[0] + 30, TOP - 40), [{'type': 'TutorialHand', 'roundPan': 0}], active=False)]))
     p.append(panel(3, ''))
-    p.append(panel(4, 'Tap the burger to serve it.', [
+    p.append(panel_keyed(4, ['TutRes1_4'], [
         dish_copy('btnDish1', at(PLATE_X[0], TOP), 'Burger', '#d2a15a'), hand(at(PLATE_X[0] + 30, TOP - 40))]))
-    p.append(panel(5, 'Collect your tip!', [
+    p.append(panel_keyed(5, ['TutRes1_5'], [
         hand((-600, -150), [{'type': 'Button', 'onClick': [{'target': '/', 'method': 'CollectTip'}]}])]))
-    p.append(panel(6, 'Here comes another customer.', blocking=False))
-    p.append(panel(7, 'Drinks fill by themselves. Tap the soda to serve it.', [
+    p.append(panel_keyed(6, ['TutRes1_6'], blocking=False))
+    p.append(panel_keyed(7, ['TutRes1_7'], [
         node('Coke', at(720, -30), (60, 90), [img(None, '#ffffff00'), {'type': 'DragOderFood', '_listFoodOrder': 2}],
              [node('Glass', (0, 0), (50, 74), [img(UP + 'soda', '#bde4f4', raycastTarget=False)])]),
         hand(at(750, -70))]))
-    p.append(panel(8, 'Wait for the glass to fill.', blocking=False))
-    p.append(panel(9, 'Well done! Keep the customers happy.', blocking=False))
-    p.append(panel(10, 'Careful with the pans.', [ok_button('NextStep', [])]))
-    p.append(panel(11, 'A burnt patty! Tap it to throw it away.', [
+    p.append(panel_keyed(8, ['TutRes1_8'], blocking=False))
+    p.append(panel_keyed(9, ['TutRes1_9'], blocking=False))
+    p.append(panel_keyed(10, ['TutRes1_10'], [ok_button('NextStep', [])]))
+    p.append(panel_keyed(11, ['TutRes1_11'], [
         station('btnPanT1', at(ROUND_X[0], TOP), (130, 100), PAN_MEAT, UP + 'pan-round', '#555555')]))
-    p.append(panel(12, 'Serve the burger.', [dish_copy('btnDish1', at(PLATE_X[0], TOP), 'Burger', '#d2a15a')]))
-    p.append(panel(13, 'Thrown-away food earns nothing.', [ok_button('NextStep', [])]))
+    p.append(panel_keyed(12, ['TutRes1_12'], [dish_copy('btnDish1', at(PLATE_X[0], TOP), 'Burger', '#d2a15a')]))
+    p.append(panel_keyed(13, ['TutRes1_13'], [ok_button('NextStep', [])]))
     for i in range(14, 26):
-        t, key = EXPLAIN[i]
-        p.append(panel(i, t, [ok_button('FinishTutorial', [key])]))
+        p.append(panel_keyed(i, ['TutRes1_%d' % i], [ok_button('FinishTutorial', [EXPLAIN[i]])]))
     write('Prefab/Tutorial/TutorialRes0', {'name': 'TutorialRes0', 'rect': {'stretch': True}, 'components': [
         {'type': 'TutorialController', 'Tutorial': ['Step%d' % i for i in range(26)], 'handB5': 'Step5/hand'}],
         'children': p})
@@ -251,7 +248,7 @@ def effects():
     write('Prefab/Tutorial/hand', node('hand', (0, 0), (80, 90), [img('Tutorial/hand', '#ffe0bd', raycastTarget=False)]))
     write('Prefab/Tutorial/TutorialBurn', {'name': 'TutorialBurn', 'rect': {'stretch': True},
         'components': [img(None, '#00000040', raycastTarget=False), {'type': 'TutorialBurn'}],
-        'children': [bubble('Burnt! Tap the pan to throw the burnt item into the bin.')]})
+        'children': [bubble_keyed('TutBurn')]})
 
 # ---- the burrito and taco kitchen (levels 31-70)
 R2 = 'Restaurant2/'
@@ -754,7 +751,36 @@ def kitchen_refs(r):
 def kitchen_child(r):
     return {'template': 'Prefab/Kitchen/' + KITCHENS[r][1], 'name': KITCHENS[r][1]}
 
-# ---- the burrito and taco tutorial (localised bubbles; English as the configured text)
+# ---- the lessons' bubbles (localised; English as the configured text)
+RES1_TEXTS = {
+    'TutRes1_0': 'Welcome! Tap the buns to put one on a plate.',
+    'TutRes1_1': 'Now tap the patties to cook one.',
+    'TutRes1_2': 'Wait until the patty is cooked, then tap it.',
+    'TutRes1_4': 'Tap the burger to serve it.',
+    'TutRes1_5': 'Collect your tip!',
+    'TutRes1_6': 'Here comes another customer.',
+    'TutRes1_7': 'Drinks fill by themselves. Tap the soda to serve it.',
+    'TutRes1_8': 'Wait for the glass to fill.',
+    'TutRes1_9': 'Well done! Keep the customers happy.',
+    'TutRes1_10': 'Careful with the pans.',
+    'TutRes1_11': 'A burnt patty! Tap it to throw it away.',
+    'TutRes1_12': 'Serve the burger.',
+    'TutRes1_13': 'Thrown-away food earns nothing.',
+    'TutRes1_14': 'Boosters help you cook faster.',
+    'TutRes1_15': 'Hearts: make customers happy!',
+    'TutRes1_16': 'Serve orders to earn gems.',
+    'TutRes1_17': 'Hungry customers wait less.',
+    'TutRes1_18': 'Do not let food burn!',
+    'TutRes1_19': 'Do not throw food away!',
+    'TutRes1_20': 'Hot dogs: bun, then sausage.',
+    'TutRes1_21': 'Ketchup goes on a hot dog.',
+    'TutRes1_22': 'Combos pay extra coins.',
+    'TutRes1_23': 'Tap potatoes to fry.',
+    'TutRes1_24': 'Lettuce goes on a burger.',
+    'TutRes1_25': 'Cheese goes on a burger.',
+    'TutBurn': 'Burnt! Tap the pan to throw the burnt item into the bin.',
+}
+
 RES2_TEXTS = {
     'TutRes2_0': 'Welcome to the burrito bar! Tap the plates to put one out.',
     'TutRes2_1': 'Tap the tortillas to put one on the grill.',
@@ -797,7 +823,7 @@ RES3_TEXTS = {
     'TutRes3_16': 'New: a second ice-cream topping! It goes on after the first.',
     'TutRes3_17': 'New: a third ice-cream topping! It goes on last.',
 }
-TEXTS = dict(RES2_TEXTS, **RES3_TEXTS)
+TEXTS = dict(RES1_TEXTS, **RES2_TEXTS, **RES3_TEXTS)
 
 def bubble_keyed(*keys):
     """The chef's bubble; keys[0] shows first, the others are the in-panel texts 1, 2, ..."""

@@ -19,6 +19,7 @@
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "tests/game/online/AdsFixture.h"
 #include "support/RewardPopups.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -55,9 +56,9 @@ class AdsPlayThrough : public FlowTest, public ::testing::WithParamInterface<Clo
   }
   // Plays the level the map's start popup offers, to its won screen.
   void WinTheOfferedLevel(bool firstDay) {
+    ASSERT_TRUE(TapThroughMapLesson(*h));  // the second level's lesson opens it
     ASSERT_TRUE(h->RunUntil([&] { return h->Find("Canvas/LevelScreen/Panel/Play"); }, 5));
-    h->RunSeconds(1);
-    ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+    ASSERT_TRUE(TapPlayThroughMapLesson(*h));
     ASSERT_TRUE(RunUntilScene("Restaurant1"));
     GameManage* gm = GameManage::instance.get();
     ASSERT_TRUE(gm);
@@ -102,7 +103,7 @@ TEST_P(AdsPlayThrough, TheThirdContinueShowsTheAdvertisementThenTheMap) {
   ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(0.5f);
-  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
+  ASSERT_TRUE(TapThroughFirstMapVisit(*h));
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE(level);
     WinTheOfferedLevel(level == 1);
@@ -171,6 +172,7 @@ TEST_F(AdsNotice, NoInternetAndNoVideoShowTheNoticeUntilItsOk) {
   ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(0.5f);
+  ASSERT_TRUE(TapToAFreeMap(*h));
   const std::string notice = "Canvas/Notice(Clone)";
 
   Reachability::SetForcedOffline(true);

@@ -10,6 +10,7 @@
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "tests/game/online/ScoresFixture.h"
 #include "support/RewardPopups.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -47,6 +48,11 @@ class FriendsBoard : public FlowTest {
     return out;
   }
   void OpenLevel1() {
+    // A first visit reaches it through the map's lesson.
+    if (ShownLessonPanel()) {
+      ASSERT_TRUE(TapThroughFirstMapVisit(*h));
+      return;
+    }
     ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
     h->RunSeconds(1.5f);
     ASSERT_TRUE(h->Find("Canvas/LevelScreen"));
@@ -71,7 +77,7 @@ TEST_F(FriendsBoard, RanksTheFriendsAndThePlayersCoinsAfterAWin) {
   EXPECT_EQ(h->TextOf("Canvas/LevelScreen/Board/Frame/Header/Title"), "Friends");
   Shot("friends-board");
 
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  ASSERT_TRUE(TapPlayThroughMapLesson(*h));
   ASSERT_TRUE(RunUntilScene("Restaurant1"));
   GameManage* gm = GameManage::instance.get();
   ASSERT_TRUE(gm);
@@ -90,7 +96,8 @@ TEST_F(FriendsBoard, RanksTheFriendsAndThePlayersCoinsAfterAWin) {
   EXPECT_TRUE(std::filesystem::exists(Paths::Join(Paths::DataDir(), "localMeScores-2000001.dat")));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(2);
-  // The map opened level 2 by itself; its board has Ann's 55 and the player's "0".
+  // The map's lesson opened level 2; its board has Ann's 55 and the player's "0".
+  ASSERT_TRUE(TapThroughMapLesson(*h));
   ASSERT_TRUE(h->Find("Canvas/LevelScreen"));
   h->RunUntil([&] { return !Rows().empty(); }, 3);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"1 Lee 55", "2 You 0"}));
@@ -119,7 +126,7 @@ TEST_F(FriendsBoard, SignedOutTheBoardStaysHiddenAndNoScoreFileIsWritten) {
   OpenLevel1();
   EXPECT_FALSE(h->Find("Canvas/LevelScreen/Board/Frame"));
   EXPECT_TRUE(Rows().empty());
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  ASSERT_TRUE(TapPlayThroughMapLesson(*h));
   ASSERT_TRUE(RunUntilScene("Restaurant1"));
   h->Step();
   bot.PlayFirstDay();
@@ -131,6 +138,7 @@ TEST_F(FriendsBoard, SignedOutTheBoardStaysHiddenAndNoScoreFileIsWritten) {
   ASSERT_TRUE(h->Tap("Canvas/GameWin/Panel/btnGreat"));
   ASSERT_TRUE(RunUntilScene("Map"));
   h->RunSeconds(2);
+  ASSERT_TRUE(TapThroughMapLesson(*h));  // the second level's lesson opens its popup
   ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Close"));
   h->RunSeconds(1);
   OpenLevel1();

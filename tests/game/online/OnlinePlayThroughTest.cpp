@@ -23,6 +23,7 @@
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "tests/game/online/OnlineFixture.h"
 #include "support/RewardPopups.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -89,9 +90,9 @@ TEST_F(OnlinePlayThrough, MusicArrivesOnTheMapAndPlaysInTheLevelAndTheMenu) {
   EXPECT_TRUE(DM::FileInPlace("GamePlay1.ogg"));
   EXPECT_FALSE(fs::exists(DM::FilePath("GamePlay2.ogg"))) << "part 2 is not due at level 1";
 
-  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
-  h->RunSeconds(1);
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  // The first visit's lesson leads to level 1 and its Play.
+  ASSERT_TRUE(TapThroughFirstMapVisit(*h));
+  ASSERT_TRUE(TapLessonPanel(*h));
   ASSERT_TRUE(RunUntilScene("Restaurant1"));
   h->RunSeconds(1);
   EXPECT_EQ(h->audio().CountPlayed("PATH_AUDIO/GamePlay1.ogg"), 1) << "level 1 plays the downloaded track";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "PlayFixture.h"
 #include "engine/res/Resources.h"
@@ -28,6 +30,42 @@ namespace {
 const int kTopChoice[8][2] = {{0, 0}, {3, 2}, {4, 4}, {4, 5}, {6, 2}, {3, 3}, {5, 0}, {4, 0}};
 const int kFirstLevel[8] = {0, 5, 40, 80, 120, 170, 230, 290};
 }  // namespace
+
+// The seven catalogues written out by hand from the design's order tables (A and B the
+// band's first and second dish, numbers the fixed items), independent of the code's own
+// tables: a shifted, swapped or missing entry fails here.
+TEST(Orders, CataloguesMatchTheDesignsTables) {
+  const std::vector<std::vector<std::string>> kTables = {
+      {"A", "8", "A 8", "8 8", "A A", "B", "8 B", "B B", "B A", "A B 8", "8 A 9", "B 9 8", "B A 9", "B 9",
+       "A 9", "8 9", "9 9", "9", "A A 8", "A A 9", "A A B"},
+      {"A", "12", "A 12", "12 12", "A A", "B", "12 B", "B B", "B A", "A B 12", "12 A 13", "B 13 12", "B A 13",
+       "B 13", "A 13", "12 13", "13 13", "13"},
+      {"A", "18", "A 18", "18 18", "A A", "B", "18 B", "B B", "B A", "A B 18", "B B 18", "B B A", "A A 18"},
+      {"A", "35", "A 35", "35 35", "A A", "A A 35", "B", "35 B", "B B", "B A", "A B 35", "A A B"},
+      {"A", "9", "A 9", "9 9", "A A", "B", "9 B", "B B", "A B", "A B 9", "A 10 9", "B 10 9", "B 10 A", "B 10",
+       "A 10", "9 10", "10 10", "10"},
+      {"13", "A", "13 A", "13 13", "14", "14 14", "13 14", "A A", "14 A", "13 14 A", "14 14 A", "13 13 A",
+       "13 A A", "14 A A", "13 14 14"},
+      {"A", "9", "A A", "9 9", "A 9", "9 A A", "9 9 A", "8 A", "A 9 8", "8 8 9", "10 10", "A 10", "9 10", "8 10",
+       "9 10 A", "10 8 9", "10 10 9", "9 8 A", "10 A A", "8 8 10", "10 10 A"},
+  };
+  auto written = [](const OrderCatalog::Entry& e) {
+    std::string out;
+    for (const OrderCatalog::Item& i : e) {
+      if (i.kind == OrderCatalog::Item::None) continue;
+      if (!out.empty()) out += ' ';
+      out += i.kind == OrderCatalog::Item::Fixed ? std::to_string(i.id) : std::string(1, char(i.kind));
+    }
+    return out;
+  };
+  for (int r = 1; r <= 7; ++r) {
+    const auto& table = kTables[size_t(r - 1)];
+    ASSERT_EQ(OrderCatalog::Size(r), int(table.size())) << "restaurant " << r;
+    for (int n = 1; n <= int(table.size()); ++n)
+      EXPECT_EQ(written(OrderCatalog::EntryOf(r, n)), table[size_t(n - 1)]) << "restaurant " << r << " order " << n;
+    EXPECT_EQ(written(OrderCatalog::EntryOf(r, int(table.size()) + 1)), "") << "past the end of restaurant " << r;
+  }
+}
 
 TEST(Orders, EveryCatalogueEntryResolvesToPicturesAndPrices) {
   Harness h;

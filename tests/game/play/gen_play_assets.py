@@ -170,7 +170,13 @@ def popups():
         text('+0', 44, '#ffe066', outline=True), {'type': 'BonusController', 'textCoin': '.'}]})
     write('StarPartical', {'name': 'StarPartical', 'rect': rect((0, 0), (10, 10)), 'components': [
         {'type': 'ParticleSystem', 'duration': 0.6, 'loop': False, 'playOnAwake': True, 'burst': 12, 'sprite': 'UI/star-spark'}]})
-    write('Prefab/gamePlay/TextCoin', {'name': 'TextCoin', 'rect': rect((0, 0), (160, 60)), 'components': [text('+0', 40, '#ffe066')]})
+    # A served customer's "+N": its creator sets the text, PlusCoin rises and fades it.
+    write('Prefab/gamePlay/TextCoin', {'name': 'TextCoin', 'rect': rect((0, 0), (160, 60)), 'components': [
+        text('+0', 40, '#ffe066'), {'type': 'PlusCoin', 'txtNUmber': '.'}]})
+    # A collected tip's coin: the root travels to the top bar, the coin swings and lands.
+    write('Prefab/gamePlay/CoinFlight', {'name': 'CoinFlight', 'rect': rect((0, 0), (10, 10)), 'children': [
+        {'name': 'Coin', 'rect': rect((0, 0), (70, 70)), 'components': [img('UI/coin', raycastTarget=False),
+                                                                       {'type': 'StarEffect', 'time': 0.6}]}]})
     for name, buy_cus in (('NeedBuyCus', True), ('NeedBuyTime', False), ('NeedBuyCus1', True), ('NeedBuyTime1', False)):
         write('Prefab/gamePlay/' + name, continue_offer(name, buy_cus))
     write('Prefab/gamePlay/GameLoseEndless', endless_end())
@@ -319,13 +325,15 @@ def goal_popup():
          'desFinish': 'Canvas/TopBar/IconCus', 'desCoin': 'Canvas/TopBar/Progress/Icon', 'desIcon': 'Canvas/TopBar/Finish',
          'levelText': 'Canvas/GoalPopup/Level', 'goldText': 'Canvas/GoalPopup/Gold', 'finish': 'Canvas/GoalPopup/Goal/Text'}],
         'children': [{'name': 'Level', 'rect': rect((0, 190), (400, 80)), 'components': [text('1', 64, '#ffd27a')]},
-                     {'name': 'Goal', 'rect': rect((-200, 0), (10, 10)), 'children': [
+                     # The goal's count stands beside its icon, clear of the coin row below
+                     # when the goal moves down for want of a requirement icon.
+                     {'name': 'Goal', 'rect': rect((-240, 0), (10, 10)), 'components': [{'type': 'animationInforGoal'}], 'children': [
                          {'name': 'Finish', 'rect': rect((0, 0), (110, 110)), 'components': [img('Icon/customer', '#8fd3ff')]},
-                         {'name': 'Text', 'rect': rect((0, -90), (200, 60)), 'components': [text('x0', 44)]}]},
+                         {'name': 'Text', 'rect': rect((120, 0), (130, 60)), 'components': [text('x0', 44, bestFit=True, minSize=14, maxSize=44)]}]},
                      {'name': 'Plus', 'rect': rect((0, 0), (60, 60)), 'components': [text('+', 60)]},
                      {'name': 'Required', 'rect': rect((200, 0), (110, 110)), 'components': [img('Icon/no-angry')]},
                      {'name': 'Coin', 'rect': rect((0, -170), (70, 70)), 'components': [img('Icon/coin', '#ffd700')]},
-                     {'name': 'Gold', 'rect': rect((110, -170), (200, 60)), 'components': [text('x0', 44)]}]}
+                     {'name': 'Gold', 'rect': rect((135, -170), (190, 60)), 'components': [text('x0', 44)]}]}
 
 def menu_board():
     entries = []
@@ -345,7 +353,8 @@ def scene(r, players):
     for i, x in enumerate(slots_x):
         slots.append({'name': 'Slot%d' % i, 'rect': rect((x, 40), (220, 40)), 'components': [{'type': 'ListOrder', 'Coins': 'Canvas/Slots/Slot%d/Coins' % i}],
                       'children': [{'name': 'Coins', 'active': False, 'rect': rect((0, -170), (150, 90)),
-                                    'components': [img('UI/coin-pile', '#ffd700'), {'type': 'CoinsEffect', 'id': i, 'Topbar': 'Canvas/TopBar/Progress/Icon'},
+                                    'components': [img('UI/coin-pile', '#ffd700'), {'type': 'CoinsEffect', 'id': i, 'Topbar': 'Canvas/TopBar/Progress/Icon',
+                                                                    'StarEffect': 'Prefab/gamePlay/CoinFlight'},
                                                    {'type': 'AudioSource', 'clip': 'Sound/cash'}]}]})
     comps = [{'type': 'Canvas'},
              {'type': 'GameManage', 'Background': 'Canvas/Background', 'ListOrders': ['Canvas/Slots/Slot%d' % i for i in range(4)],
@@ -372,7 +381,8 @@ def scene(r, players):
         {'name': 'Counter', 'rect': rect((0, -150), (1920, 120)), 'components': [img('Restaurant%d/counter' % r, '#d7b48a', raycastTarget=False)]},
         {'name': 'Slots', 'rect': rect((0, 0), (1920, 1080)), 'children': slots},
         kitchen,
-        {'name': 'Closed', 'active': False, 'rect': rect((760, 300), (240, 110)), 'components': [img('UI/closed', '#c0392b'), {'type': 'AudioSource', 'clip': 'Sound/closed', 'playOnAwake': True}],
+        # Hung on the counter's front, below the fourth customer: it covers no order.
+        {'name': 'Closed', 'active': False, 'rect': rect((760, -170), (220, 90)), 'components': [img('UI/closed', '#c0392b'), {'type': 'AudioSource', 'clip': 'Sound/closed', 'playOnAwake': True}],
          'children': [{'name': 'Label', 'rect': {'stretch': True}, 'components': [text('CLOSED', 44, bestFit=True, minSize=14, maxSize=44), {'type': 'TranslateUtilities', 'keyTranslate': 'LblClosed'}]}]},
         top_bar(),
         level_boosters(),

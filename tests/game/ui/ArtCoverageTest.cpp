@@ -20,6 +20,7 @@
 #include "game/play/DishChooser.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "support/MapLesson.h"
 #include "tests/game/kitchen/Kitchen67Fixture.h"
 #include "tests/game/kitchen/KitchenFixture.h"
 
@@ -118,10 +119,12 @@ TEST_F(ArtCoverage, EveryPictureTheGameAsksForHasAFile) {
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Map"; }, 10));
   h->RunSeconds(0.5f);
   h->Frame();
-  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
-  h->RunSeconds(1);
-  h->Frame();
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  // The first visit's lesson, a frame of each page, to level 1's popup and its Play.
+  for (int i = 0; i < 8 && TutorialMap::currentStep != 3; ++i) {
+    ASSERT_TRUE(TapLessonPanel(*h));
+    h->Frame();
+  }
+  ASSERT_TRUE(TapLessonPanel(*h));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Restaurant1"; }, 10));
   // The first day played by taps, a frame now and then: orders, cooking and burnt states.
   BurgerPlayer bot{h};

@@ -13,6 +13,7 @@
 #include "game/kitchen/KitchenStation.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/kitchen/BurgerPlayer.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -53,9 +54,9 @@ TEST_F(ArtFrames, MenuMapBusyLevelAndSettingsShowDrawnPictures) {
   h->RunSeconds(0.5f);
   Frames("art-map");
 
-  ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (1)"));
-  h->RunSeconds(1);
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  // The first visit's lesson leads to level 1 and its Play.
+  ASSERT_TRUE(TapThroughFirstMapVisit(*h));
+  ASSERT_TRUE(TapLessonPanel(*h));
   ASSERT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Restaurant1"; }, 10));
   bot.PlayFirstDay();
   ASSERT_FALSE(HasFatalFailure());
@@ -70,6 +71,7 @@ TEST_F(ArtFrames, MenuMapBusyLevelAndSettingsShowDrawnPictures) {
 
   Boot("Map");
   h->RunSeconds(0.5f);
+  ASSERT_TRUE(TapToAFreeMap(*h));
   ASSERT_TRUE(h->Tap("Canvas/BtnSetting"));
   h->RunSeconds(1);
   Frames("art-settings");

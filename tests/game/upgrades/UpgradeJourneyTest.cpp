@@ -16,6 +16,7 @@
 #include "tests/game/kitchen/BurgerPlayer.h"
 #include "game/flow/FlowDates.h"
 #include "support/RewardPopups.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -51,10 +52,11 @@ TEST_F(UpgradeJourney, LevelFiveTeachesTheUpgradeAndTheNewGrillCooksInTheLevel) 
   ASSERT_TRUE(h->Tap("Canvas/MapArea/grid/Res1/Level (5)"));
   h->RunSeconds(1);
   ASSERT_TRUE(TutorialUpgrade::isTutorial);
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Play"));
+  EXPECT_FALSE(h->Tap("Canvas/LevelScreen/Panel/Play")) << "the map lesson covers the popup";
   h->RunSeconds(0.5f);
   EXPECT_EQ(h->ActiveSceneName(), "Map") << "the upgrade comes first";
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Upgrade")) << "Upgrade is still in reach";
+  ASSERT_EQ(TutorialMap::currentStep, 4);
+  ASSERT_TRUE(TapLessonPanel(*h)) << "the lesson's way leads to the shop";
   ASSERT_TRUE(RunUntilScene("Upgrade1"));
   h->RunSeconds(1);
   Shot("upgrade1-tutorial0");

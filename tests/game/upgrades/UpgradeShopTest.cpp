@@ -22,6 +22,7 @@
 #include "game/upgrades/TutorialUpgrade.h"
 #include "game/upgrades/UpgradeManage.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "support/MapLesson.h"
 
 namespace ze::test {
 namespace {
@@ -291,7 +292,10 @@ TEST_F(FailedLoad, WithTheMapMissingTooThePlayerStaysAndThePopupWorksAgain) {
   ASSERT_TRUE(h->Find("Canvas/LevelScreen"));
   Break(FlowScenes::Upgrade(5));
   Break(FlowScenes::kMap, "NoMapEither");
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Upgrade"));
+  h->RunSeconds(0.5f);
+  ASSERT_EQ(TutorialMap::currentStep, 4) << "the map lesson points at Upgrade";
+  const std::string upgrade = LessonControl();
+  ASSERT_TRUE(h->Tap(upgrade));
   ASSERT_TRUE(h->RunUntil([&] { return !SceneChangeRunning(); }, 3));
   h->Step();
   EXPECT_EQ(h->ActiveSceneName(), "Map");
@@ -300,7 +304,7 @@ TEST_F(FailedLoad, WithTheMapMissingTooThePlayerStaysAndThePopupWorksAgain) {
   ASSERT_TRUE(h->Tap("Canvas/Notice/Panel/BtnOk")) << "the player is told why nothing changed";
   h->RunSeconds(0.5f);
   SceneManager::SetBuildTable(table_);
-  ASSERT_TRUE(h->Tap("Canvas/LevelScreen/Panel/Upgrade")) << "and its buttons answer";
+  ASSERT_TRUE(h->Tap(upgrade)) << "and its buttons answer";
   EXPECT_TRUE(h->RunUntil([&] { return h->ActiveSceneName() == "Upgrade1"; }, 3));
 }
 
