@@ -122,11 +122,15 @@ struct PlayerBot::Knowledge {
     GameManage& gm;
     GameObject* root;
     const std::vector<int>& missing;  // wanted and on no plate, most urgent first
+    const std::vector<int>& missingAll;  // the same over every waiting customer
     const std::map<std::string, KitchenStation*>& byName;
     std::function<float(const std::string&)> sinceTap;  // seconds since the bot tapped that name
     bool* twice;  // set for a double tap
   };
   std::function<GameObject*(const Plan&)> plan;
+  // Dishes one topping short of another (plain soup, soup with onion): kept back from a calmer
+  // customer while the most impatient one waits for the topped dish.
+  std::vector<std::pair<int, int>> toppedFrom;
 };
 
 namespace {
@@ -170,24 +174,55 @@ GameObject* SushiPlan(const Know::Plan& p) {
   const int plate = k::FirstSlot(gm, SlotLine::DishA, {1, 6, 7, 8});
   const int garnish = plate < 0 ? 0 : std::vector<int>{0, 0, 0, 0, 0, 0, 1, 2, 3}[size_t(*k::Read(gm, SlotLine::DishA, plate))];
   constexpr int kBits[] = {ItemFood::Rice, ItemFood::Seaweed, ItemFood::Tuna, ItemFood::Salmon, ItemFood::Avocado};
-  // First ingredient on the way from the mat's state to `target` (0: there; -1: no way).
-  auto firstBit = [&](int target) {
+  // The ingredients that can go on first on the way from the mat's state to `target`, as
+  // bits (0 with `there` set: the mat holds it; 0 alone: no way).
+  auto firstBits = [&](int target, bool& there) {
+    there = mat->state == target;
     std::deque<std::pair<int, int>> open{{mat->state, 0}};
-    std::set<int> seen{mat->state};
+    std::map<int, int> firsts{{mat->state, 0}};  // state -> first ingredients leading to it
+    int out = 0;
     while (!open.empty()) {
-      auto [s, first] = open.front();
+      auto [st, first] = open.front();
       open.pop_front();
-      if (s == target) return first;
+      if (st == target) out |= first;
       for (int b : kBits)
-        if (int n = ItemFood::AddIngredient(s, b); n >= 0 && seen.insert(n).second) open.push_back({n, first ? first : b});
+        if (int n = ItemFood::AddIngredient(st, b); n >= 0) {
+          const int f = first ? first : b;
+          auto [it, fresh] = firsts.insert({n, 0});
+          if ((it->second | f) == it->second && !fresh) continue;
+          it->second |= f;
+          open.push_back({n, f});
+        }
     }
-    return -1;
+    return out;
   };
-  for (int want : p.missing) {
+  auto ricePortion = [&]() -> GameObject* {
+    for (Transform* c : Child(p.root, "Rice") ? Child(p.root, "Rice")->transform()->children() : std::vector<Transform*>{})
+      if (Visible(c->gameObject()) && c->gameObject()->GetComponent<D>()) return c->gameObject();
+    return nullptr;
+  };
+  // The cooker is the slow step: it cooks again as soon as fewer portions wait than the
+  // sushi still wanted need.
+  {
+    int need = 0, ready = 0;
+    for (int want : p.missing) need += want >= 1 && want <= 32;
+    if (need > 0 && (mat->state == 2 || ItemFood::AddIngredient(mat->state, ItemFood::Rice) < 0)) --need;
+    for (Transform* c : Child(p.root, "Rice") ? Child(p.root, "Rice")->transform()->children() : std::vector<Transform*>{})
+      ready += Visible(c->gameObject()) && c->gameObject()->GetComponent<D>();
+    if (need > ready && k::Read(gm, SlotLine::RoundPan, 0) == std::optional<int>(0))
+      if (GameObject* g = tap("RiceCooker")) return g;
+  }
+  // A garnished plate whose customer is no longer among the first is finished for whoever
+  // its garnish suits, as the plate takes no other sushi.
+  auto suits = [&](int want) { return want >= 1 && want <= 32 && !(garnish & ~((want - 1) / 8)); };
+  const std::vector<int>& wants =
+      plate >= 0 && garnish && std::none_of(p.missing.begin(), p.missing.end(), suits) ? p.missingAll : p.missing;
+  for (int want : wants) {
     if (want < 1 || want > 32) continue;
     const int sushi = (want - 1) % 8 + 1, extras = (want - 1) / 8;
-    const int bit = firstBit(sushi + 3);
-    if (bit < 0 || (plate >= 0 && (garnish & ~extras))) continue;
+    bool there = false;
+    const int bits = firstBits(sushi + 3, there);
+    if ((!bits && !there) || (plate >= 0 && (garnish & ~extras))) continue;
     if (plate < 0) {
       if (k::FirstSlot(gm, SlotLine::DishA, {0}) >= 0)
         if (GameObject* g = tap("PlateStack")) return g;
@@ -199,22 +234,26 @@ GameObject* SushiPlan(const Know::Plan& p) {
         if (GameObject* g = tap(wasabi ? "Wasabi" : "Ginger")) return g;
     }
     if (mat->Rolling()) return nullptr;
-    if (bit == 0) {
+    if (there) {
       if (mat->isDone && (plate < 0 || garnish != extras)) return nullptr;
       // A second press within the double-tap time would throw the mat away.
       return p.sinceTap("Mat") > ItemFood::kDoubleTap + 0.05f ? tap("Mat") : nullptr;
     }
-    if (bit == ItemFood::Rice) {
-      for (Transform* c : Child(p.root, "Rice") ? Child(p.root, "Rice")->transform()->children() : std::vector<Transform*>{})
-        if (Visible(c->gameObject()) && c->gameObject()->GetComponent<D>()) return c->gameObject();
-      if (k::Read(gm, SlotLine::RoundPan, 0) == std::optional<int>(0)) return tap("RiceCooker");
-      return nullptr;
-    }
-    return tap(bit == ItemFood::Seaweed ? "Seaweed" : bit == ItemFood::Tuna ? "Tuna" : bit == ItemFood::Salmon ? "Salmon" : "Avocado");
+    // Rice takes the cooker's time: the cooker starts first, and the other ingredients go
+    // on while it cooks.
+    GameObject* rice = (bits & ItemFood::Rice) ? ricePortion() : nullptr;
+    if (rice) return rice;
+    if ((bits & ItemFood::Rice) && k::Read(gm, SlotLine::RoundPan, 0) == std::optional<int>(0))
+      if (GameObject* g = tap("RiceCooker")) return g;
+    for (int b : kBits)
+      if (b != ItemFood::Rice && (bits & b))
+        if (GameObject* g = tap(b == ItemFood::Seaweed ? "Seaweed" : b == ItemFood::Tuna ? "Tuna" : b == ItemFood::Salmon ? "Salmon" : "Avocado"))
+          return g;
+    return nullptr;
   }
   // What lies on the mat makes nothing anyone waits for: a whole sushi is still plated,
   // anything else is thrown away by a double tap.
-  if (mat->state != 0 && !mat->Rolling() && !p.missing.empty()) {
+  if (mat->state != 0 && !mat->Rolling() && !wants.empty()) {
     if (ItemFood::SushiOf(mat->state)) {
       if (mat->isDone && plate < 0) return nullptr;
       return p.sinceTap("Mat") > ItemFood::kDoubleTap + 0.05f ? tap("Mat") : nullptr;
@@ -376,11 +415,10 @@ const std::vector<Know>& Library() {
     Know burrito = make(2, "Canvas/Kitchen/Restaurant2", &DragButton1::Table);
     burrito.named = {
         {"DishStack", SlotLine::DishA, 0, 1, [](GameManage& gm) { return FirstAt(gm, SlotLine::DishA, 0); }},
-        // The stack fills the burrito line first; the taco line only once it is full.
+        // The stack fills the burrito line first and the taco line once it is full, so for
+        // a taco plate each tap is a step: the burrito line's free places fill on the way.
         {"DishStack", SlotLine::DishB, 0, 1,
-         [](GameManage& gm) {
-           return S::FoodID2 >= 1 && FirstAt(gm, SlotLine::DishA, 0) < 0 ? FirstAt(gm, SlotLine::DishB, 0) : -1;
-         }},
+         [](GameManage& gm) { return S::FoodID2 >= 1 ? FirstAt(gm, SlotLine::DishB, 0) : -1; }},
     };
     burrito.panStage = [](GameManage& gm, GameObject*) -> std::string {
       for (int i = 0; i < k::SlotCount(gm, SlotLine::RoundPan); ++i)
@@ -409,6 +447,7 @@ const std::vector<Know>& Library() {
     v.push_back(std::move(donut));
     Know sushi = make(4, "Canvas/Kitchen/Restaurant4", &DragButton4::Table);
     sushi.plan = &SushiPlan;
+    sushi.toppedFrom = {{33, 34}};
     v.push_back(std::move(sushi));
     Know seafood = make(5, "Canvas/Kitchen/Restaurant5", &DragButton5::Table);
     // Salad goes onto the first shrimp plate that takes it, with lemon or without.
@@ -574,6 +613,12 @@ std::string PlayerBot::Decide(const std::vector<Order>& orders) {
   for (const auto& r : recentServes_) --asked[r.first];
   for (ServingSlot* s : root_->GetComponentsInChildren<ServingSlot>()) {
     if (!Visible(s->gameObject()) || !s->idFood || asked[s->idFood] <= 0) continue;
+    auto asks = [&](int dish) {
+      return !orders.empty() && std::find(orders[0].items.begin(), orders[0].items.end(), dish) != orders[0].items.end();
+    };
+    if (std::any_of(know_->toppedFrom.begin(), know_->toppedFrom.end(),
+                    [&](auto t) { return t.first == s->idFood && asks(t.second) && !asks(t.first); }))
+      continue;
     // A plate still being built is served only when its dish is what someone asked for.
     const int dish = s->idFood;
     if (TapObject(s->gameObject())) {
@@ -634,28 +679,41 @@ std::string PlayerBot::Decide(const std::vector<Order>& orders) {
     return -1;
   };
 
-  // First edge of the shortest way from a plate to `dish` on its line.
+  // First edge of the shortest way from a plate to `dish` on its line; of equally short ways
+  // the one passing through the fewest dishes someone else asked for, since a plate showing
+  // such a dish on the way would be handed over to them.
   auto firstStep = [&](SlotLine line, int state, int dishNow, int want) -> const Edge* {
     struct Node {
-      int state, dish;
+      int clashes;
       const Edge* first;
     };
-    std::deque<Node> open{{state, dishNow, nullptr}};
-    std::set<std::pair<int, int>> seen{{state, dishNow}};
+    using Key = std::pair<int, int>;  // state, dish
+    std::map<Key, Node> layer{{{state, dishNow}, {0, nullptr}}};
+    std::set<Key> seen{{state, dishNow}};
     const bool startable = know_->startLine && line == know_->startLineOf;
     static const Edge kStartLine{Edge::Named, 0, 1, 0, 0, nullptr, nullptr, nullptr, nullptr};
-    while (!open.empty()) {
-      Node n = open.front();
-      open.pop_front();
-      if (n.dish == want && n.first) return n.first;
-      if (startable && n.state == 0 && seen.insert({1, n.dish}).second)
-        open.push_back({1, n.dish, n.first ? n.first : &kStartLine});
-      for (const Edge& e : edges[line]) {
-        if (e.from != n.state || (e.fromDish && e.fromDish != n.dish)) continue;
-        const int dish = e.dish ? e.dish : n.dish;
-        if (!seen.insert({e.to, dish}).second) continue;
-        open.push_back({e.to, dish, n.first ? n.first : &e});
+    while (!layer.empty()) {
+      const Edge* best = nullptr;
+      int fewest = 1 << 20;
+      for (auto& [key, n] : layer)
+        if (key.second == want && n.first && n.clashes < fewest) best = n.first, fewest = n.clashes;
+      if (best) return best;
+      std::map<Key, Node> next;
+      auto reach = [&](Key to, const Node& from, const Edge* e) {
+        if (seen.count(to)) return;
+        const int clashes = from.clashes + (to.second > 0 && to.second != want && asked[to.second] > 0);
+        auto [it, fresh] = next.insert({to, {clashes, from.first ? from.first : e}});
+        if (!fresh && clashes < it->second.clashes) it->second = {clashes, from.first ? from.first : e};
+      };
+      for (auto& [key, n] : layer) {
+        if (startable && key.first == 0) reach({1, key.second}, n, &kStartLine);
+        for (const Edge& e : edges[line]) {
+          if (e.from != key.first || (e.fromDish && e.fromDish != key.second)) continue;
+          reach({e.to, e.dish ? e.dish : key.second}, n, &e);
+        }
       }
+      for (auto& [key, n] : next) seen.insert(key);
+      layer = std::move(next);
     }
     return nullptr;
   };
@@ -678,8 +736,11 @@ std::string PlayerBot::Decide(const std::vector<Order>& orders) {
     for (ServingSlot* s : root_->GetComponentsInChildren<ServingSlot>())
       if (Visible(s->gameObject()) && s->idFood > 0) onPlates.push_back(s->idFood);
     TakeAway(missing, onPlates);
+    std::vector<int> missingAll;
+    for (const Order& o : orders) missingAll.insert(missingAll.end(), o.items.begin(), o.items.end());
+    TakeAway(missingAll, onPlates);
     bool twice = false;
-    const Know::Plan plan{gm, root_, missing, byName,
+    const Know::Plan plan{gm, root_, missing, missingAll, byName,
                           [&](const std::string& name) {
                             auto it = lastTap_.find(name);
                             return it == lastTap_.end() ? 1e9f : clock_ - it->second;

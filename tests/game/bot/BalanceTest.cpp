@@ -2,6 +2,7 @@
 // every restaurant that has a kitchen, every bonus level and the first level of every goal
 // type. The whole plan is `make balance` (ZESTREL_BALANCE_OUT names the report's folder).
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -35,7 +36,6 @@ std::vector<std::pair<int, bool>> Sample() {
 const std::set<std::string>& OpenFaults() {
   static const std::set<std::string> open = {
       "level 31: three stars after 1 of 6 customers",
-      "level 32: three stars after 1 of 9 customers",
       // The first hot-dog levels: hot dogs pay more than the plan counts them.
       "level 3: three stars after 2 of 7 customers",
   };
@@ -58,11 +58,34 @@ TEST(Balance, WholePlan) {
   if (!out) GTEST_SKIP() << "the whole plan runs by make balance";
   std::vector<LevelPlay> plays;
   const std::vector<int> bonus = BonusLevels();
+  // ZESTREL_BALANCE_LEVELS="44,62" plays only those levels (a quick look at a few).
+  std::set<int> only;
+  if (const char* list = std::getenv("ZESTREL_BALANCE_LEVELS"))
+    for (const char* c = list; *c;) {
+      char* end = nullptr;
+      only.insert(int(std::strtol(c, &end, 10)));
+      c = *end ? end + 1 : end;
+    }
+  const char* seedText = std::getenv("ZESTREL_BALANCE_SEED");
+  const uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : 1;
   for (int level : KitchenLevels()) {
-    plays.push_back(PlayLevel(level, false));
-    if (std::find(bonus.begin(), bonus.end(), level) != bonus.end()) plays.push_back(PlayLevel(level, true));
+    if (!only.empty() && !only.count(level)) continue;
+    plays.push_back(PlayLevel(level, false, seed));
+    if (std::find(bonus.begin(), bonus.end(), level) != bonus.end()) plays.push_back(PlayLevel(level, true, seed));
   }
   ASSERT_TRUE(WriteReport(plays, out));
+  if (!only.empty()) {
+    for (const LevelPlay& p : plays) {
+      std::printf("level %d (goal %d, %d customers, stars %d/%d):\n", p.level, p.goal, p.customers, p.star1, p.star3);
+      const std::pair<const char*, const BotResult*> runs[] = {
+          {"careful 0", &p.careful}, {"careful U", &p.carefulUp}, {"strong 0", &p.strong}, {"strong U", &p.strongUp}};
+      for (auto [name, r] : runs)
+        std::printf("  %s: stars %d, goal %d, served %d, lost %d of %d, three stars at %d, %.0f s\n", name, r->stars,
+                    r->goalValue, r->served, r->lostCustomers, r->customers, r->servedAtThreeStars, r->seconds);
+      for (const std::string& f : LevelFaults(p)) std::printf("  fault: %s\n", f.c_str());
+    }
+    return;
+  }
   size_t faults = CurveFaults(plays).size();
   for (const LevelPlay& p : plays) faults += LevelFaults(p).size();
   EXPECT_EQ(faults, 0u) << "see " << out << "/balance.md";
