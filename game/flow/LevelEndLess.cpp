@@ -11,6 +11,7 @@
 #include "game/core/SetData.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/MapController.h"
+#include "game/ui/PopupShrink.h"
 #include "game/ui/SettingSoundMusic.h"
 #include "game/ui/SoundManager.h"
 
@@ -141,14 +142,7 @@ void LevelEndLess::Closed() {
   closing_ = true;
   if (GameObject* fb = _FBFunctions.get()) fb->SetActive(false);
   if (GameObject* b = blue.get()) b->SetActive(false);
-  Ref<GameObject> self(gameObject());
-  Tweens::Scale(transform(), 0.0f, 0.3f).SetEase(Ease::InBack).SetUnscaled().OnComplete([self] {
-    if (GameObject* g = self.get()) {
-      g->transform()->set_localPosition({-1024, 0, 0});
-      g->transform()->set_localScale({1, 1, 1});
-      g->SetActive(false);
-    }
-  });
+  ShrinkAndPark(*gameObject());
   if (SoundManager* s = SoundManager::instance()) s->SoundButtonClosed();
   isLevelEndLess = false;
   if (MapController* map = MapController::instance.get()) {

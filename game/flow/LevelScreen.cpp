@@ -15,6 +15,7 @@
 #include "game/flow/TutorialMap.h"
 #include "game/online/LocalScores.h"
 #include "game/ui/LanguageManager.h"
+#include "game/ui/PopupShrink.h"
 #include "game/ui/SettingSoundMusic.h"
 #include "game/ui/SoundManager.h"
 #include "game/upgrades/TutorialUpgrade.h"
@@ -179,14 +180,7 @@ void LevelScreen::UpgradeScene() {
 void LevelScreen::Closed() {
   if (!PlayerPrefs::HasKey("TutorialMap1") || TutorialMap::isTutorialMap || TutorialUpgrade::isTutorial) return;
   if (GameObject* b = blue.get()) b->SetActive(false);
-  Ref<GameObject> self(gameObject());
-  Tweens::Scale(transform(), 0.0f, 0.3f).SetEase(Ease::InBack).SetUnscaled().OnComplete([self] {
-    if (GameObject* g = self.get()) {
-      g->transform()->set_localPosition({-1024, 0, 0});
-      g->transform()->set_localScale({1, 1, 1});
-      g->SetActive(false);
-    }
-  });
+  ShrinkAndPark(*gameObject());
   if (SoundManager* s = Sounds()) s->SoundButtonClosed();
   if (MapController* map = MapController::instance.get()) {
     map->isCountTime = true;
