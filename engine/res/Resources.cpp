@@ -1,8 +1,10 @@
 #include "engine/res/Resources.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <cctype>
 
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -15,8 +17,6 @@
 #include "engine/sys/Log.h"
 
 namespace ze {
-
-namespace fs = std::filesystem;
 
 std::string ToLower(std::string_view s) {
   std::string out(s);
@@ -39,22 +39,52 @@ Index& Idx() {
 }
 }  // namespace
 
+namespace {
+// Every regular file below `dir` (a symlink counts when it leads to one; linked folders are
+// not entered), as `rel` + name. Plain readdir: the entry types come with the listing, so
+// the walk of a few thousand files costs a few system calls per folder and no stat per file.
+template <class Fn>
+void WalkFiles(const std::string& dir, const std::string& rel, const Fn& add) {
+  DIR* d = opendir(dir.c_str());
+  if (!d) return;
+  std::vector<std::pair<std::string, bool>> entries;  // name, is a folder
+  while (const dirent* e = readdir(d)) {
+    const char* n = e->d_name;
+    if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+    unsigned char type = e->d_type;
+    if (type == DT_UNKNOWN || type == DT_LNK) {
+      struct stat st {};
+      const std::string full = dir + '/' + n;
+      if (lstat(full.c_str(), &st) != 0) continue;
+      if (S_ISLNK(st.st_mode)) type = stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+      else type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
+    }
+    if (type == DT_REG || type == DT_DIR) entries.emplace_back(n, type == DT_DIR);
+  }
+  closedir(d);
+  for (const auto& [name, folder] : entries) {
+    if (folder) WalkFiles(dir + '/' + name, rel + name + '/', add);
+    else add(rel + name, dir + '/' + name);
+  }
+}
+
+// The root as given, without a trailing slash, so joined paths read as the walk's always did.
+std::string TrimmedRoot(const std::string& root) {
+  std::string r = root;
+  while (r.size() > 1 && r.back() == '/') r.pop_back();
+  return r;
+}
+}  // namespace
+
 void Resources::Init(std::vector<std::string> roots) {
   Index& idx = Idx();
   idx.roots = std::move(roots);
   idx.files.clear();
   ClearCache();
   for (const std::string& root : idx.roots) {
-    std::error_code ec;
-    if (!fs::is_directory(root, ec)) continue;
-    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
-      if (ec) break;
-      if (!it->is_regular_file(ec)) continue;
-      // Lexically: the walk's paths start with the root, and fs::relative would resolve
-      // every component of every file through the file system.
-      std::string rel = it->path().lexically_relative(root).generic_string();
-      idx.files.emplace(ToLower(rel), it->path().string());
-    }
+    WalkFiles(TrimmedRoot(root), "", [&](const std::string& rel, const std::string& file) {
+      idx.files.emplace(ToLower(rel), file);
+    });
   }
 }
 
@@ -136,19 +166,14 @@ const Template* Resources::LoadTemplate(std::string_view path) {
 
 std::vector<std::pair<std::string, std::string>> Resources::ListFiles(std::string_view extension) {
   std::vector<std::pair<std::string, std::string>> out;
-  std::string ext = ToLower(extension);
+  const std::string ext = ToLower(extension);
   for (const std::string& root : Idx().roots) {
-    std::error_code ec;
-    if (!fs::is_directory(root, ec)) continue;
-    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
-      if (ec) break;
-      if (!it->is_regular_file(ec) || ToLower(it->path().extension().string()) != ext) continue;
-      // Lexically: the walk's paths start with the root, and fs::relative would resolve
-      // every component of every file through the file system.
-      std::string rel = it->path().lexically_relative(root).generic_string();
-      rel.resize(rel.size() - ext.size());
-      out.emplace_back(rel, it->path().string());
-    }
+    WalkFiles(TrimmedRoot(root), "", [&](const std::string& rel, const std::string& file) {
+      const size_t dot = rel.rfind('.');
+      if (dot == std::string::npos || dot <= rel.rfind('/') + 1 || ToLower(std::string_view(rel).substr(dot)) != ext)
+        return;
+      out.emplace_back(rel.substr(0, rel.size() - ext.size()), file);
+    });
   }
   return out;
 }
