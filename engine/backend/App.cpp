@@ -6,9 +6,14 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/StartTimes.h"
+#include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/PictureCache.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
@@ -25,20 +30,45 @@ namespace ze {
 
 namespace {
 
-bool Boot(const AppOptions& o) {
+// Start-up work that needs neither the window nor the game's objects, the preferences or
+// the log file: the resource index, the component table and the baked pictures. It runs on
+// a thread of its own while the main thread opens the window (or the preferences, headless),
+// and Boot waits for it before anything is looked up.
+class EarlyWork {
+ public:
+  explicit EarlyWork(const AppOptions& o) {
+    if (!o.assetsDir.empty()) Paths::SetAssetsDir(o.assetsDir);
+    else if (!o.builtInAssetsDir.empty()) Paths::SetAssetsDir(o.builtInAssetsDir);
+    PictureCache::SetFolder(o.pictureCacheDir);
+    std::vector<std::string> roots{Paths::AssetsDir()};
+    if (!o.generatedAssetsDir.empty()) roots.push_back(o.generatedAssetsDir);
+    thread_ = std::thread([roots = std::move(roots), registerComponents = o.registerComponents] {
+      Resources::Init(roots);
+      StartMark("resource index (early)");
+      if (registerComponents) registerComponents();
+      PictureCache::Preload();
+      StartMark("components registered, pictures read (early)");
+    });
+  }
+  ~EarlyWork() { Wait(); }
+  EarlyWork(const EarlyWork&) = delete;
+  EarlyWork& operator=(const EarlyWork&) = delete;
+  void Wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
+
+bool Boot(const AppOptions& o, EarlyWork& early) {
   if (!o.dataDir.empty()) Paths::SetDataDir(o.dataDir);
-  if (!o.assetsDir.empty()) Paths::SetAssetsDir(o.assetsDir);
-  else if (!o.builtInAssetsDir.empty()) Paths::SetAssetsDir(o.builtInAssetsDir);
   Log::OpenDataFolderFile();
   StartMark("log open");
   PlayerPrefs::OpenDefault();
   StartMark("preferences open");
-  std::vector<std::string> roots{Paths::AssetsDir()};
-  if (!o.generatedAssetsDir.empty()) roots.push_back(o.generatedAssetsDir);
-  Resources::Init(roots);
-  StartMark("resource index");
-  if (o.registerComponents) o.registerComponents();
-  StartMark("components registered");
+  early.Wait();
+  StartMark("early work joined");
   World::Get().inputHook = [] { Input::Process(); };
   const std::string first = o.scene.empty() ? SceneManager::BuildTable().front() : o.scene;
   if (!SceneManager::LoadImmediately(first)) {
@@ -60,11 +90,18 @@ void Shutdown() {
 }
 
 int RunHeadless(const AppOptions& o) {
-  if (!Boot(o)) return 1;
+  EarlyWork early(o);
+  if (!Boot(o, early)) return 1;
   const int frames = o.frames < 0 ? 120 : o.frames;
   for (int i = 0; i < frames && !Application::QuitRequested(); ++i) {
     World::Get().Step(Time::fixedStep);
     if (i == 0) StartMark("first frame stepped");
+  }
+  if (!o.bakePictures.empty()) {
+    auto r = SceneRenderer::CreateSoftware();
+    if (r) r->DrawFrame(false);
+    const int baked = r ? r->device()->BakeLoadedPictures(o.bakePictures) : 0;
+    Log::Info(std::to_string(baked) + " pictures baked into " + o.bakePictures);
   }
   if (!o.screenshot.empty() && !Backend::SaveScreenshot(o.screenshot)) {
     Log::Error("screenshot not written: " + o.screenshot);
@@ -80,7 +117,8 @@ int RunHeadless(const AppOptions& o) {
 int RunApp(const AppOptions& o) {
   StartMark("main");
   if (o.headless) return RunHeadless(o);
-  return Backend::RunDesktop(o, [&] { return Boot(o); }, Shutdown);
+  EarlyWork early(o);
+  return Backend::RunDesktop(o, [&] { return Boot(o, early); }, Shutdown);
 }
 
 }  // namespace ze

@@ -128,9 +128,12 @@ int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, 
     drawn = true;
   }
   shutdown();
+  StartMark("shut down");
   renderer.reset();
   SDL_DestroyWindow(window);
+  StartMark("window closed");
   SDL_Quit();
+  StartMark("video down");
   return 0;
 }
 
