@@ -42,11 +42,13 @@ class EarlyWork {
     PictureCache::SetFolder(o.pictureCacheDir);
     std::vector<std::string> roots{Paths::AssetsDir()};
     if (!o.generatedAssetsDir.empty()) roots.push_back(o.generatedAssetsDir);
-    thread_ = std::thread([roots = std::move(roots), registerComponents = o.registerComponents] {
+    // A headless run draws only for a screenshot or a bake.
+    const bool draws = !o.headless || !o.screenshot.empty();
+    thread_ = std::thread([roots = std::move(roots), registerComponents = o.registerComponents, draws] {
       Resources::Init(roots);
       StartMark("resource index (early)");
       if (registerComponents) registerComponents();
-      PictureCache::Preload();
+      if (draws) PictureCache::Preload();
       StartMark("components registered, pictures read (early)");
     });
   }
