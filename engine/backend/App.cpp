@@ -44,8 +44,9 @@ class EarlyWork {
     if (!o.generatedAssetsDir.empty()) roots.push_back(o.generatedAssetsDir);
     // A headless run draws only for a screenshot or a bake.
     const bool draws = !o.headless || !o.screenshot.empty();
-    thread_ = std::thread([roots = std::move(roots), registerComponents = o.registerComponents, draws] {
-      Resources::Init(roots);
+    thread_ = std::thread([roots = std::move(roots), index = o.writeResourceIndex ? std::string() : o.resourceIndexFile,
+                           registerComponents = o.registerComponents, draws] {
+      Resources::Init(roots, index);
       StartMark("resource index (early)");
       if (registerComponents) registerComponents();
       if (draws) PictureCache::Preload();
@@ -104,6 +105,8 @@ int RunHeadless(const AppOptions& o) {
     if (r) r->DrawFrame(false);
     const int baked = r ? r->device()->BakeLoadedPictures(o.bakePictures) : 0;
     Log::Info(std::to_string(baked) + " pictures baked into " + o.bakePictures);
+    if (o.writeResourceIndex && !o.resourceIndexFile.empty() && !Resources::WriteIndex(o.resourceIndexFile))
+      Log::Info("no resource index written: the assets hold links or a root is missing");
   }
   if (!o.screenshot.empty() && !Backend::SaveScreenshot(o.screenshot)) {
     Log::Error("screenshot not written: " + o.screenshot);
