@@ -80,8 +80,10 @@ TEST(Balance, WholePlan) {
       const std::pair<const char*, const BotResult*> runs[] = {
           {"careful 0", &p.careful}, {"careful U", &p.carefulUp}, {"strong 0", &p.strong}, {"strong U", &p.strongUp}};
       for (auto [name, r] : runs)
-        std::printf("  %s: stars %d, goal %d, served %d, lost %d of %d, three stars at %d, %.0f s\n", name, r->stars,
-                    r->goalValue, r->served, r->lostCustomers, r->customers, r->servedAtThreeStars, r->seconds);
+        std::printf("  %s: stars %d, goal %d (tips %d, combos %d), served %d, lost %d of %d, three stars at %d, %.0f s, "
+                  "taps %d (missed %d)\n",
+                    name, r->stars, r->goalValue, r->tips, r->combos, r->served, r->lostCustomers, r->customers,
+                    r->servedAtThreeStars, r->seconds, r->taps, r->missedTaps);
       for (const std::string& f : LevelFaults(p)) std::printf("  fault: %s\n", f.c_str());
     }
     return;
