@@ -34,11 +34,7 @@ std::vector<std::pair<int, bool>> Sample() {
 // Faults the level plan still has, as the bot found them; a new fault fails, and so does
 // a listed one that no longer shows (take it off the list once its level is mended).
 const std::set<std::string>& OpenFaults() {
-  static const std::set<std::string> open = {
-      "level 31: three stars after 1 of 6 customers",
-      // The first hot-dog levels: hot dogs pay more than the plan counts them.
-      "level 3: three stars after 2 of 7 customers",
-  };
+  static const std::set<std::string> open = {};
   return open;
 }
 
