@@ -1,6 +1,7 @@
 #pragma once
-// With ZESTREL_START_TIMES set, each start-up step writes one line to stderr with the
-// milliseconds since the process began, so a slow start can be read off a run.
+// With ZESTREL_START_TIMES set, each start-up step writes one line to stderr with the wall
+// milliseconds since the first mark (the start of RunApp) and the process's CPU so far, so
+// a slow start can be read off a run.
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,7 @@ namespace ze {
 inline void StartMark(const char* step) {
   static const bool on = std::getenv("ZESTREL_START_TIMES") != nullptr;
   if (!on) return;
-  // The process clock counts from exec, loader and static constructors included.
+  // The process CPU clock counts from exec: the loader and static constructors are in it.
   timespec now{}, cpu{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
