@@ -114,6 +114,17 @@ void FontSet::SetLanguage(std::string_view code) {
 
 bool FontSet::HasAnyFace() const { return !faces_.empty(); }
 
+std::string FontSet::FilesStamp() const {
+  std::string stamp;
+  for (const FaceSlot& slot : faces_) {
+    struct stat st {};
+    if (stat(slot.face.path.c_str(), &st) != 0) return {};
+    stamp += slot.face.path + '#' + std::to_string(slot.face.index) + ' ' + std::to_string(st.st_size) + ' ' +
+             std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ';';
+  }
+  return stamp;
+}
+
 void FontSet::Changed() {
   glyphFace_.clear();
   ++generation_;

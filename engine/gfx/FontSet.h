@@ -37,6 +37,9 @@ class FontSet {
   // Bumped whenever a change may alter how text looks, so caches can key on it.
   uint32_t Generation() const { return generation_; }
   bool HasAnyFace() const;
+  // Names every face's file with its size and modification time, so text set ahead in
+  // these fonts is known to still look the same.
+  std::string FilesStamp() const;
 
   // The face that draws `cp` in `role`: the role's primary if it has the
   // glyph, else the first face of the chain that has it, else the primary.

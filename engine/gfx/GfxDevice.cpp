@@ -393,8 +393,15 @@ Bitmap GfxDevice::ReadPicture(const std::string& path, int width, int height) {
   return image;
 }
 
-int GfxDevice::BakeLoadedPictures(const std::string& folder) const {
+int GfxDevice::BakeLoadedPictures(const std::string& folder) {
   int written = 0;
+  // Texts drawn once still hold their pixels (they move to the atlas at the next frame).
+  const std::string fonts = text_->Fonts().FilesStamp();
+  if (!fonts.empty()) {
+    textCache_.ForEach([&](const std::string& key, const TextCache::Entry& e) {
+      if (!e.pixels.Empty() && PictureCache::WriteText(folder, key, fonts, e.pixels, {e.rect.x, e.rect.y})) ++written;
+    });
+  }
   for (const auto& [file, w, h] : LoadedPictures()) {
     if (!EndsWithNoCase(file, ".svg") || w <= 0 || h <= 0) continue;
     const Bitmap image = ReadPicture(file, w, h);
@@ -539,7 +546,15 @@ void GfxDevice::DrawText(std::string_view text, const TextStyle& style, const Ma
   const TextCache::Entry* entry = textCache_.Find(key);
   if (!entry) {
     ++stats_.textRenders;
-    TextImage ti = text_->Render(text, keyed, {box.width, box.height});
+    TextImage ti;
+    std::optional<PictureCache::Text> baked;
+    if (PictureCache::HoldsTexts()) baked = PictureCache::FindText(key, text_->Fonts().FilesStamp());
+    if (baked) {
+      ti.image = std::move(baked->image);
+      ti.offset = baked->offset;
+    } else {
+      ti = text_->Render(text, keyed, {box.width, box.height});
+    }
     // A text's first frame gets a texture of its own: counters that change
     // every frame never touch the atlas.
     TextCache::Entry e;

@@ -86,8 +86,8 @@ class GfxDevice {
   // height when given); empty when it cannot be read.
   static Bitmap ReadPicture(const std::string& path, int width = 0, int height = 0);
   // Every SVG loaded so far, rasterised into a PictureCache folder at the size it was
-  // loaded at; returns how many were written.
-  int BakeLoadedPictures(const std::string& folder) const;
+  // loaded at, and every text first drawn in the last frame; returns how many were written.
+  int BakeLoadedPictures(const std::string& folder);
   // A labelled placeholder tile for `name` (see PlaceholderArt), width x
   // height pixels when given so the label keeps its shape, else 256 x 256.
   // Cached by name and size.

@@ -301,6 +301,44 @@ TEST(PictureCache, BakedPicturesStandInOnlyForTheirSourceAsItIs) {
   PictureCache::SetFolder("");
 }
 
+// Texts set ahead are taken only from what was read ahead, in the fonts they were set in,
+// and draw what setting them draws.
+TEST(PictureCache, BakedTextsDrawAsSetTextsDo) {
+  TempDir dir;
+  const std::string cache = dir.File("cache");
+  TextStyle style;
+  style.size = 30;
+  style.bestFit = true;
+  style.outlineWidth = 2;
+  style.outlineColor = Color(0.2f, 0.1f, 0, 1);
+  auto drawn = [&](const char* text) {
+    auto d = GfxDevice::CreateSoftware(200, 80);
+    d->SetCanvasSize(200, 80);
+    d->BeginFrame(Color::Black());
+    d->DrawText(text, style, Matrix2D{}, {5, 5, 190, 70});
+    d->EndFrame();
+    return d->ReadPixels().pixels;
+  };
+  PictureCache::SetFolder("");
+  const auto play = drawn("Play"), shop = drawn("Shop");
+  {
+    auto d = GfxDevice::CreateSoftware(200, 80);
+    d->BeginFrame(Color::Black());
+    d->DrawText("Play", style, Matrix2D{}, {5, 5, 190, 70});
+    ASSERT_EQ(d->BakeLoadedPictures(cache), 1);
+  }
+  PictureCache::SetFolder(cache);
+  EXPECT_FALSE(PictureCache::HoldsTexts()) << "texts come only from a read ahead";
+  PictureCache::Preload();
+  ASSERT_TRUE(PictureCache::HoldsTexts());
+  EXPECT_FALSE(PictureCache::FindText("other key", "other fonts"));
+  EXPECT_EQ(drawn("Play"), play);
+  EXPECT_FALSE(PictureCache::HoldsTexts()) << "taken once";
+  EXPECT_EQ(drawn("Shop"), shop);
+  EXPECT_EQ(drawn("Play"), play) << "set again once taken";
+  PictureCache::SetFolder("");
+}
+
 TEST_F(SoftwareGfx, MissingPictureDrawsItsLabelledPlaceholder) {
   const TextureId id = gfx->TextureOrPlaceholder("/nonexistent/Sprites/UI/btn_play.png", "Sprites/UI/btn_play", 160, 80);
   ASSERT_NE(id, kNoTexture);
