@@ -119,6 +119,7 @@ struct Writer {
   bool backupOk = false;
   bool unwritten = false;  // the writer holds changes it has not committed (busy or failed)
   bool failing = false;    // the last write failed; retried after kRetryAfter or on request
+  bool busy = false;       // the writer is inside SQLite (from taking a batch to answering)
   bool stop = false;
   bool quiet = false;
   Batch inflight;  // the writer's own: the batch it is writing (or failed to write)
@@ -225,6 +226,7 @@ struct Store {
       w.next.Clear();
       ++w.generation;
       w.unwritten = !w.inflight.Empty();
+      w.busy = true;
       const bool backup = std::exchange(w.backupAsked, false);
       const int64_t backupMs = w.backupTakenMs;
       const bool stopping = w.stop, quiet = w.quiet;
@@ -237,6 +239,7 @@ struct Store {
       lock.lock();
       w.failing = !ok;
       w.unwritten = !ok;
+      w.busy = false;
       if (backup) w.backupOk = backedUp;
       w.answered = request;
       w.done.notify_all();
@@ -248,8 +251,10 @@ struct Store {
 
   void StartWriter() {
     static const bool forkHandled = [] {
-      // A forked child has no writer thread: it drops the inherited connection unused.
-      pthread_atfork(nullptr, nullptr, [] { S().ForgetAfterFork(); });
+      // A fork waits until the writer is out of SQLite and keeps it out until the fork is
+      // done, so the child inherits no lock held mid-write. The child has no writer thread:
+      // it drops the inherited connection unused.
+      pthread_atfork([] { S().HoldWriter(); }, [] { S().LetWriterGo(); }, [] { S().ForgetAfterFork(); });
       return true;
     }();
     (void)forkHandled;
@@ -346,6 +351,16 @@ struct Store {
 
   static int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::Now().time_since_epoch()).count();
+  }
+
+  void HoldWriter() {
+    if (!writer) return;
+    std::unique_lock lock(writer->mutex);
+    writer->done.wait(lock, [&] { return !writer->busy; });
+    lock.release();  // stays locked through the fork
+  }
+  void LetWriterGo() {
+    if (writer) writer->mutex.unlock();
   }
 
   // In a forked child: the parent's writer thread does not exist here and its connection is
