@@ -78,33 +78,38 @@ TEST_F(PlayerPrefsWriter, FramesHeldBehindASlowOrFailingWriteLandInOrder) {
     ASSERT_TRUE(other.Exec(c.hold));
 
     const int errors = Log::ErrorCount();
+    // A failing writer is made to try each frame on its own, so it joins them one by one.
+    const auto endFrame = [&] {
+      PlayerPrefs::EndFrame();
+      if (c.fails) PlayerPrefs::Save();  // returns though the write failed
+    };
     PlayerPrefs::SetInt("keep", 2);
     PlayerPrefs::SetString("text", "first");
-    PlayerPrefs::EndFrame();
+    endFrame();
     if (c.fails) {
-      PlayerPrefs::Save();  // returns though the write failed; nothing of it is kept
       EXPECT_TRUE(PlayerPrefs::HasPendingChanges());
-      EXPECT_EQ(other.Rows(), (Rows{{"keep", "1"}, {"gone", "1"}, {"wiped", "1"}}));
+      EXPECT_EQ(other.Rows(), (Rows{{"keep", "1"}, {"gone", "1"}, {"wiped", "1"}})) << "nothing of it kept";
     }
     PlayerPrefs::DeleteKey("gone");
     PlayerPrefs::SetString("text", "second");
-    PlayerPrefs::EndFrame();
+    endFrame();
     PlayerPrefs::DeleteAll();
     PlayerPrefs::SetInt("keep", 3);
     PlayerPrefs::SetInt("gone", 4);
-    PlayerPrefs::EndFrame();
+    PlayerPrefs::SetString("text", "third");
+    endFrame();
     PlayerPrefs::SetFloat("late", 0.5f);
     PlayerPrefs::DeleteKey("gone");
-    PlayerPrefs::EndFrame();
+    PlayerPrefs::SetInt("keep", 5);
+    endFrame();
     if (c.fails) {
-      PlayerPrefs::Save();
       EXPECT_EQ(Log::ErrorCount(), errors + 1) << "one line for a run of failures";
     }
     EXPECT_TRUE(PlayerPrefs::HasPendingChanges());
     ASSERT_TRUE(other.Exec(c.release));
     // The writer finishes or retries on its own; no save is asked.
     EXPECT_TRUE(WaitUntilWritten());
-    const Rows expected{{"keep", "3"}, {"late", "0.5"}};
+    const Rows expected{{"keep", "5"}, {"late", "0.5"}, {"text", "third"}};
     EXPECT_EQ(other.Rows(), expected);
     PlayerPrefs::Close();
     EXPECT_EQ(other.Rows(), expected);
