@@ -74,6 +74,16 @@ struct Batch {
   size_t used = 0;
   std::unordered_map<std::string, size_t> index;  // key -> row; built only after a failed write
 
+  // Rows (with room for a longish key and text) made ahead, so the first saves of a level
+  // reuse them.
+  void Reserve(size_t n) {
+    rows.resize(n);
+    for (Row& r : rows) {
+      r.key.reserve(kRoomFor);
+      r.s.reserve(kRoomFor);
+    }
+  }
+  static constexpr size_t kRoomFor = 48, kRowsAhead = 64;
   bool Empty() const { return !deleteAll && used == 0; }
   void Clear() {
     deleteAll = false;
@@ -259,6 +269,8 @@ struct Store {
     }();
     (void)forkHandled;
     writer = new Writer;
+    writer->next.Reserve(Batch::kRowsAhead);
+    writer->inflight.Reserve(Batch::kRowsAhead);
     writer->thread = std::thread([this] { WriterLoop(); });
   }
 
