@@ -151,6 +151,9 @@ TEST_F(PlayerPrefsWriter, AReaderSeesWholeFramesInOrder) {
 // A child forked while the store is open keeps the values in memory, has no file until it
 // opens its own, and never waits on the parent's writer; the parent writes on.
 TEST_F(PlayerPrefsWriter, AForkedChildOpensItsOwnStoreAndLeavesTheParentsAlone) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the thread checker cannot follow a thread started after a fork";
+#endif
   ASSERT_TRUE(PlayerPrefs::Open(file_));
   PlayerPrefs::SetInt("coins", 10);
   PlayerPrefs::EndFrame();
