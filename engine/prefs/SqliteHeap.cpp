@@ -121,7 +121,10 @@ bool SqliteHeap::Install() {
 #else
   static const bool installed = [] {
     static const sqlite3_mem_methods methods{Malloc, Free, Realloc, Size, Roundup, Init, Shutdown, nullptr};
-    return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
+    // SQLite's own memory figures would take a second lock around every call; the lists'
+    // lock is enough, and nothing here reads those figures.
+    return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK &&
+           sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
   }();
   return installed;
 #endif
