@@ -36,6 +36,7 @@ struct FreeBlock {
   FreeBlock* next;
 };
 
+// Blocks left by threads that ended, for any thread to take before it goes to malloc.
 struct Heap {
   std::mutex mutex;
   FreeBlock* free[kClasses] = {};
@@ -46,6 +47,27 @@ Heap& H() {
   static Heap* heap = new Heap;  // outlives every static that closes a database
   return *heap;
 }
+
+// Each thread's own lists, so taking and giving back a block takes no lock. A block freed
+// on another thread than the one that took it joins the freeing thread's lists. A thread's
+// lists go to the shared ones when it ends; what it frees after that (the main thread
+// closing databases from static destructors) goes there directly.
+struct Lists {
+  FreeBlock* free[kClasses] = {};
+  bool ended = false;
+  ~Lists() {
+    ended = true;
+    Heap& h = H();
+    std::lock_guard lock(h.mutex);
+    for (int c = 0; c < kClasses; ++c)
+      while (FreeBlock* b = free[c]) {
+        free[c] = b->next;
+        b->next = h.free[c];
+        h.free[c] = b;
+      }
+  }
+};
+thread_local Lists lists;
 
 uint64_t& Tag(void* block) { return *static_cast<uint64_t*>(block); }
 
@@ -62,19 +84,22 @@ void* Malloc(int n) {
     return static_cast<char*>(b) + kHeader;
   }
   const int c = ClassOf(want);
-  {
+  FreeBlock* b = lists.free[c];
+  if (!b) {
     std::lock_guard lock(h.mutex);
-    if (FreeBlock* b = h.free[c]) {
-      h.free[c] = b->next;
-      Tag(b) = uint64_t(c);
-      return reinterpret_cast<char*>(b) + kHeader;
-    }
+    if ((b = h.free[c])) h.free[c] = b->next;
+  } else {
+    lists.free[c] = b->next;
   }
-  void* b = std::malloc(kHeader + ClassSize(c));
-  if (!b) return nullptr;
+  if (b) {
+    Tag(b) = uint64_t(c);
+    return reinterpret_cast<char*>(b) + kHeader;
+  }
+  void* fresh = std::malloc(kHeader + ClassSize(c));
+  if (!fresh) return nullptr;
   h.fromMalloc.fetch_add(1, std::memory_order_relaxed);
-  Tag(b) = uint64_t(c);
-  return static_cast<char*>(b) + kHeader;
+  Tag(fresh) = uint64_t(c);
+  return static_cast<char*>(fresh) + kHeader;
 }
 
 int Size(void* p) {
@@ -91,11 +116,16 @@ void Free(void* p) {
     std::free(b);
     return;
   }
-  Heap& h = H();
-  std::lock_guard lock(h.mutex);
   auto* f = static_cast<FreeBlock*>(b);
-  f->next = h.free[tag];
-  h.free[tag] = f;
+  if (lists.ended) {
+    Heap& h = H();
+    std::lock_guard lock(h.mutex);
+    f->next = h.free[tag];
+    h.free[tag] = f;
+    return;
+  }
+  f->next = lists.free[tag];
+  lists.free[tag] = f;
 }
 
 void* Realloc(void* p, int n) {

@@ -1,8 +1,8 @@
 #pragma once
-// SQLite's memory from size-class free lists instead of malloc, so a warm connection's
-// statements and commits reuse blocks rather than reach the C library every time. Blocks
-// are never handed back to malloc; the lists hold at most what SQLite once held at its
-// peak. Installed before SQLite starts, from the one place below (the preference store's
+// SQLite's memory from size-class free lists (one set per thread, taken without a lock)
+// instead of malloc, so a warm connection's statements and commits reuse blocks rather
+// than reach the C library every time. Blocks up to 256 KiB are never handed back to
+// malloc: the lists keep about what SQLite held at its peak. Installed before SQLite starts, from the one place below (the preference store's
 // start-up); a process that started SQLite earlier keeps SQLite's own allocator. Any thread.
 // Sanitizer builds leave SQLite on malloc, so the checker still sees its blocks.
 namespace ze {
