@@ -7,12 +7,22 @@
 
 namespace ze {
 
+class GameObject;
+
 class DishFlight : public Component {
  public:
   Ref<Transform> _target;
   bool isRandomFly = false;  // set for fish and shrimp; the flight does not read it
   void Start() override;
   float flightSeconds = 0.65f;
+
+  // Makes `count` holders ahead (at level start), so that a flight taking off builds
+  // nothing. They wait, inactive, under one root of the active scene and go with it.
+  static void PrepareHolders(int count);
+  static int PreparedHolders();
+
+ private:
+  static GameObject* TakeHolder(Transform* parent);
 };
 
 }  // namespace ze

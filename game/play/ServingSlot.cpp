@@ -175,8 +175,13 @@ void ServingSlot::Update() { timeTap += Time::deltaTime; }
 
 void ServingSlot::PrepareFlights(int count) const {
   if (table_.layeredTemplate) GameObject::Prepare(Resources::LoadTemplate(table_.layeredTemplate), count);
-  for (int id = table_.layeredUpTo + 1; id <= kMostDishIds; ++id)
-    GameObject::Prepare(Resources::LoadTemplate(table_.flightFolder + std::to_string(id)), count);
+  for (int id = table_.layeredUpTo + 1; id <= kMostDishIds; ++id) {
+    const Template* tpl = Resources::LoadTemplate(table_.flightFolder + std::to_string(id));
+    GameObject::Prepare(tpl, count);
+    GameManage::PreloadClipsOf(tpl);
+  }
+  // Up to three dishes a customer, each flying in a holder of its own.
+  DishFlight::PrepareHolders(3 * count);
 }
 
 unsigned ServingSlot::PointerHandlers() const {
