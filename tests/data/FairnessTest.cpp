@@ -1,6 +1,7 @@
 // Rough fairness of the level tables: what serving every customer once pays
-// (at the cheapest dishes the level can ask for) against the star thresholds,
-// and upgrade prices against what the earlier levels pay.
+// (at the cheapest dishes the level can ask for, or on average with tips and the
+// Christmas guest) against the star thresholds, and upgrade prices against what
+// the earlier levels pay.
 #include <gtest/gtest.h>
 
 #include "data/TestDb.h"
@@ -17,6 +18,8 @@ class Fairness : public ::testing::Test {
     levels = LoadLevels(db);
     ASSERT_EQ(levels.size(), 300u);
     for (const Band& b : balance::Bands()) upgrades[b.index] = db.UpgradeRows(b.upgradeTable);
+    db.Query("SELECT * FROM SingleParams WHERE Level = 1", {},
+             [&](sqlite3_stmt* st) { rules.christmasFrom = sqlite3_column_int(st, 14); });
   }
 
   std::vector<int> Pool(const LevelRow& r) const {
@@ -27,28 +30,44 @@ class Fairness : public ::testing::Test {
     const Band& b = balance::BandOfLevel(r.level);
     return balance::MinCoins(b, Pool(r), customers, r.menu, balance::PricesAt(upgrades.at(b.index), b.index, rankOf));
   }
-  // What serving every customer once pays on average (three stars rest on it).
-  double MeanCoins(const LevelRow& r, const std::function<int(int)>& rankOf, int customers = -1) const {
+  // What serving every customer once pays on average, tips and the Christmas guest
+  // included (three stars rest on it).
+  double MeanPay(const LevelRow& r, const std::function<int(int)>& rankOf, int customers = -1) const {
     const Band& b = balance::BandOfLevel(r.level);
-    return balance::MeanCoins(b, Pool(r), customers < 0 ? r.customers : customers, r.menu,
-                              balance::PricesAt(upgrades.at(b.index), b.index, rankOf));
+    return balance::MeanPay(b, Pool(r), customers < 0 ? r.customers : customers, r.menu,
+                            balance::PricesAt(upgrades.at(b.index), b.index, rankOf), r.level, rules);
   }
   // What serving every customer once pays at the prices a new player has.
   int64_t Earned(const LevelRow& r) const {
     return Coins(r, r.customers, [](int) { return 1; });
   }
+  // The most `k` customers pay on an average draw of variants: the dearest orders of the
+  // pool, each with the best tip, the dearest of them the Christmas guest.
+  double DearestPay(const LevelRow& r, int k, const std::function<int(int)>& rankOf) const {
+    const Band& b = balance::BandOfLevel(r.level);
+    const balance::PriceOf price = balance::PricesAt(upgrades.at(b.index), b.index, rankOf);
+    std::vector<double> worth;
+    for (int order : Pool(r)) worth.push_back(balance::OrderMeanPrice(b, order, r.menu, price) + balance::kBestTip);
+    std::sort(worth.rbegin(), worth.rend());
+    double sum = 0;
+    for (int i = 0; i < k && !worth.empty(); ++i) sum += worth[size_t(i) % worth.size()];
+    if (k > 0 && !worth.empty() && r.level >= rules.christmasFrom) sum += worth[0];
+    return sum;
+  }
 
   TestDb db{ZESTREL_DB_FILE};
   std::vector<LevelRow> levels;
   std::map<int, std::vector<balance::UpgradeRow>> upgrades;
+  balance::PayRules rules;
 };
 
 TEST_F(Fairness, ThresholdsAreReachableAtRankOneAndWithFullUpgrades) {
   for (const LevelRow& r : levels) {
     SCOPED_TRACE("level " + std::to_string(r.level) + " goal " + std::to_string(r.goal));
     if (balance::IsCoinGoal(r.goal)) {
-      EXPECT_GE(Earned(r), r.star1) << "one star needs upgrades";
-      EXPECT_GE(MeanCoins(r, [](int) { return 3; }), r.star3) << "three stars out of reach";
+      // Every customer but the last (the won screen may come first) tips at least a coin.
+      EXPECT_GE(Earned(r) + (r.customers - 1) * balance::kLeastTip, r.star1) << "one star needs upgrades";
+      EXPECT_GE(MeanPay(r, [](int) { return 3; }), r.star3) << "three stars out of reach";
     } else if (balance::IsDishGoal(r.goal)) {
       // Served dishes: one star within the fewest dishes serving every customer once hands
       // over, three within what they hand over on average.
@@ -71,7 +90,26 @@ TEST_F(Fairness, ThreeStarsNeedOnlyAffordableUpgrades) {
       const LevelRow& r = levels[level - 1];
       plan.BuyBefore(level, b.index);
       if (balance::IsCoinGoal(r.goal)) {
-        EXPECT_GE(MeanCoins(r, [&plan](int p) { return plan.Rank(p); }), r.star3) << "level " << level;
+        EXPECT_GE(MeanPay(r, [&plan](int p) { return plan.Rank(p); }), r.star3) << "level " << level;
+      }
+      plan.Earn(Earned(r));
+    }
+  }
+}
+
+// Three stars on a coin goal ask for more than the customers short of a third pay when they
+// hold the dearest orders (on average variants, the tips at their best, the Christmas
+// guest among them) at the ranks the steady buyer owns. The dishes the other seats have had
+// by then are the bot's to find (the balance run).
+TEST_F(Fairness, AThirdOfTheCustomersNeverPaysThreeStars) {
+  for (const Band& b : balance::Bands()) {
+    balance::UpgradePlan plan(upgrades[b.index]);
+    for (int level = b.first; level <= b.last; ++level) {
+      const LevelRow& r = levels[level - 1];
+      plan.BuyBefore(level, b.index);
+      if (balance::IsCoinGoal(r.goal)) {
+        const int third = (r.customers + 2) / 3 - 1;  // the most customers still short of a third
+        EXPECT_LT(DearestPay(r, third, [&plan](int p) { return plan.Rank(p); }), r.star3) << "level " << level;
       }
       plan.Earn(Earned(r));
     }
@@ -101,7 +139,7 @@ TEST_F(Fairness, BonusLevelsPayTheirThresholdAndTheStaleOnes) {
              EXPECT_GE(coins, sqlite3_column_int(st, 2));
              EXPECT_GE(coins, sqlite3_column_int(st, 3));
              // The stale three stars rest on the older level's average pay.
-             EXPECT_GE(MeanCoins(r, [](int) { return 1; }, sqlite3_column_int(st, 1)), levels.at(r.level - 2).star3);
+             EXPECT_GE(MeanPay(r, [](int) { return 1; }, sqlite3_column_int(st, 1)), levels.at(r.level - 2).star3);
              EXPECT_GT(sqlite3_column_int(st, 4), 0);
              EXPECT_GT(sqlite3_column_int(st, 5), 0);
              EXPECT_EQ(sqlite3_column_int(st, 6), r.numFood);

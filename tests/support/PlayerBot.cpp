@@ -21,6 +21,7 @@
 #include "game/core/LoadData.h"
 #include "game/flow/GameLost.h"
 #include "game/flow/LevelScreen.h"
+#include "game/flow/TimerHeart.h"
 #include "game/flow/TutorialStep.h"
 #include "game/kitchen/DragButton.h"
 #include "game/kitchen/DragButton1.h"
@@ -429,6 +430,10 @@ const std::vector<Know>& Library() {
       return "";
     };
     burrito.sides = {{13, DragButton1::MachineNacho}};
+    // A burrito or taco on its way to the most impatient customer's filling is not handed to
+    // someone who asked for fewer fillings (the oldest customer would wait on).
+    burrito.toppedFrom = {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {3, 5}, {4, 5},
+                          {7, 8}, {7, 9}, {7, 10}, {7, 11}, {8, 9}, {8, 10}, {8, 11}, {9, 10}, {9, 11}, {10, 11}};
     v.push_back(std::move(burrito));
     Know donut = make(3, "Canvas/Kitchen/Restaurant3", &DragButton2::Table);
     // Cones: a portion waiting by the cooker goes onto the tray; else the cooker bakes a
@@ -505,6 +510,9 @@ std::unique_ptr<Harness> PlayerBot::Boot(const BotLevel& l) {
   Harness::Options o;
   o.seed = l.seed;
   auto h = std::make_unique<Harness>(o);
+  // What the loading screen reads before any level: the combo window and bonuses, the
+  // level the Christmas guest comes from.
+  TimerHeart::LoadStartupParameters();
   PlayerPrefs::SetInt("Levels", l.level);
   for (const char* key : {"TutorialDay1", "TutorialCheese", "TutorialBurn", "TutorialMap1", "TutorialMap2",
                           "TutorialUpgrade", "TutorialRes2Day1", "TutorialRes2Day2", "TutorialNacho",
@@ -867,6 +875,8 @@ BotResult PlayerBot::Play(float maxSeconds) {
   Track();
   result_.seconds = float(Time::time - start);
   result_.coins = S::Current_Coins;
+  result_.tips = S::numTip;
+  result_.combos = S::numCombo;
   result_.goalValue = GameWin::GoalValue(S::isFinish);
   result_.won = gm->_gameWin->activeSelf();
   result_.lost = gm->_gameLose->activeSelf();

@@ -31,6 +31,7 @@ struct BotResult {
   bool won = false, lost = false, timedOut = false;
   int stars = 0;            // of the won screen
   int coins = 0;            // the level's coins on the top bar
+  int tips = 0, combos = 0;  // of those coins, the tips collected and the combo bonuses
   int customers = 0;        // customers who sat down
   int served = 0;           // customers who left with their order complete
   int lostCustomers = 0;    // customers who left without it

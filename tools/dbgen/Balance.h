@@ -380,13 +380,52 @@ inline double OrderMeanPrice(const Band& b, int order, const Menu& m, const Pric
   return total;
 }
 
-// What `customers` customers pay on average when each is served once: every order of the
-// pool is as likely (a bag drawn in cycles, or the sushi bar's orders 1..NUM_FOOD).
+// What `customers` customers pay on average for their dishes when each is served once:
+// every order of the pool is as likely (a bag drawn in cycles, or the sushi bar's orders
+// 1..NUM_FOOD).
 inline double MeanCoins(const Band& b, const std::vector<int>& pool, int customers, const Menu& m, const PriceOf& p) {
   if (pool.empty() || customers <= 0) return 0;
   double sum = 0;
   for (int order : pool) sum += OrderMeanPrice(b, order, m, p);
   return sum / double(pool.size()) * customers;
+}
+
+// What `customers` customers pay for their dishes on an average draw of orders, each dish
+// family at its cheapest variant.
+inline double MeanCheapCoins(const Band& b, const std::vector<int>& pool, int customers, const Menu& m,
+                             const PriceOf& p) {
+  if (pool.empty() || customers <= 0) return 0;
+  double sum = 0;
+  for (int order : pool) sum += OrderMinPrice(b, order, m, p);
+  return sum / double(pool.size()) * customers;
+}
+
+// What the game pays a served customer besides its dishes. A customer leaves a tip of 3
+// coins when its last dish came within half its patience (2 within three quarters, 1
+// later); the model counts the best tip, as a steady player serves well inside half.
+// From `christmasFrom` on (SingleParams) each level has one Christmas guest, the
+// 2nd to 6th customer alike, who pays double for every dish and double tip. Combo
+// bonuses (dishes handed over within the combo window) are left out: they reward speed,
+// and a player serving one dish at a time never earns one.
+struct PayRules {
+  int christmasFrom = 13;
+};
+inline constexpr int kBestTip = 3;
+inline constexpr int kLeastTip = 1;
+
+// Chance that a level of `customers` customers sees its Christmas guest.
+inline double ChristmasChance(int level, int customers, const PayRules& rules) {
+  if (level < rules.christmasFrom) return 0;
+  return std::clamp(double(std::min(customers, 6) - 1) / 5, 0.0, 1.0);
+}
+
+// What `customers` customers pay on average, tips and the Christmas guest's double pay
+// included: three stars rest on it.
+inline double MeanPay(const Band& b, const std::vector<int>& pool, int customers, const Menu& m, const PriceOf& p,
+                      int level, const PayRules& rules) {
+  if (pool.empty() || customers <= 0) return 0;
+  const double each = MeanCoins(b, pool, 1, m, p) + kBestTip;
+  return each * (customers + ChristmasChance(level, customers, rules));
 }
 
 // Dishes `customers` customers hand over on average.
@@ -476,17 +515,21 @@ struct Stars {
 
 inline bool IsDishGoal(int goal) { return goal == 4 || goal == 12 || goal == 14; }
 
-// One star rests on what a level must pay: `coins1` the least coins at rank 1, `count` the
-// customers for hearts or the fewest dishes the draw allows for served-dish goals. Three
-// stars rest on what it pays on average (`typical`: coins at the planned ranks, or dishes),
-// since customers draw dearer variants than the cheapest and tip: on the least pay, three
-// stars came after a third of the customers or fewer.
-inline Stars ThresholdsFor(int goal, double p, int64_t count, int64_t coins1, double typical) {
+// One star on a coin goal rests on `cheap`, what the level pays at rank 1 on an average
+// draw of orders at their cheapest variants, but never asks for more than `least`, what the
+// least paying draw pays with the least tip of every customer but the last (the won screen
+// may come before it). `count` is the customers for hearts or the fewest dishes the draw
+// allows for served-dish goals. Three stars rest on what the level pays on average
+// (`typical`: coins at the planned ranks with tips and the Christmas guest, or dishes): on
+// the least pay, three stars came after a third of the customers or fewer.
+inline Stars ThresholdsFor(int goal, double p, int64_t count, double cheap, int64_t least, double typical) {
   Stars s;
   int64_t cap;
   if (IsCoinGoal(goal)) {
-    s.s1 = static_cast<int>(coins1 * (0.45 + 0.2 * p));
-    s.s3 = static_cast<int>(typical * (0.7 + 0.1 * p));
+    s.s1 = static_cast<int>(std::min<double>(cheap * (0.45 + 0.2 * p), double(least)));
+    // Seven tenths all through the band: the pay's spread (the draw, combos missed) is
+    // as wide late as early, and the band's rise is in one star and the plan's times.
+    s.s3 = static_cast<int>(typical * 0.7);
     cap = static_cast<int64_t>(typical);
   } else if (IsDishGoal(goal)) {
     s.s1 = std::max(1, static_cast<int>(double(count) * (0.4 + 0.2 * p) + 0.5));

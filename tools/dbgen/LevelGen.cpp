@@ -177,8 +177,10 @@ bool LevelGen::WriteBand(const balance::Band& band, std::string& error) {
     const bool dishes = balance::IsDishGoal(p.goal);
     const int64_t count = dishes ? balance::MinDishes(band, pool, p.customers) : p.customers;
     const double typical = dishes ? balance::MeanDishes(band, pool, p.customers)
-                                  : balance::MeanCoins(band, pool, p.customers, p.menu, planned);
-    const balance::Stars s = balance::ThresholdsFor(p.goal, progress, count, coins1, typical);
+                                  : balance::MeanPay(band, pool, p.customers, p.menu, planned, level, rules_);
+    const double cheap = balance::MeanCheapCoins(band, pool, p.customers, p.menu, rank1);
+    const int64_t least = coins1 + int64_t(p.customers - 1) * balance::kLeastTip;
+    const balance::Stars s = balance::ThresholdsFor(p.goal, progress, count, cheap, least, typical);
     if (!(s.s1 >= 1 && s.s1 < s.s2 && s.s2 <= s.s3)) {
       error = at + "too few customers or coins for three distinct thresholds";
       return false;
@@ -222,6 +224,12 @@ bool LevelGen::WriteBonus(std::string& error) {
 
 bool LevelGen::Run(const std::filesystem::path& dir, std::string& error) {
   if (!ReadPlan(dir / "levels.txt", error) || !ReadBonus(dir / "bonus.txt", error)) return false;
+  // The level the Christmas guest comes from, as the game reads it at start-up.
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT * FROM SingleParams WHERE Level = 1", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    rules_.christmasFrom = sqlite3_column_int(st, 14);
+  sqlite3_finalize(st);
   for (const balance::Band& band : balance::Bands())
     if (!WriteBand(band, error)) return false;
   return WriteBonus(error);

@@ -46,6 +46,7 @@ class LevelGen {
   sqlite3* db_;
   std::map<int, PlanLine> plan_;
   std::vector<BonusLine> bonus_;
+  balance::PayRules rules_;
   std::map<int, std::vector<int>> pools_;  // order pool per level, for the bonus rows
 };
 

@@ -144,8 +144,9 @@ bool WriteReport(const std::vector<LevelPlay>& plays, const std::string& folder)
   md << "# Balance run\n\nEach level played by the careful and the strong player, without upgrades (0) and with "
         "the upgrades the balance model's steady buyer owns by then (U). Stars 0 = lost.\n\n"
         "| level | goal | customers | careful 0 | careful U | strong 0 | strong U | coins (careful 0) | lost "
-        "customers | seconds | margin | three stars at | strong U reached |\n"
-        "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+        "customers | seconds | margin | three stars at | strong U reached | tips, combos (careful 0) | tips, combos "
+        "(strong U) |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   std::vector<std::string> faults;
   char buf[64];
   for (const LevelPlay& p : plays) {
@@ -153,7 +154,8 @@ bool WriteReport(const std::vector<LevelPlay>& plays, const std::string& folder)
     md << "| " << p.level << (p.bonus ? " (bonus)" : "") << " | " << p.goal << " | " << p.customers << " | "
        << p.careful.stars << " | " << p.carefulUp.stars << " | " << p.strong.stars << " | " << p.strongUp.stars
        << " | " << p.careful.coins << " | " << p.careful.lostCustomers << " | " << int(p.careful.seconds) << " | "
-       << buf << " | " << p.star3 << " | " << p.strongUp.goalValue << " |\n";
+       << buf << " | " << p.star3 << " | " << p.strongUp.goalValue << " | " << p.careful.tips << ", " << p.careful.combos
+       << " | " << p.strongUp.tips << ", " << p.strongUp.combos << " |\n";
     for (auto& f : LevelFaults(p)) faults.push_back(f);
   }
   for (auto& f : CurveFaults(plays)) faults.push_back(f);

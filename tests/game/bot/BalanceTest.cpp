@@ -34,11 +34,7 @@ std::vector<std::pair<int, bool>> Sample() {
 // Faults the level plan still has, as the bot found them; a new fault fails, and so does
 // a listed one that no longer shows (take it off the list once its level is mended).
 const std::set<std::string>& OpenFaults() {
-  static const std::set<std::string> open = {
-      "level 31: three stars after 1 of 6 customers",
-      // The first hot-dog levels: hot dogs pay more than the plan counts them.
-      "level 3: three stars after 2 of 7 customers",
-  };
+  static const std::set<std::string> open = {};
   return open;
 }
 
@@ -80,8 +76,10 @@ TEST(Balance, WholePlan) {
       const std::pair<const char*, const BotResult*> runs[] = {
           {"careful 0", &p.careful}, {"careful U", &p.carefulUp}, {"strong 0", &p.strong}, {"strong U", &p.strongUp}};
       for (auto [name, r] : runs)
-        std::printf("  %s: stars %d, goal %d, served %d, lost %d of %d, three stars at %d, %.0f s\n", name, r->stars,
-                    r->goalValue, r->served, r->lostCustomers, r->customers, r->servedAtThreeStars, r->seconds);
+        std::printf("  %s: stars %d, goal %d (tips %d, combos %d), served %d, lost %d of %d, three stars at %d, %.0f s, "
+                  "taps %d (missed %d)\n",
+                    name, r->stars, r->goalValue, r->tips, r->combos, r->served, r->lostCustomers, r->customers,
+                    r->servedAtThreeStars, r->seconds, r->taps, r->missedTaps);
       for (const std::string& f : LevelFaults(p)) std::printf("  fault: %s\n", f.c_str());
     }
     return;
