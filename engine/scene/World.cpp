@@ -21,6 +21,9 @@ World::World() {
   persistent_.name = "DontDestroyOnLoad";
   persistent_.active = true;
   persistent_.persistent = true;
+  // Room for a busy level's frame lists, so they do not grow while it plays.
+  updating_.reserve(4096);
+  pending_.reserve(1024);
   ReplaceActiveScene("Untitled", -1);
 }
 
