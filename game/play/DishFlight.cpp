@@ -63,6 +63,28 @@ int DishFlight::PreparedHolders() {
   return p.root ? n : 0;
 }
 
+// The icon goes at the end of the frame; its holder, hidden at once, is ready for the
+// next flight.
+void DishFlight::Land() {
+  landed_ = true;
+  GameObject* holder = holder_.get();
+  GameObject::Destroy(gameObject());
+  HolderPool& p = Pool();
+  if (!holder) return;
+  if (!p.root) {
+    GameObject::Destroy(holder);
+    return;
+  }
+  holder->transform()->SetParent(p.root->transform(), false);
+  p.ready.emplace_back(holder);
+}
+
+// Gone before landing (its scene or its level ended): the holder goes too.
+void DishFlight::OnDestroy() {
+  if (!landed_)
+    if (GameObject* h = holder_.get()) GameObject::Destroy(h);
+}
+
 GameObject* DishFlight::TakeHolder(Transform* parent) {
   HolderPool& p = Pool();
   while (p.root && !p.ready.empty()) {
@@ -78,6 +100,7 @@ GameObject* DishFlight::TakeHolder(Transform* parent) {
 void DishFlight::Start() {
   Transform* icon = transform();
   GameObject* holder = TakeHolder(icon->parent());
+  holder_ = holder;
   holder->transform()->set_position(icon->position());
   icon->SetParent(holder->transform(), true);
   // An icon that brings its own canvas sorts by it, as the holder's would.
@@ -96,8 +119,8 @@ void DishFlight::Start() {
   Vector3 s = icon->localScale();
   Tweens::Scale(icon, Vector3{s.x * 1.2f, s.y * 1.2f, s.z}, half).SetEase(Ease::OutQuad);
   Tweens::Scale(icon, s, half).SetDelay(half).SetEase(Ease::InQuad);
-  // The holder goes with the icon, so served dishes leave nothing behind.
-  GameObject::Destroy(holder, flightSeconds);
+  // Served dishes leave nothing behind but a hidden holder.
+  Invoke("Land", flightSeconds, [this] { Land(); });
 }
 
 }  // namespace ze

@@ -1,7 +1,7 @@
 #pragma once
 // The flight of a served dish's icon to its entry in the customer's order bubble: a
-// holder "Parent" carries it there in 0.65 s while the icon hops and pulses; then icon
-// and holder go together.
+// holder "Parent" carries it there in 0.65 s while the icon hops and pulses; then the
+// icon goes and the holder waits, hidden, for the next flight.
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 
@@ -14,6 +14,7 @@ class DishFlight : public Component {
   Ref<Transform> _target;
   bool isRandomFly = false;  // set for fish and shrimp; the flight does not read it
   void Start() override;
+  void OnDestroy() override;
   float flightSeconds = 0.65f;
 
   // Makes `count` holders ahead (at level start), so that a flight taking off builds
@@ -23,6 +24,9 @@ class DishFlight : public Component {
 
  private:
   static GameObject* TakeHolder(Transform* parent);
+  void Land();
+  Ref<GameObject> holder_;
+  bool landed_ = false;
 };
 
 }  // namespace ze

@@ -180,8 +180,9 @@ void ServingSlot::PrepareFlights(int count) const {
     GameObject::Prepare(tpl, count);
     GameManage::PreloadClipsOf(tpl);
   }
-  // Up to three dishes a customer, each flying in a holder of its own.
-  DishFlight::PrepareHolders(3 * count);
+  // Holders come back as flights land: enough for the dishes a quick player has in the
+  // air at once.
+  DishFlight::PrepareHolders(16);
 }
 
 unsigned ServingSlot::PointerHandlers() const {
