@@ -73,7 +73,8 @@ int AudioDevice::StartVoice(ClipId clip, float volume, bool loop, bool oneShot,
                             const std::string& group) {
   if (!FindClip(clip)) return 0;
   const int id = nextVoice_++;
-  Voice& v = voices_[id];
+  if (voices_.size() == voices_.capacity()) voices_.reserve(std::max<size_t>(64, voices_.size() * 2));
+  Voice& v = voices_.emplace_back(id, Voice{}).second;
   v.clip = clip;
   v.volume = Clamp01(volume);
   v.loop = loop && !oneShot;
@@ -92,13 +93,22 @@ int AudioDevice::PlayOneShot(ClipId clip, float volume, const std::string& group
   return StartVoice(clip, volume, false, true, group);
 }
 
+AudioDevice::VoiceList::iterator AudioDevice::VoiceAt(int id) {
+  auto it = std::lower_bound(voices_.begin(), voices_.end(), id, [](const auto& e, int k) { return e.first < k; });
+  return it != voices_.end() && it->first == id ? it : voices_.end();
+}
+
+AudioDevice::VoiceList::const_iterator AudioDevice::VoiceAt(int id) const {
+  return const_cast<AudioDevice*>(this)->VoiceAt(id);
+}
+
 AudioDevice::Voice* AudioDevice::MutableVoice(int id) {
-  auto it = voices_.find(id);
+  auto it = VoiceAt(id);
   return it == voices_.end() ? nullptr : &it->second;
 }
 
 const AudioDevice::Voice* AudioDevice::FindVoice(int id) const {
-  auto it = voices_.find(id);
+  auto it = VoiceAt(id);
   return it == voices_.end() ? nullptr : &it->second;
 }
 
@@ -137,13 +147,13 @@ void AudioDevice::Resume(int voice) {
   OnResume(voice, *v);
 }
 
-void AudioDevice::EndVoice(std::map<int, Voice>::iterator it, bool stopped) {
+void AudioDevice::EndVoice(VoiceList::iterator it, bool stopped) {
   OnEnd(it->first, it->second, stopped);
   voices_.erase(it);
 }
 
 void AudioDevice::Stop(int voice) {
-  if (auto it = voices_.find(voice); it != voices_.end()) EndVoice(it, true);
+  if (auto it = VoiceAt(voice); it != voices_.end()) EndVoice(it, true);
 }
 
 bool AudioDevice::IsPlaying(int voice) const {
@@ -215,23 +225,22 @@ bool AudioDevice::GetMixerParameter(const std::string& name, float& out) const {
 void AudioDevice::Update(float unscaledDt) {
   const float dt = std::isfinite(unscaledDt) && unscaledDt > 0.f ? unscaledDt : 0.f;
   now_ += dt;
-  for (auto it = voices_.begin(); it != voices_.end();) {
-    Voice& v = it->second;
+  for (size_t i = 0; i < voices_.size();) {
+    Voice& v = voices_[i].second;
     if (v.paused) {
-      ++it;
+      ++i;
       continue;
     }
     const float length = ClipLength(v.clip);
     v.time += dt;
     if (v.time < length) {
-      ++it;
+      ++i;
     } else if (v.loop) {
       v.time = std::fmod(v.time, length);
-      OnWrapped(it->first, v);
-      ++it;
+      OnWrapped(voices_[i].first, v);
+      ++i;
     } else {
-      auto done = it++;
-      EndVoice(done, false);
+      EndVoice(voices_.begin() + long(i), false);
     }
   }
 }

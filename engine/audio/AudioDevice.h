@@ -14,9 +14,11 @@
 // - Volumes are clamped to 0..1. A voice is heard at
 //   volume x master volume x gain of its mixer group, where the group's gain is the
 //   mixer parameter of the same name, in decibels (10^(dB/20); -80 dB or less is silent).
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ze {
@@ -113,12 +115,19 @@ class AudioDevice {
  private:
   int StartVoice(ClipId clip, float volume, bool loop, bool oneShot, const std::string& group);
   Voice* MutableVoice(int id);
-  void EndVoice(std::map<int, Voice>::iterator it, bool stopped);
+  using VoiceList = std::vector<std::pair<int, Voice>>;
+  void EndVoice(VoiceList::iterator it, bool stopped);
+  VoiceList::iterator VoiceAt(int id);
+  VoiceList::const_iterator VoiceAt(int id) const;
   float GroupGain(const std::string& group) const;
 
-  std::vector<Clip> clips_;  // id = index + 1
-  std::map<std::string, ClipId> clipByPath_;
-  std::map<int, Voice> voices_;
+  // id = index + 1; a deque, so a clip's path stays where it is as clips are added
+  // (recorded plays point at it).
+  std::deque<Clip> clips_;
+  std::map<std::string, ClipId, std::less<>> clipByPath_;
+  // Live voices by id; ids only grow, so appending keeps the list sorted. A flat list
+  // with room kept: starting a voice does not allocate.
+  VoiceList voices_;
   std::map<std::string, float> mixerDb_;
   int nextVoice_ = 1;
   float master_ = 1.f;

@@ -11,10 +11,20 @@ bool RecordingAudioDevice::OpenClip(ClipId, const std::string& absPath, float& l
   return true;
 }
 
+RecordingAudioDevice::RecordingAudioDevice() { played_.reserve(kMaxRecords); }
+
+std::string_view RecordingAudioDevice::GroupName(const std::string& group) {
+  if (group.empty()) return {};
+  for (const std::string& g : groups_)
+    if (g == group) return g;
+  return groups_.emplace_back(group);
+}
+
 void RecordingAudioDevice::OnStart(int id, const Voice& v) {
   if (played_.size() >= kMaxRecords) played_.erase(played_.begin(), played_.begin() + kMaxRecords / 2);
-  played_.push_back({ClipInfo(v.clip).path, v.volume, EffectiveGain(id), Now(), v.group, v.loop,
-                     v.oneShot, id});
+  const Clip* clip = FindClip(v.clip);
+  played_.push_back({clip ? std::string_view(clip->path) : std::string_view(), v.volume, EffectiveGain(id), Now(),
+                     GroupName(v.group), v.loop, v.oneShot, id});
 }
 
 int RecordingAudioDevice::CountPlayed(std::string_view suffix) const {

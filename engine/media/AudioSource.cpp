@@ -28,6 +28,8 @@ static ClipId LoadClip(const AudioClip& c) {
   return id;
 }
 
+void AudioSource::Preload(const AudioClip& c) { LoadClip(c); }
+
 void AudioSource::set_volume(float v) {
   volume_ = Clamp01(v);
   if (voice_) AudioDevice::Get().SetVolume(voice_, mute ? 0 : volume_);

@@ -26,6 +26,9 @@ class AudioSource : public Component {
   void Stop();
   bool isPlaying() const;
   void PlayOneShot(const AudioClip& c, float volumeScale = 1);
+  // Resolves and opens a clip ahead (at a level's start), so its first play looks
+  // nothing up.
+  static void Preload(const AudioClip& c);
 
   void Awake() override;
   void OnDisable() override;

@@ -116,6 +116,7 @@ class Component : public Object {
   // Which of the world's frame lists holds this component (see World::Enlist).
   uint8_t listed_ = 0;
   uint64_t serial_ = 0;  // creation order, the order of the frame walk
+  size_t worldSlot_ = 0; // its place in the world's list of every component
 };
 
 }  // namespace ze

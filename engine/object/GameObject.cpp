@@ -89,7 +89,11 @@ void GameObject::UpdateActiveState(bool parentActive) {
   }
   // The children as handles (hooks may destroy or move them), on one stack kept for every
   // call, so a change of state costs no allocation once it has grown.
-  static std::vector<Ref<GameObject>> kids;
+  static std::vector<Ref<GameObject>> kids = [] {
+    std::vector<Ref<GameObject>> v;
+    v.reserve(1024);
+    return v;
+  }();
   const size_t base = kids.size();
   for (Transform* t : transform_->children()) kids.emplace_back(t->gameObject());
   const size_t end = kids.size();

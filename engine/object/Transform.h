@@ -64,6 +64,8 @@ class Transform {
   Transform* GetChild(int index) const;  // nullptr when out of range
   Transform* Find(std::string_view path) const;  // "A/B/C" relative to this transform
   const std::vector<Transform*>& children() const { return children_; }
+  // Makes room for n children, so objects made ahead take children without allocating.
+  void ReserveChildren(size_t n) { children_.reserve(n); }
   Transform* root();
   bool IsChildOf(const Transform* other) const;
 

@@ -354,6 +354,8 @@ GameObject* ContentLoader::BuildSpare(const Template& tpl, Scene& holding) {
   b.Finish();
   g->sourceTemplate = &tpl;
   g->set_name(g->name() + "(Clone)");
+  // A copy is often given a child or two once taken (a customer its order bubble).
+  g->transform()->ReserveChildren(size_t(g->transform()->childCount()) + 2);
   return g;
 }
 

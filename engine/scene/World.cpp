@@ -21,6 +21,9 @@ World::World() {
   persistent_.name = "DontDestroyOnLoad";
   persistent_.active = true;
   persistent_.persistent = true;
+  // Room for a busy level's frame lists, so they do not grow while it plays.
+  updating_.reserve(4096);
+  pending_.reserve(1024);
   ReplaceActiveScene("Untitled", -1);
 }
 
@@ -223,6 +226,7 @@ void World::MoveToPersistent(GameObject* root) {
 
 void World::RegisterComponent(Component* c) {
   c->serial_ = nextSerial_++;
+  c->worldSlot_ = components_.size();
   components_.push_back(c);
 }
 
@@ -287,7 +291,14 @@ void World::FlushDestroys() {
     for (GameObject* g : objs) RunDestroyHooks(g);
     // Nothing below calls game code: drop the pointers, then free.
     auto dead = [](Component* c) { return !c->IsAlive(); };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+    for (Component* c : comps)
+      if (c->owner_->IsAlive() && components_[c->worldSlot_] == c) components_[c->worldSlot_] = nullptr, ++freedSlots_;
+    for (GameObject* g : objs) FreeSlots(g);
+    if (freedSlots_ > 64 && 2 * freedSlots_ > components_.size()) {
+      components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+      for (size_t i = 0; i < components_.size(); ++i) components_[i]->worldSlot_ = i;
+      freedSlots_ = 0;
+    }
     // The frame lists must hold no freed component, whatever path its hooks took.
     updating_.erase(std::remove_if(updating_.begin(), updating_.end(), dead), updating_.end());
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), dead), pending_.end());
@@ -302,6 +313,15 @@ void World::FlushDestroys() {
     keptObjects_ = std::move(objs);
     keptComponents_ = std::move(comps);
   }
+}
+
+void World::FreeSlots(GameObject* g) {
+  for (auto& c : g->components_)
+    if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c.get()) {
+      components_[c->worldSlot_] = nullptr;
+      ++freedSlots_;
+    }
+  for (Transform* ch : g->transform()->children()) FreeSlots(ch->gameObject());
 }
 
 void World::DestroyNow(GameObject* obj) {
@@ -492,12 +512,12 @@ void World::ForEachObject(const std::function<bool(GameObject*)>& fn, bool inclu
 
 void World::SendApplicationPause(bool paused) {
   for (size_t i = 0; i < components_.size(); ++i)
-    if (components_[i]->IsAlive() && components_[i]->awoken_) components_[i]->OnApplicationPause(paused);
+    if (components_[i] && components_[i]->IsAlive() && components_[i]->awoken_) components_[i]->OnApplicationPause(paused);
 }
 
 void World::SendApplicationQuit() {
   for (size_t i = 0; i < components_.size(); ++i)
-    if (components_[i]->IsAlive() && components_[i]->awoken_) components_[i]->OnApplicationQuit();
+    if (components_[i] && components_[i]->IsAlive() && components_[i]->awoken_) components_[i]->OnApplicationQuit();
   PlayerPrefs::Save();
 }
 

@@ -96,7 +96,7 @@ class World {
   void SendApplicationQuit();
 
   size_t ObjectCount() const { return objects_.size(); }
-  size_t ComponentCount() const { return components_.size(); }
+  size_t ComponentCount() const { return components_.size() - freedSlots_; }
 
  private:
   World();
@@ -109,7 +109,11 @@ class World {
   static void RunDestroyHooks(GameObject* g);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // creation order; compacted after destroys
+  // Creation order. A freed component leaves an empty slot, so a destroy costs nothing
+  // in the number of components; the list is compacted once half of it is empty.
+  std::vector<Component*> components_;
+  size_t freedSlots_ = 0;
+  void FreeSlots(GameObject* g);
   // Enabled and started, by creation serial; the Update and LateUpdate passes walk it.
   std::vector<Component*> updating_;
   size_t walkCursor_ = 0;  // index of the component being called during a pass

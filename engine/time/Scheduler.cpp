@@ -1,6 +1,7 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/time/Time.h"
 
@@ -12,13 +13,22 @@ void Scheduler::Add(Component* owner, std::string_view name, float delay, float 
                     bool unscaled) {
   Call c;
   c.owner = owner;
-  c.name = std::string(name);
+  c.name = Intern(name);
   c.due = Now(unscaled) + std::max(0.f, delay);
   c.period = period;
   c.unscaled = unscaled;
   c.seq = ++seq_;
   c.fn = std::move(fn);
+  if (calls_.size() == calls_.capacity()) calls_.reserve(std::max<size_t>(64, calls_.size() * 2));
   calls_.push_back(std::move(c));
+}
+
+// Call names are the few texts the game's code spells out; each is stored once.
+std::string_view Scheduler::Intern(std::string_view name) {
+  static std::set<std::string, std::less<>> names;
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  return *it;
 }
 
 bool Scheduler::IsPending(const Component* owner, std::string_view name) const {
@@ -98,7 +108,11 @@ void Scheduler::Run() {
       // A late frame runs a repeating call once, then keeps its rhythm.
       c.due += std::max(c.period, 1e-4f);
       if (c.due <= Now(c.unscaled)) c.due = Now(c.unscaled) + c.period;
-      c.fn();  // deque: stays put even if the call schedules more
+      // The call may schedule more, which may move the list: run it from outside, then
+      // put it back by index.
+      std::function<void()> fn = std::move(c.fn);
+      fn();
+      calls_[i].fn = std::move(fn);
     }
   }
   running_ = false;

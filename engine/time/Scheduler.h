@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <deque>
 #include <vector>
 
 namespace ze {
@@ -31,7 +30,7 @@ class Scheduler {
   struct Call {
     Component* owner = nullptr;
     uint64_t ownerId = 0;
-    std::string name;
+    std::string_view name;  // kept in the names table: scheduling a known name allocates nothing
     double due = 0;
     float period = -1;  // < 0: one shot
     bool unscaled = false;
@@ -40,7 +39,10 @@ class Scheduler {
     std::function<void()> fn;
   };
   void Compact();
-  std::deque<Call> calls_;  // deque: a call may schedule more while it runs
+  static std::string_view Intern(std::string_view name);
+  // By index while a pass runs (calls scheduled meanwhile are appended and compaction
+  // waits for the pass to end); its room is kept, so steady play allocates nothing.
+  std::vector<Call> calls_;
   std::vector<size_t> due_;
   uint64_t seq_ = 0;
   bool running_ = false;

@@ -9,6 +9,8 @@
 #include "engine/media/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
+#include "engine/res/Template.h"
+#include "engine/scene/World.h"
 #include "engine/sys/Application.h"
 #include "engine/sys/Random.h"
 #include "engine/time/Time.h"
@@ -150,27 +152,56 @@ void GameManage::OnEnable() {
 // What a level makes while it runs is made as it starts: each customer, its order
 // bubble, its face and the coins and labels of its payout, so that no frame of the level
 // builds a tree from its file.
+namespace {
+void PreloadClipsIn(const nlohmann::json& j) {
+  if (j.is_string()) {
+    const std::string& s = j.get_ref<const std::string&>();
+    if (!s.empty() && !Resources::ClipFile(s).empty()) AudioSource::Preload(AudioClip{s});
+  } else if (j.is_structured()) {
+    for (const auto& v : j) PreloadClipsIn(v);
+  }
+}
+
+// A template made ahead, with the clips it names opened.
+void PrepareWithClips(const Template* tpl, int count) {
+  GameObject::Prepare(tpl, count);
+  GameManage::PreloadClipsOf(tpl);
+}
+}  // namespace
+
+void GameManage::PreloadClipsOf(const Template* file) {
+  if (file) PreloadClipsIn(file->root());
+}
+
 void GameManage::PrepareLevel() {
   LanguageManager::EnsureLoaded();
   const int customers = std::clamp(S::CUS_NUM, 0, kMostPreparedCustomers);
   if (!Player.empty())
     for (size_t k = 0; k < Player.size(); ++k) {
       // Customers come in the list's order; one more of each covers a customer bought on.
-      GameObject::Prepare(Player[k], customers / int(Player.size()) + 1);
+      PrepareWithClips(Player[k], customers / int(Player.size()) + 1);
     }
   const int r = S::RestaurantOfLevel(S::Num_Levels);
   for (int n = 1; n <= OrderCatalog::Size(r); ++n)
     if (OrderCatalog::Servable(r, n, S::FoodID1, S::FoodID2))
-      GameObject::Prepare(Resources::LoadTemplate(OrderCatalog::TemplatePath(r, n)), customers);
+      PrepareWithClips(Resources::LoadTemplate(OrderCatalog::TemplatePath(r, n)), customers);
   for (const char* path : {"Prefab/Expressions", "Prefab/Bonus", "Prefab/gamePlay/TextCoin"})
-    GameObject::Prepare(Resources::LoadTemplate(path), customers);
-  GameObject::Prepare(Resources::LoadTemplate("Prefab/Combo"), customers);
+    PrepareWithClips(Resources::LoadTemplate(path), customers);
+  PrepareWithClips(Resources::LoadTemplate("Prefab/Combo"), customers);
   // The earned stars shake at each payout after them.
-  GameObject::Prepare(Resources::LoadTemplate("StarPartical"), 3 * customers);
+  PrepareWithClips(Resources::LoadTemplate("StarPartical"), 3 * customers);
   if (ServingSlot* slot = GameObject::FindObjectOfType<ServingSlot>(true)) slot->PrepareFlights(customers);
   for (const auto& slot : ListOrders)
     if (CoinsEffect* coins = slot ? slot->GetComponentInChildren<CoinsEffect>(true) : nullptr)
-      GameObject::Prepare(coins->StarEffect, customers);  // shared templates are topped up once
+      PrepareWithClips(coins->StarEffect, customers);  // shared templates are topped up once
+  // The sounds of the level's own objects, and of the screens that stay over scenes.
+  std::vector<const Template*> files;
+  World::Get().ForEachObject([&files](GameObject* g) {
+    const Template* f = g->transform()->parent() ? nullptr : g->sourceFile;
+    if (f && std::find(files.begin(), files.end(), f) == files.end()) files.push_back(f);
+    return true;
+  }, true);
+  for (const Template* f : files) PreloadClipsOf(f);
 }
 
 void GameManage::Start() {

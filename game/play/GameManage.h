@@ -133,6 +133,9 @@ class GameManage : public Component {
   // The goal judgement's outcome for the given values, without side effects.
   enum class Verdict { None, Lost, Partial, Won };
   static Verdict Judge(int goal, int value, int star1, int star3, bool allGone, bool countReached, bool timeUp);
+  // Opens every clip a template or scene file names, so no sound of the level looks its
+  // file up on its first play.
+  static void PreloadClipsOf(const Template* file);
 
  private:
   void ScheduleSpawn(float delay);

@@ -10,7 +10,8 @@ void MenuOrder::SetDone(int index) {
   if (index < 0 || index >= int(listFood.size())) return;
   Image* icon = listFood[size_t(index)].get();
   if (!icon) return;
-  icon->sprite = {"Order/done_order"};
+  static const Sprite kDone{"Order/done_order"};
+  icon->sprite = kDone;  // copied into the icon's own path: no new text per serve
   icon->SetNativeSize();
   Ref<Image> ref(icon);
   Tweens::Scale(icon->transform(), Vector3{1.2f, 1.2f, 1}, 0.4f).SetEase(Ease::InBack).OnComplete([ref] {

@@ -175,8 +175,14 @@ void ServingSlot::Update() { timeTap += Time::deltaTime; }
 
 void ServingSlot::PrepareFlights(int count) const {
   if (table_.layeredTemplate) GameObject::Prepare(Resources::LoadTemplate(table_.layeredTemplate), count);
-  for (int id = table_.layeredUpTo + 1; id <= kMostDishIds; ++id)
-    GameObject::Prepare(Resources::LoadTemplate(table_.flightFolder + std::to_string(id)), count);
+  for (int id = table_.layeredUpTo + 1; id <= kMostDishIds; ++id) {
+    const Template* tpl = Resources::LoadTemplate(table_.flightFolder + std::to_string(id));
+    GameObject::Prepare(tpl, count);
+    GameManage::PreloadClipsOf(tpl);
+  }
+  // Holders come back as flights land: enough for the dishes a quick player has in the
+  // air at once.
+  DishFlight::PrepareHolders(16);
 }
 
 unsigned ServingSlot::PointerHandlers() const {
