@@ -19,7 +19,13 @@ struct Particle {
 
 class ParticleSystem : public Component {
  public:
-  ParticleSystem() { roles_ = kRoleParticles; }
+  // Room for the default maximum is taken as the system is built (a copy made ahead at a
+  // level's start then emits without allocating once taken); Awake tops it up when
+  // content asks for more.
+  ParticleSystem() {
+    roles_ = kRoleParticles;
+    particles_.reserve(size_t(maxParticles));
+  }
   float duration = 1;
   bool loop = false;
   bool playOnAwake = false;

@@ -39,12 +39,14 @@ void AudioSource::Awake() {
   if (playOnAwake) Play();
 }
 
-void AudioSource::Play() {
+void AudioSource::Play() { Play(clip); }
+
+void AudioSource::Play(const AudioClip& c) {
   AudioDevice& d = AudioDevice::Get();
   if (voice_) d.Stop(voice_);
   voice_ = 0;
   paused_ = false;
-  ClipId id = LoadClip(clip);
+  ClipId id = LoadClip(c);
   if (!id) return;
   voice_ = d.Play(id, mute ? 0 : volume_, loop);
   if (voice_ && !mixerGroup.empty()) d.SetGroup(voice_, mixerGroup);

@@ -21,6 +21,9 @@ class AudioSource : public Component {
   void set_volume(float v);
 
   void Play();
+  // Plays c as Play plays the source's clip, without keeping a copy of it in `clip`
+  // (a source that is given a different clip each time).
+  void Play(const AudioClip& c);
   void Pause();
   void UnPause();
   void Stop();

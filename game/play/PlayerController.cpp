@@ -80,10 +80,9 @@ void PlayerController::Start() {
 void PlayerController::Play(const AudioClip& clip) {
   AudioSource* a = characterSound.get();
   if (!a || !clip) return;
-  a->clip = clip;
   a->loop = false;
   a->set_volume(SettingSoundMusic::volumSound);
-  a->Play();
+  a->Play(clip);
 }
 
 void PlayerController::PlayAnim(const std::string& name, bool loop) {
