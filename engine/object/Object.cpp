@@ -14,6 +14,8 @@ uint32_t HandleTable::Acquire(Object* obj) {
   } else {
     index = uint32_t(slots_.size());
     slots_.push_back(Slot{});
+    // The free list never holds more than there are slots: a release then never grows it.
+    if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
   }
   slots_[index].obj = obj;
   return index;

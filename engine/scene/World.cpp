@@ -24,6 +24,8 @@ World::World() {
   // Room for a busy level's frame lists, so they do not grow while it plays.
   updating_.reserve(4096);
   pending_.reserve(1024);
+  destroyedObjects_.reserve(1024);
+  destroyedComponents_.reserve(4096);
   ReplaceActiveScene("Untitled", -1);
 }
 

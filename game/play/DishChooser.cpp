@@ -1,5 +1,6 @@
 #include "game/play/DishChooser.h"
 
+#include <array>
 #include <vector>
 
 #include "engine/sys/Random.h"
@@ -217,6 +218,42 @@ std::string DishChooser::SpriteOf(int restaurant, int family, int id) {
   return "";
 }
 
+namespace {
+// The paths depend on these upgrade levels only.
+using Levels = std::array<int, 16>;
+Levels CurrentLevels() {
+  return {S::BurgerUp, S::HotdogUp, S::DonutUp, S::DonutTopping1Up, S::DonutTopping2Up, S::DonutTopping3Up,
+          S::CreamUp, S::PanSoupUp, S::FishUp, S::MazineUp, S::ShrimpUp, S::LemondUp,
+          IndexUpgrade::indexStraw, IndexUpgrade::indexVanilla, IndexUpgrade::indexTop1, IndexUpgrade::indexTop2};
+}
+
+constexpr int kMostIds = 48;
+struct SpriteTable {
+  int restaurant = 0;
+  Levels levels{};
+  std::array<std::array<std::string, kMostIds>, 2> paths;
+};
+SpriteTable& Table() {
+  static SpriteTable t;
+  return t;
+}
+
+std::string_view SpriteView(int restaurant, int family, int id) {
+  if (id < 0 || id >= kMostIds || family < 0 || family > 1) return {};
+  SpriteTable& t = Table();
+  if (t.restaurant != restaurant || t.levels != CurrentLevels()) DishChooser::PrepareSprites(restaurant);
+  return t.paths[size_t(family)][size_t(id)];
+}
+}  // namespace
+
+void DishChooser::PrepareSprites(int restaurant) {
+  SpriteTable& t = Table();
+  t.restaurant = restaurant;
+  t.levels = CurrentLevels();
+  for (int family = 0; family < 2; ++family)
+    for (int id = 0; id < kMostIds; ++id) t.paths[size_t(family)][size_t(id)] = SpriteOf(restaurant, family, id);
+}
+
 std::optional<DishPick> DishChooser::Choose(int restaurant, int family, int choice) {
   const bool quotas = QuotaBook::On(restaurant);
   DishPick pick;
@@ -229,7 +266,7 @@ std::optional<DishPick> DishChooser::Choose(int restaurant, int family, int choi
   }
   if (restaurant == 2 && family == 1 && (choice == 3 || choice == 4)) {
     pick.id = (S::Num_Levels >= 33 && Random::RangeInclusive(0, 1) == 1) ? 8 : 7;
-    pick.sprite = SpriteOf(restaurant, family, pick.id);
+    pick.sprite = SpriteView(restaurant, family, pick.id);
     return pick;
   }
   Rule rule = RuleOf(restaurant, family, choice);
@@ -244,7 +281,7 @@ std::optional<DishPick> DishChooser::Choose(int restaurant, int family, int choi
   } else if (restaurant == 7) {
     pick.picture = DishPick::Picture::Subway;
   } else {
-    pick.sprite = SpriteOf(restaurant, family, pick.id);
+    pick.sprite = SpriteView(restaurant, family, pick.id);
   }
   return pick;
 }

@@ -4,6 +4,7 @@
 // of each variant. One implementation for the twelve setters.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ze {
 
@@ -11,7 +12,9 @@ struct DishPick {
   enum class Picture { Sprite, Sushi, Pizza, Subway };
   int id = 0;
   Picture picture = Picture::Sprite;
-  std::string sprite;  // resource path when picture is Sprite
+  // Resource path when picture is Sprite; it stays valid until the upgrade levels change
+  // or another restaurant's dishes are drawn.
+  std::string_view sprite;
 };
 
 class DishChooser {
@@ -24,6 +27,10 @@ class DishChooser {
   static bool HasRow(int restaurant, int family, int choice);
   // Sprite path of a dish id of restaurant 1..7, "" for the layered dishes.
   static std::string SpriteOf(int restaurant, int family, int id);
+  // Builds the sprite paths of a restaurant's dishes at the current upgrade levels (at a
+  // level's start), so drawing a dish builds none; the table is rebuilt on its own when
+  // the levels change.
+  static void PrepareSprites(int restaurant);
   // Uniform kind among `kinds` minus the full ones; every kind full falls back to the
   // uniform draw over all of them.
   static int DrawFromList(int restaurant, int family, const int* kinds, int count, bool quotas);

@@ -52,7 +52,9 @@ void DishFlight::PrepareHolders(int count) {
     p.root = root;
   }
   std::erase_if(p.ready, [](const Ref<GameObject>& h) { return !h; });
-  p.ready.reserve(size_t(count));
+  // Room for holders made past the prepared ones (a burst of flights) once they land.
+  p.ready.reserve(size_t(2 * count));
+  p.root->transform()->ReserveChildren(size_t(2 * count));
   while (int(p.ready.size()) < count) p.ready.emplace_back(MakeHolder(p.root->transform()));
 }
 

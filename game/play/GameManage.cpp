@@ -57,6 +57,7 @@
 #include "game/play/PlayUnits.h"
 #include "game/play/PlayerController.h"
 #include "game/play/ServingSlot.h"
+#include "game/play/DishChooser.h"
 #include "game/play/TopBar.h"
 #include "game/ui/BackgroudMusic.h"
 #include "game/ui/SettingSoundMusic.h"
@@ -182,6 +183,7 @@ void GameManage::PrepareLevel() {
       PrepareWithClips(Player[k], customers / int(Player.size()) + 1);
     }
   const int r = S::RestaurantOfLevel(S::Num_Levels);
+  DishChooser::PrepareSprites(r);
   for (int n = 1; n <= OrderCatalog::Size(r); ++n)
     if (OrderCatalog::Servable(r, n, S::FoodID1, S::FoodID2))
       PrepareWithClips(Resources::LoadTemplate(OrderCatalog::TemplatePath(r, n)), customers);
@@ -191,6 +193,21 @@ void GameManage::PrepareLevel() {
   // The earned stars shake at each payout after them.
   PrepareWithClips(Resources::LoadTemplate("StarPartical"), 3 * customers);
   if (ServingSlot* slot = GameObject::FindObjectOfType<ServingSlot>(true)) slot->PrepareFlights(customers);
+  // Room under the long-lived objects for what the level hangs there as it plays: the
+  // coin stars here, the customers, the flights in the air over each serving slot,
+  // the bursts on the earned stars.
+  auto room = [](Transform* t, int more) {
+    if (t) t->ReserveChildren(size_t(t->childCount() + more));
+  };
+  room(transform(), 2 * customers + 8);
+  if (Background) room(Background->transform(), customers + 2);
+  for (const auto& slot : ListOrders)
+    if (CoinsEffect* coins = slot ? slot->GetComponentInChildren<CoinsEffect>(true) : nullptr)
+      room(coins->transform()->parent(), 4);  // the tip labels beside the coins
+  for (ServingSlot* slot : GameObject::FindObjectsOfType<ServingSlot>(true)) room(slot->transform(), 8);
+  if (TopBar* bar = topBar.get())
+    for (const Ref<Image>* star : {&bar->imgStar1, &bar->imgStar2, &bar->imgStar3})
+      if (*star) room((*star)->transform(), 8);
   for (const auto& slot : ListOrders)
     if (CoinsEffect* coins = slot ? slot->GetComponentInChildren<CoinsEffect>(true) : nullptr)
       PrepareWithClips(coins->StarEffect, customers);  // shared templates are topped up once

@@ -461,7 +461,7 @@ void PlayerController::BuildOrder(int n) {
       GameObject* holder = img ? img->gameObject() : nullptr;
       switch (pick->picture) {
         case DishPick::Picture::Sprite:
-          if (img && !pick->sprite.empty()) img->sprite = {pick->sprite};
+          if (img && !pick->sprite.empty()) img->sprite.path = pick->sprite;  // keeps the path's room
           break;
         case DishPick::Picture::Sushi:
           if (auto* c = holder ? holder->GetComponent<SushiOrder>() : nullptr) c->numSushi = pick->id;
