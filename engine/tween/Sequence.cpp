@@ -24,6 +24,7 @@ Sequence Sequence::Create(uint64_t owner) {
   n.kind = TweenKind::Sequence;
   n.owner = owner;
   n.ease = Ease::Linear;
+  TweenManager::GiveTimeline(n);
   return Sequence(index, n.gen);
 }
 

@@ -22,6 +22,8 @@ struct Pool {
   // Top-level tweens and sequences in creation order. Tweens moved into a
   // sequence and dead nodes are dropped at the next compaction.
   std::vector<uint32_t> active;
+  // Empty timelines with room kept, handed to new sequences.
+  std::vector<std::vector<TweenNode::Entry>> timelines;
   int depth = 0;
 };
 
@@ -84,10 +86,31 @@ uint32_t TweenManager::Allocate() {
   return index;
 }
 
+void TweenManager::GiveTimeline(TweenNode& sequence) {
+  std::vector<std::vector<TweenNode::Entry>>& spare = P().timelines;
+  if (sequence.entries.capacity() > 0 || spare.empty()) return;
+  sequence.entries.swap(spare.back());
+  spare.pop_back();
+}
+
+void TweenManager::PrepareSequences(int count, int entries) {
+  std::vector<std::vector<TweenNode::Entry>>& spare = P().timelines;
+  if (count <= 0) return;
+  spare.reserve(std::max(spare.capacity(), size_t(2 * count)));
+  while (int(spare.size()) < count) {
+    spare.emplace_back();
+    spare.back().reserve(size_t(std::max(1, entries)));
+  }
+}
+
 void TweenManager::Free(uint32_t index) {
   TweenNode& n = Node(index);
   for (const TweenNode::Entry& e : n.entries) {
     if (e.child != kNone) Free(e.child);
+  }
+  if (n.kind == TweenKind::Sequence && n.entries.capacity() > 0) {
+    n.entries.clear();
+    P().timelines.emplace_back().swap(n.entries);
   }
   n.Clear();
   if (++n.gen == 0) n.gen = 1;

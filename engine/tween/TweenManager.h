@@ -32,6 +32,10 @@ class TweenManager {
   static void KillAll();
   // Active tweens and sequences the manager drives (tweens inside a sequence not counted).
   static int ActiveCount();
+  // Keeps `count` timelines with room for `entries` items each ready for new sequences
+  // (at a level's start), so building a sequence allocates nothing; a freed sequence
+  // gives its timeline back.
+  static void PrepareSequences(int count, int entries);
 
  private:
   friend class TweenHandle;
@@ -50,6 +54,7 @@ class TweenManager {
 
   // A fresh Alive node, queued to start on the next Update.
   static uint32_t Allocate();
+  static void GiveTimeline(TweenNode& sequence);
   static TweenNode& NodeAt(uint32_t index);
   // The live node a handle names, or null once it ended.
   static TweenNode* Resolve(uint32_t index, uint32_t gen);

@@ -1,3 +1,4 @@
+#include "engine/tween/TweenManager.h"
 #include "game/play/GameManage.h"
 
 #include "game/flow/FlowScenes.h"
@@ -184,6 +185,7 @@ void GameManage::PrepareLevel() {
     }
   const int r = S::RestaurantOfLevel(S::Num_Levels);
   DishChooser::PrepareSprites(r);
+  TweenManager::PrepareSequences(2 * customers + 8, 4);  // the stars' pulses at each payout, the popups
   for (int n = 1; n <= OrderCatalog::Size(r); ++n)
     if (OrderCatalog::Servable(r, n, S::FoodID1, S::FoodID2))
       PrepareWithClips(Resources::LoadTemplate(OrderCatalog::TemplatePath(r, n)), customers);
