@@ -53,6 +53,12 @@ int main(int argc, char** argv) {
 #ifdef ZESTREL_GEN_ASSETS_DIR
   o.generatedAssetsDir = ZESTREL_GEN_ASSETS_DIR;
 #endif
+#ifdef ZESTREL_PICTURE_CACHE_DIR
+  o.pictureCacheDir = ZESTREL_PICTURE_CACHE_DIR;
+#endif
+#ifdef ZESTREL_RESOURCE_INDEX
+  if (o.assetsDir.empty()) o.resourceIndexFile = ZESTREL_RESOURCE_INDEX;
+#endif
   o.registerComponents = ze::RegisterAllComponents;
   o.screenKnown = [](int w, int h, float dpi) { ze::DeviceInfo::SetScreen(w, h, dpi); };
   ze::LocalAdHost::Install(ads);

@@ -25,6 +25,9 @@ void __libc_free(void*);
 namespace bench {
 inline std::atomic<long> allocations{0};
 inline long Allocations() { return allocations.load(std::memory_order_relaxed); }
+// The calling thread's share of the count, to tell the main thread's from the others'.
+inline thread_local long threadAllocations = 0;
+inline long ThreadAllocations() { return threadAllocations; }
 
 // Where measured frames allocate: with ZESTREL_ALLOC_SITES set, each allocation made while
 // a frame is measured (see Measure in FrameStats.h) records its call stack, and the
@@ -96,6 +99,7 @@ inline void WatchFrame(bool on) { sites::watching = on && sites::enabled; }
 
 inline void Count() {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  ++threadAllocations;
   if (sites::watching.load(std::memory_order_relaxed)) sites::Record();
 }
 }  // namespace bench

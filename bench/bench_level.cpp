@@ -16,6 +16,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SqliteHeap.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/core/GameData.h"
@@ -134,6 +135,10 @@ void BM_BusyLevelFrame(benchmark::State& state) {
   // payout) are measured like the rest. The serves are the player's taps, outside the frame.
   bench::FrameStats stats, saves;
   const bool saving = state.range(0) == 3;
+  // The preference writer commits on its own thread: its allocations (SQLite's included)
+  // are counted apart, over the whole run.
+  const long all0 = bench::Allocations(), main0 = bench::ThreadAllocations();
+  const long sqlite0 = SqliteHeap::BlocksFromMalloc();
   long frameNo = 0;
   int inCycle = 1000;
   for (auto _ : state) {
@@ -161,7 +166,13 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     ++frameNo;
   }
   stats.Report(state);
-  if (saving) saves.ReportAs(state, "save_");
+  if (saving) {
+    saves.ReportAs(state, "save_");
+    PlayerPrefs::Save();  // the last frames' commits are in
+    const long all = bench::Allocations() - all0, main = bench::ThreadAllocations() - main0;
+    state.counters["run_other_thread_allocs"] = double(all - main);
+    state.counters["run_sqlite_blocks_from_malloc"] = double(SqliteHeap::BlocksFromMalloc() - sqlite0);
+  }
   state.counters["live_objects"] = double(HandleTable::LiveCount());
 }
 BENCHMARK(BM_BusyLevelFrame)->Arg(1)->Arg(2)->Arg(3)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(6000);

@@ -1,5 +1,8 @@
 #include "engine/audio/AudioFileInfo.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -21,7 +24,8 @@ bool Tag(Bytes b, size_t at, const char* tag) {
   return at + n <= b.size() && std::memcmp(b.data() + at, tag, n) == 0;
 }
 
-std::optional<double> WavLength(Bytes b) {
+// `total` is the whole file's size when `b` holds only its head.
+std::optional<double> WavLength(Bytes b, size_t total) {
   if (!Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE")) return std::nullopt;
   uint32_t format = 0, rate = 0, byteRate = 0;
   std::optional<uint32_t> factSamples;
@@ -39,7 +43,7 @@ std::optional<double> WavLength(Bytes b) {
       const bool pcm = format == 1 || format == 3 || format == 0xFFFE;
       if (!pcm && factSamples) return double(*factSamples) / rate;
       // A truncated file plays what it holds.
-      const size_t held = std::min<size_t>(size, b.size() - body);
+      const size_t held = std::min<size_t>(size, std::max(total, b.size()) - body);
       return double(held) / byteRate;
     }
     at = body + size + (size & 1);  // chunks are padded to even sizes
@@ -149,7 +153,7 @@ std::optional<double> MpegLength(Bytes b) {
 }  // namespace
 
 std::optional<double> AudioFileInfo::LengthOf(std::span<const uint8_t> bytes) {
-  if (Tag(bytes, 0, "RIFF")) return WavLength(bytes);
+  if (Tag(bytes, 0, "RIFF")) return WavLength(bytes, bytes.size());
   if (Tag(bytes, 0, "OggS")) return OggLength(bytes);
   return MpegLength(bytes);
 }
@@ -159,8 +163,15 @@ std::optional<double> AudioFileInfo::ReadLength(const std::string& path) {
   if (!f) return std::nullopt;
   std::vector<uint8_t> bytes;
   uint8_t buf[1 << 16];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f.get())) > 0;)
-    bytes.insert(bytes.end(), buf, buf + n);
+  size_t n = std::fread(buf, 1, sizeof buf, f.get());
+  bytes.insert(bytes.end(), buf, buf + n);
+  // A WAV's length is in its chunk headers: the head and the file's size are enough, so a
+  // long music clip is not read whole at start-up.
+  struct stat st {};
+  if (n == sizeof buf && Tag(bytes, 0, "RIFF") && fstat(fileno(f.get()), &st) == 0) {
+    if (auto seconds = WavLength(bytes, size_t(st.st_size))) return seconds;
+  }
+  for (; (n = std::fread(buf, 1, sizeof buf, f.get())) > 0;) bytes.insert(bytes.end(), buf, buf + n);
   return LengthOf(bytes);
 }
 

@@ -31,9 +31,7 @@ MixerAudioDevice::MixerAudioDevice() {
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Info(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); running silent");
     Mix_Quit();
-    // Stopping the subsystem waits for the driver's device-watch thread (about 100 ms);
-    // that wait belongs to shutdown, not to the start.
-    subsystemUp_ = true;
+    subsystemStop_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
     return;
   }
   open_ = true;
@@ -42,7 +40,7 @@ MixerAudioDevice::MixerAudioDevice() {
 
 MixerAudioDevice::~MixerAudioDevice() {
   if (!open_) {
-    if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (subsystemStop_.joinable()) subsystemStop_.join();
     return;
   }
   Mix_HaltChannel(-1);

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -69,7 +70,10 @@ class MixerAudioDevice : public AudioDevice {
   int FreeChannel();
 
   bool open_ = false;
-  bool subsystemUp_ = false;  // the audio subsystem started but the mixer did not open
+  // Stops the audio subsystem when it started but the mixer did not open: the stop waits
+  // for the driver's device-watch thread (up to about 100 ms), off the main thread while
+  // the window opens; joined before the device goes.
+  std::thread subsystemStop_;
   std::vector<ClipData> clipData_;  // index = ClipId - 1
   std::vector<Channel> channels_;  // the voice on each mixer channel
 };

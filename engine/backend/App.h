@@ -14,6 +14,10 @@ struct AppOptions {
   std::string generatedAssetsDir;  // the build's generated content (the packaged database)
   std::string dataDir;          // --data; else the data folder rules
   std::string scene;            // first scene; else build index 0
+  std::string pictureCacheDir;  // pictures baked at build time (PictureCache); "" for none
+  std::string resourceIndexFile;  // the asset index written at build time (Resources::WriteIndex)
+  std::string bakePictures;     // headless: the pictures of the last frame baked into this folder
+  bool writeResourceIndex = false;  // with bakePictures: also write resourceIndexFile
   std::function<void()> registerComponents;
   // Told the desktop's size in pixels and its dots per inch once the window is open.
   std::function<void(int width, int height, float dpi)> screenKnown;

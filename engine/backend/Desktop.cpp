@@ -4,6 +4,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/backend/App.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/StartTimes.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
@@ -30,6 +31,7 @@ int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, 
     Log::Error(std::string("no window: ") + SDL_GetError());
     return 1;
   }
+  StartMark("video up");
   SDL_Window* window = SDL_CreateWindow("Zestrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
@@ -37,7 +39,9 @@ int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, 
     SDL_Quit();
     return 1;
   }
+  StartMark("window open");
   AudioDevice::Install(std::make_unique<MixerAudioDevice>());
+  StartMark("audio open");
   SDL_DisplayMode mode;
   if (o.screenKnown && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
     float dpi = 0;
@@ -45,6 +49,7 @@ int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, 
     o.screenKnown(mode.w, mode.h, dpi > 0 ? dpi : 160.f);
   }
   auto renderer = SceneRenderer::CreateForWindow(window);
+  StartMark("renderer made");
   if (!renderer || !boot()) {
     renderer.reset();
     shutdown();
@@ -56,7 +61,7 @@ int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, 
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = double(SDL_GetPerformanceFrequency());
   int frame = 0;
-  bool awake = false;
+  bool awake = false, drawn = false;
   SDL_EnableScreenSaver();
   while (running && !Application::QuitRequested() && (o.frames < 0 || frame++ < o.frames)) {
     SDL_Event e;
@@ -117,12 +122,18 @@ int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, 
       if (awake) SDL_DisableScreenSaver();
       else SDL_EnableScreenSaver();
     }
+    if (!drawn) StartMark("first frame stepped");
     renderer->DrawFrame(true);
+    if (!drawn) StartMark("first frame drawn and shown");
+    drawn = true;
   }
   shutdown();
+  StartMark("shut down");
   renderer.reset();
   SDL_DestroyWindow(window);
+  StartMark("window closed");
   SDL_Quit();
+  StartMark("video down");
   return 0;
 }
 

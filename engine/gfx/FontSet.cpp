@@ -2,6 +2,11 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -46,14 +51,33 @@ FontSet::~FontSet() {
   for (FaceSlot& slot : faces_) {
     if (slot.probe) TTF_CloseFont(slot.probe);
   }
+  for (auto& [path, m] : files_) munmap(m.data, m.size);
   TTF_Quit();
+}
+
+TTF_Font* FontSet::Open(const Face& face, int size) {
+  auto it = files_.find(face.path);
+  if (it == files_.end()) {
+    Mapped m;
+    const int fd = open(face.path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* data = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (data != MAP_FAILED) m = {data, size_t(st.st_size)};
+    }
+    if (fd >= 0) close(fd);
+    it = files_.emplace(face.path, m).first;
+  }
+  if (!it->second.data) return TTF_OpenFontIndex(face.path.c_str(), size, face.index);
+  SDL_RWops* rw = SDL_RWFromConstMem(it->second.data, int(it->second.size));
+  return rw ? TTF_OpenFontIndexRW(rw, 1, size, face.index) : nullptr;
 }
 
 int FontSet::AddFace(const Face& face) {
   for (size_t i = 0; i < faces_.size(); ++i) {
     if (faces_[i].face.path == face.path && faces_[i].face.index == face.index) return static_cast<int>(i);
   }
-  TTF_Font* probe = TTF_OpenFontIndex(face.path.c_str(), 16, face.index);
+  TTF_Font* probe = Open(face, 16);
   if (!probe) {
     Log::Warning("Font not available: " + face.path + " (" + TTF_GetError() + ")");
     return -1;
@@ -89,6 +113,17 @@ void FontSet::SetLanguage(std::string_view code) {
 }
 
 bool FontSet::HasAnyFace() const { return !faces_.empty(); }
+
+std::string FontSet::FilesStamp() const {
+  std::string stamp;
+  for (const FaceSlot& slot : faces_) {
+    struct stat st {};
+    if (stat(slot.face.path.c_str(), &st) != 0) return {};
+    stamp += slot.face.path + '#' + std::to_string(slot.face.index) + ' ' + std::to_string(st.st_size) + ' ' +
+             std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ';';
+  }
+  return stamp;
+}
 
 void FontSet::Changed() {
   glyphFace_.clear();
@@ -142,7 +177,7 @@ TTF_Font* FontSet::Font(int face, int size, int outline) {
   const auto key = std::make_tuple(face, size, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   const Face& f = faces_[face].face;
-  TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), size, f.index);
+  TTF_Font* font = Open(f, size);
   if (!font) {
     Log::Warning("Font open failed: " + f.path + " (" + TTF_GetError() + ")");
     return nullptr;

@@ -37,6 +37,9 @@ class FontSet {
   // Bumped whenever a change may alter how text looks, so caches can key on it.
   uint32_t Generation() const { return generation_; }
   bool HasAnyFace() const;
+  // Names every face's file with its size and modification time, so text set ahead in
+  // these fonts is known to still look the same.
+  std::string FilesStamp() const;
 
   // The face that draws `cp` in `role`: the role's primary if it has the
   // glyph, else the first face of the chain that has it, else the primary.
@@ -59,10 +62,18 @@ class FontSet {
     Face face;
     TTF_Font* probe = nullptr;  // any size; glyph coverage does not depend on it
   };
+  struct Mapped {
+    void* data = nullptr;
+    size_t size = 0;
+  };
   int AddFace(const Face& face);
+  // A face at a size, read from the font file mapped into memory once: every size opened
+  // from the file itself would read it again through seeks and small reads.
+  TTF_Font* Open(const Face& face, int size);
   int RolePrimary(const std::string& role) const;
   void Changed();
 
+  std::unordered_map<std::string, Mapped> files_;  // by path; unmapped after every font closed
   std::vector<FaceSlot> faces_;
   std::unordered_map<std::string, int> roles_;
   std::vector<int> chain_;

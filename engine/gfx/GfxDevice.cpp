@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/gfx/FillGeometry.h"
+#include "engine/gfx/PictureCache.h"
 #include "engine/gfx/PlaceholderArt.h"
 #include "engine/gfx/PngFile.h"
 #include "engine/sys/Log.h"
@@ -271,8 +272,8 @@ TextureId GfxDevice::PackIntoAtlas(const Bitmap& image) {
     if (pages_.size() >= kMaxAtlasPages) return kNoTexture;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSide_, pageSide_);
     if (!t) return kNoTexture;
-    const std::vector<uint32_t> clear(static_cast<size_t>(pageSide_) * pageSide_, 0);
-    SDL_UpdateTexture(t, nullptr, clear.data(), pageSide_ * 4);
+    // The page is not cleared: a draw samples only its picture and the gutter around it,
+    // and a 16 MB upload would cost the first frame more than all its pictures.
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     pages_.push_back({t, AtlasPacker(pageSide_, pageSide_)});
@@ -358,23 +359,9 @@ TextureId GfxDevice::LoadTexture(const std::string& path, int width, int height)
     Bitmap image;
     if (PngFile::Read(path, image)) id = CreateTexture(image);
   } else {
-    SDL_Surface* s = nullptr;
-    if (svg) {
-      s = IMG_LoadSizedSVG_RW(SDL_RWFromFile(path.c_str(), "rb"), std::max(0, width), std::max(0, height));
-    } else {
-      s = IMG_Load(path.c_str());
-    }
-    SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (rgba) {
-      Bitmap image(rgba->w, rgba->h);
-      for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.At(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-      }
-      id = CreateTexture(image);
-    }
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(s);
+    std::optional<Bitmap> baked = svg ? PictureCache::Find(path, width, height) : std::nullopt;
+    const Bitmap image = baked ? std::move(*baked) : ReadPicture(path, width, height);
+    if (!image.Empty()) id = CreateTexture(image);
   }
   if (id == kNoTexture) {
     Log::Warning("Picture could not be read: " + path);
@@ -383,6 +370,44 @@ TextureId GfxDevice::LoadTexture(const std::string& path, int width, int height)
   }
   byPath_[key] = id;
   return id;
+}
+
+Bitmap GfxDevice::ReadPicture(const std::string& path, int width, int height) {
+  SDL_Surface* s = nullptr;
+  if (EndsWithNoCase(path, ".svg")) {
+    s = IMG_LoadSizedSVG_RW(SDL_RWFromFile(path.c_str(), "rb"), std::max(0, width), std::max(0, height));
+  } else {
+    s = IMG_Load(path.c_str());
+  }
+  SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  Bitmap image;
+  if (rgba) {
+    image = Bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+      std::memcpy(&image.At(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                  static_cast<size_t>(rgba->w) * 4);
+    }
+  }
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(s);
+  return image;
+}
+
+int GfxDevice::BakeLoadedPictures(const std::string& folder) {
+  int written = 0;
+  // Texts drawn once still hold their pixels (they move to the atlas at the next frame).
+  const std::string fonts = text_->Fonts().FilesStamp();
+  if (!fonts.empty()) {
+    textCache_.ForEach([&](const std::string& key, const TextCache::Entry& e) {
+      if (!e.pixels.Empty() && PictureCache::WriteText(folder, key, fonts, e.pixels, {e.rect.x, e.rect.y})) ++written;
+    });
+  }
+  for (const auto& [file, w, h] : LoadedPictures()) {
+    if (!EndsWithNoCase(file, ".svg") || w <= 0 || h <= 0) continue;
+    const Bitmap image = ReadPicture(file, w, h);
+    if (!image.Empty() && PictureCache::Write(folder, file, w, h, image)) ++written;
+  }
+  return written;
 }
 
 std::vector<std::tuple<std::string, int, int>> GfxDevice::LoadedPictures() const {
@@ -521,7 +546,15 @@ void GfxDevice::DrawText(std::string_view text, const TextStyle& style, const Ma
   const TextCache::Entry* entry = textCache_.Find(key);
   if (!entry) {
     ++stats_.textRenders;
-    TextImage ti = text_->Render(text, keyed, {box.width, box.height});
+    TextImage ti;
+    std::optional<PictureCache::Text> baked;
+    if (PictureCache::HoldsTexts()) baked = PictureCache::FindText(key, text_->Fonts().FilesStamp());
+    if (baked) {
+      ti.image = std::move(baked->image);
+      ti.offset = baked->offset;
+    } else {
+      ti = text_->Render(text, keyed, {box.width, box.height});
+    }
     // A text's first frame gets a texture of its own: counters that change
     // every frame never touch the atlas.
     TextCache::Entry e;

@@ -75,12 +75,19 @@ class GfxDevice {
 
   // Textures. LoadTexture takes an absolute file path (PNG, SVG, or anything
   // SDL_image reads), cached by path; an SVG is rasterised at width x height
-  // when given (> 0), else at its own size, each size cached apart.
+  // when given (> 0), else at its own size, each size cached apart, unless the
+  // PictureCache holds it baked at that size.
   // kNoTexture when the file is missing or unreadable (logged once per path).
   TextureId LoadTexture(const std::string& path, int width = 0, int height = 0);
   // Every picture loaded so far as (file, width, height) with the size it was
   // rasterised at (0 x 0 for a file read at its own size), for warming a cache.
   std::vector<std::tuple<std::string, int, int>> LoadedPictures() const;
+  // The pixels of a picture file as LoadTexture reads them (an SVG rasterised at width x
+  // height when given); empty when it cannot be read.
+  static Bitmap ReadPicture(const std::string& path, int width = 0, int height = 0);
+  // Every SVG loaded so far, rasterised into a PictureCache folder at the size it was
+  // loaded at, and every text first drawn in the last frame; returns how many were written.
+  int BakeLoadedPictures(const std::string& folder);
   // A labelled placeholder tile for `name` (see PlaceholderArt), width x
   // height pixels when given so the label keeps its shape, else 256 x 256.
   // Cached by name and size.

@@ -36,6 +36,11 @@ class TextCache {
   // The entry without touching its recency, for in-place changes; nullptr when absent.
   Entry* Peek(const std::string& key);
   void Clear();
+  // Every entry, most recent first.
+  template <class Fn>
+  void ForEach(const Fn& fn) const {
+    for (const auto& [key, entry] : order_) fn(key, entry);
+  }
   void SetLimits(size_t maxEntries, size_t maxBytes);
   size_t Size() const { return map_.size(); }
   size_t Bytes() const { return bytes_; }

@@ -1,7 +1,5 @@
 #include "engine/net/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/sys/Log.h"
 #include "engine/sys/MainThreadDispatcher.h"
 
@@ -21,11 +20,6 @@ constexpr long kConnectTimeoutSeconds = 15;
 // A transfer slower than 1 byte/s for this long is treated as dead.
 constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 10;
-
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Running workers, so the app can stop them before exit. Never destroyed:
 // a worker may still be ending while statics are torn down.
@@ -88,6 +82,7 @@ std::string NoProxyList() {
 // State the libcurl callbacks need; lives on the worker's stack.
 struct WebRequestTransfer {
   WebRequest* request = nullptr;
+  const CurlLibrary* lib = nullptr;
   CURL* curl = nullptr;
   std::FILE* file = nullptr;
   std::vector<uint8_t> body;
@@ -102,7 +97,7 @@ struct WebRequestTransfer {
     if (t->file) {
       // An error page must never end up under the target's name.
       long code = 0;
-      curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &code);
+      t->lib->easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &code);
       if (!IsSuccess(code)) {
         t->statusRejected = true;
         t->rejectedCode = code;
@@ -175,26 +170,28 @@ std::optional<std::string> WebRequest::NormalizeUrl(std::string_view url) {
     }
   }
 
-  CURLU* handle = curl_url();
+  const CurlLibrary* lib = CurlLibrary::Get();
+  if (!lib) return std::nullopt;
+  CURLU* handle = lib->url();
   if (!handle) return std::nullopt;
   std::optional<std::string> result;
-  if (curl_url_set(handle, CURLUPART_URL, escaped.c_str(), 0) == CURLUE_OK) {
+  if (lib->url_set(handle, CURLUPART_URL, escaped.c_str(), 0) == CURLUE_OK) {
     char* scheme = nullptr;
     char* host = nullptr;
     char* full = nullptr;
     // The host comes back percent-decoded; libcurl refuses hosts that decode
     // to separators or control characters, and we insist it is not empty.
-    if (curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(handle, CURLUPART_HOST, &host, CURLU_URLDECODE) == CURLUE_OK &&
-        curl_url_get(handle, CURLUPART_URL, &full, 0) == CURLUE_OK) {
+    if (lib->url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        lib->url_get(handle, CURLUPART_HOST, &host, CURLU_URLDECODE) == CURLUE_OK &&
+        lib->url_get(handle, CURLUPART_URL, &full, 0) == CURLUE_OK) {
       std::string s = scheme;
       if ((s == "http" || s == "https") && host[0] != '\0') result = std::string(full);
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(full);
+    lib->free(scheme);
+    lib->free(host);
+    lib->free(full);
   }
-  curl_url_cleanup(handle);
+  lib->url_cleanup(handle);
   return result;
 }
 
@@ -365,7 +362,8 @@ void WebRequest::Finish(bool ok, long code, std::string error, std::vector<uint8
 }
 
 void WebRequest::Run() {
-  GlobalInit();
+  const CurlLibrary* lib = CurlLibrary::Get();
+  if (!lib) return Finish(false, 0, "web requests unavailable", {});
   if (cancelRequested_.load()) return Finish(false, 0, "cancelled", {});
   std::optional<std::string> url = NormalizeUrl(url_);
   if (!url) return Finish(false, 0, "invalid URL", {});
@@ -384,7 +382,7 @@ void WebRequest::Run() {
     if (!transfer.file) return Finish(false, 0, "cannot write " + partPath, {});
   }
 
-  CURL* curl = curl_easy_init();
+  CURL* curl = lib->easy_init();
   if (!curl) {
     if (transfer.file) {
       std::fclose(transfer.file);
@@ -392,35 +390,36 @@ void WebRequest::Run() {
     }
     return Finish(false, 0, "cannot start transfer", {});
   }
+  transfer.lib = lib;
   transfer.curl = curl;
   std::string noProxy = NoProxyList();
   char errorBuffer[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(curl, CURLOPT_URL, url->c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_NOPROXY, noProxy.c_str());
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Zestrel/1.0");
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WebRequestTransfer::Write);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &WebRequestTransfer::Progress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib->easy_setopt(curl, CURLOPT_URL, url->c_str());
+  lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib->easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  lib->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  lib->easy_setopt(curl, CURLOPT_NOPROXY, noProxy.c_str());
+  lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  lib->easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  lib->easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
+  lib->easy_setopt(curl, CURLOPT_USERAGENT, "Zestrel/1.0");
+  lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+  lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WebRequestTransfer::Write);
+  lib->easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &WebRequestTransfer::Progress);
+  lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 
-  CURLcode res = curl_easy_perform(curl);
+  CURLcode res = lib->easy_perform(curl);
   long code = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+  lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
   curl_off_t contentLength = -1;
-  curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &contentLength);
-  curl_easy_cleanup(curl);
+  lib->easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &contentLength);
+  lib->easy_cleanup(curl);
 
   std::string error;
   if (cancelRequested_.load()) {
@@ -430,7 +429,7 @@ void WebRequest::Run() {
   } else if (transfer.statusRejected) {
     error = "HTTP " + std::to_string(transfer.rejectedCode);
   } else if (res != CURLE_OK) {
-    error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(res);
+    error = errorBuffer[0] ? errorBuffer : lib->easy_strerror(res);
   } else if (!IsSuccess(code)) {
     error = "HTTP " + std::to_string(code);
   } else if (contentLength >= 0 &&

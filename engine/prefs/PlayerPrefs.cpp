@@ -1,8 +1,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <pthread.h>
 #include <sqlite3.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include <vector>
 
 #include "engine/prefs/DurableFile.h"
+#include "engine/prefs/SqliteHeap.h"
 #include "engine/sys/Log.h"
 #include "engine/sys/Paths.h"
 #include "engine/sys/WallClock.h"
@@ -23,11 +28,14 @@ enum class Type : uint8_t { Int = 0, Float = 1, String = 2 };
 
 struct Entry {
   Type type = Type::Int;
-  bool present = true;  // false: deleted, row removal waits for the next flush
+  bool present = true;  // false: deleted, the row removal is handed to the writer at EndFrame
   bool dirty = false;
   int i = 0;
   float f = 0.0f;
   std::string s;
+  // Where this key's row sits in the writer's waiting batch, while that batch is the same.
+  uint64_t queuedIn = 0;
+  uint32_t queuedAt = 0;
 };
 
 struct KeyHash {
@@ -38,19 +46,119 @@ struct KeyHash {
 using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 using Node = Map::value_type;
 
+// One key's change as the writer writes it: a value, or a row removal.
+struct Row {
+  std::string key;
+  bool present = true;
+  Type type = Type::Int;
+  int i = 0;
+  float f = 0.0f;
+  std::string s;
+
+  void Fill(const Node& n) {
+    key.assign(n.first);
+    present = n.second.present;
+    type = n.second.type;
+    i = n.second.i;
+    f = n.second.f;
+    s.assign(n.second.s);
+  }
+};
+
+// The changes of one or more whole frames, oldest first: an optional wipe of every row,
+// then one row per key. Rows past `used` keep their buffers, so refilling a batch of the
+// usual size allocates nothing.
+struct Batch {
+  bool deleteAll = false;
+  std::vector<Row> rows;
+  size_t used = 0;
+  std::unordered_map<std::string, size_t> index;  // key -> row; built only after a failed write
+
+  // Rows (with room for a longish key and text) made ahead, so the first saves of a level
+  // reuse them.
+  void Reserve(size_t n) {
+    rows.resize(n);
+    for (Row& r : rows) {
+      r.key.reserve(kRoomFor);
+      r.s.reserve(kRoomFor);
+    }
+  }
+  static constexpr size_t kRoomFor = 48, kRowsAhead = 64;
+  bool Empty() const { return !deleteAll && used == 0; }
+  void Clear() {
+    deleteAll = false;
+    used = 0;
+    if (!index.empty()) index.clear();
+  }
+  void Wipe() {
+    Clear();
+    deleteAll = true;
+  }
+  Row& Add() {
+    if (used == rows.size()) rows.emplace_back();
+    return rows[used++];
+  }
+  // A failed batch takes the later frames' changes after its own, still one row per key.
+  void Absorb(const Batch& later) {
+    if (later.deleteAll) Wipe();
+    if (index.size() != used)
+      for (size_t k = 0; k < used; ++k) index[rows[k].key] = k;
+    for (size_t k = 0; k < later.used; ++k) {
+      const Row& r = later.rows[k];
+      auto [it, fresh] = index.try_emplace(r.key, used);
+      if (fresh)
+        Add() = r;
+      else
+        rows[it->second] = r;
+    }
+  }
+};
+
+// What the main thread and the writer share, under `mutex`. The writer thread alone uses
+// the connection while it runs; the main thread touches it only before start and after join.
+struct Writer {
+  std::mutex mutex;
+  std::condition_variable wake;  // to the writer: work, a request or stop
+  std::condition_variable done;  // to the main thread: a request was answered
+  Batch next;                    // frames handed over and not yet taken by the writer
+  uint64_t generation = 1;       // changes whenever `next` is taken or wiped
+  uint64_t asked = 0;            // the main thread's last request (Save, Backup, stop)
+  uint64_t answered = 0;         // the last request the writer has worked through
+  bool backupAsked = false;
+  int64_t backupTakenMs = 0;
+  bool backupOk = false;
+  bool unwritten = false;  // the writer holds changes it has not committed (busy or failed)
+  bool failing = false;    // the last write failed; retried after kRetryAfter or on request
+  bool busy = false;       // the writer is inside SQLite (from taking a batch to answering)
+  bool stop = false;
+  bool quiet = false;
+  Batch inflight;  // the writer's own: the batch it is writing (or failed to write)
+  std::thread thread;
+};
+
+constexpr auto kRetryAfter = std::chrono::milliseconds(200);
+// A checkpoint copies the log back into the store; at about 4 MiB of log, as SQLite would.
+constexpr int kCheckpointPages = 1000;
+
+struct Store;
+Store& S();
+
 struct Store {
   Map map;
   std::vector<Node*> dirty;  // node addresses survive rehashing
   bool deleteAllPending = false;
-  bool lastFlushFailed = false;
   sqlite3* db = nullptr;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
-  // The flush's own statements, kept so a frame's save parses and allocates nothing.
+  // The writer's own statements, kept so a commit parses and allocates nothing.
   sqlite3_stmt* begin = nullptr;
   sqlite3_stmt* commit = nullptr;
   sqlite3_stmt* rollback = nullptr;
+  sqlite3_stmt* wipe = nullptr;
   std::string file;
+  Writer* writer = nullptr;  // while a file is open
+  int walPages = 0;          // the log's size after the last commit (writer thread)
+  std::chrono::steady_clock::time_point lastBackup = std::chrono::steady_clock::now();
 
   ~Store() { CloseDb(/*quiet=*/true); }
 
@@ -65,49 +173,129 @@ struct Store {
     return rc == SQLITE_OK;
   }
 
-  bool Run(sqlite3_stmt* st, const char* sql, bool quiet) {
-    if (!st) return Exec(sql, quiet);
+  static bool Run(sqlite3_stmt* st) {
     const int rc = sqlite3_step(st);
     sqlite3_reset(st);
-    if (rc != SQLITE_DONE && !quiet) Log::Error("preferences " + file + ": " + sqlite3_errmsg(db));
     return rc == SQLITE_DONE;
   }
 
-  bool WriteNode(const Node& n) {
-    sqlite3_stmt* st = n.second.present ? upsert : remove;
-    sqlite3_bind_text(st, 1, n.first.data(), int(n.first.size()), SQLITE_STATIC);
-    if (n.second.present) {
-      sqlite3_bind_int(st, 2, int(n.second.type));
-      switch (n.second.type) {
-        case Type::Int: sqlite3_bind_int(st, 3, n.second.i); break;
-        case Type::Float: sqlite3_bind_double(st, 3, double(n.second.f)); break;
-        case Type::String:
-          sqlite3_bind_text(st, 3, n.second.s.data(), int(n.second.s.size()), SQLITE_STATIC);
-          break;
+  bool WriteRow(const Row& r) {
+    sqlite3_stmt* st = r.present ? upsert : remove;
+    sqlite3_bind_text(st, 1, r.key.data(), int(r.key.size()), SQLITE_STATIC);
+    if (r.present) {
+      sqlite3_bind_int(st, 2, int(r.type));
+      switch (r.type) {
+        case Type::Int: sqlite3_bind_int(st, 3, r.i); break;
+        case Type::Float: sqlite3_bind_double(st, 3, double(r.f)); break;
+        case Type::String: sqlite3_bind_text(st, 3, r.s.data(), int(r.s.size()), SQLITE_STATIC); break;
       }
     }
-    const int rc = sqlite3_step(st);
-    sqlite3_reset(st);
+    const bool ok = Run(st);
     sqlite3_clear_bindings(st);
-    return rc == SQLITE_DONE;
+    return ok;
   }
 
-  // One transaction for everything pending; on failure nothing is marked clean, so the
-  // next flush tries again.
-  bool Flush(bool quiet = false) {
-    if (!db || !Pending()) return true;
-    bool ok = Run(begin, "BEGIN IMMEDIATE", quiet);
-    if (ok && deleteAllPending) ok = Exec("DELETE FROM prefs", quiet);
-    for (size_t k = 0; ok && k < dirty.size(); ++k) ok = WriteNode(*dirty[k]);
-    if (ok) ok = Run(commit, "COMMIT", quiet);
+  // Writer thread: one transaction for the batch. On failure nothing of it is kept in the
+  // file and the batch stays with the writer for the next try; the first failure of a run
+  // of them is logged.
+  bool Write(const Batch& b, bool quiet) {
+    bool ok = Run(begin);
+    if (ok && b.deleteAll) ok = Run(wipe);
+    for (size_t k = 0; ok && k < b.used; ++k) ok = WriteRow(b.rows[k]);
+    if (ok) ok = Run(commit);
     if (!ok) {
-      if (!quiet && !lastFlushFailed)
+      if (!quiet && !writer->failing)
         Log::Error("preferences " + file + ": write failed: " + sqlite3_errmsg(db));
-      Run(rollback, "ROLLBACK", /*quiet=*/true);
-      lastFlushFailed = true;
+      Run(rollback);
       return false;
     }
-    lastFlushFailed = false;
+    // The hook below keeps SQLite from checkpointing inside a commit; the log is copied back
+    // here instead, between commits, once it has grown.
+    if (walPages >= kCheckpointPages) {
+      sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      walPages = 0;
+    }
+    return true;
+  }
+
+  // The writer thread's loop: takes what the main thread handed over, writes it, answers.
+  void WriterLoop() {
+    Writer& w = *writer;
+    std::unique_lock lock(w.mutex);
+    for (;;) {
+      const auto work = [&] { return w.stop || w.asked > w.answered || !w.next.Empty(); };
+      if (w.failing)
+        w.wake.wait_for(lock, kRetryAfter, work);
+      else
+        w.wake.wait(lock, work);
+      const uint64_t request = w.asked;
+      if (w.inflight.Empty())
+        std::swap(w.next, w.inflight);
+      else
+        w.inflight.Absorb(w.next);
+      w.next.Clear();
+      ++w.generation;
+      w.unwritten = !w.inflight.Empty();
+      w.busy = true;
+      const bool backup = std::exchange(w.backupAsked, false);
+      const int64_t backupMs = w.backupTakenMs;
+      const bool stopping = w.stop, quiet = w.quiet;
+      lock.unlock();
+
+      const bool ok = w.inflight.Empty() || Write(w.inflight, quiet);
+      if (ok) w.inflight.Clear();
+      const bool backedUp = backup && ok && MakeBackup(BackupFileOf(file), backupMs);
+
+      lock.lock();
+      w.failing = !ok;
+      w.unwritten = !ok;
+      w.busy = false;
+      if (backup) w.backupOk = backedUp;
+      w.answered = request;
+      w.done.notify_all();
+      if (stopping) return;
+    }
+  }
+
+  static std::string BackupFileOf(const std::string& f) { return PlayerPrefs::BackupFile(f); }
+
+  void StartWriter() {
+    static const bool forkHandled = [] {
+      // A fork waits until the writer is out of SQLite and keeps it out until the fork is
+      // done, so the child inherits no lock held mid-write. The child has no writer thread:
+      // it drops the inherited connection unused.
+      pthread_atfork([] { S().HoldWriter(); }, [] { S().LetWriterGo(); }, [] { S().ForgetAfterFork(); });
+      return true;
+    }();
+    (void)forkHandled;
+    writer = new Writer;
+    writer->next.Reserve(Batch::kRowsAhead);
+    writer->inflight.Reserve(Batch::kRowsAhead);
+    writer->thread = std::thread([this] { WriterLoop(); });
+  }
+
+  // Main thread: the frame's changed keys into the writer's waiting batch (copied into its
+  // kept rows), then the map forgets what was deleted.
+  void HandOff() {
+    if (!writer || !Pending()) return;
+    Writer& w = *writer;
+    {
+      std::lock_guard lock(w.mutex);
+      if (deleteAllPending) {
+        w.next.Wipe();
+        ++w.generation;
+      }
+      for (Node* n : dirty) {
+        Entry& e = n->second;
+        if (e.queuedIn != w.generation) {
+          e.queuedIn = w.generation;
+          e.queuedAt = uint32_t(w.next.used);
+          w.next.Add();
+        }
+        w.next.rows[e.queuedAt].Fill(*n);
+      }
+    }
+    w.wake.notify_one();
     for (Node* n : dirty) {
       if (n->second.present)
         n->second.dirty = false;
@@ -116,27 +304,111 @@ struct Store {
     }
     dirty.clear();
     deleteAllPending = false;
-    return true;
+  }
+
+  // Main thread: hands over the frame's changes and waits until the writer has tried to
+  // write everything handed so far (and made the copy, when asked). True when it all is in
+  // the file (and the copy made).
+  bool Drain(bool backup = false) {
+    if (!writer) return false;
+    HandOff();
+    Writer& w = *writer;
+    std::unique_lock lock(w.mutex);
+    if (backup) {
+      w.backupAsked = true;
+      w.backupTakenMs = NowMs();
+      lastBackup = std::chrono::steady_clock::now();
+    } else if (!w.unwritten && w.next.Empty()) {
+      return true;
+    }
+    const uint64_t request = ++w.asked;
+    w.wake.notify_one();
+    w.done.wait(lock, [&] { return w.answered >= request; });
+    return !w.unwritten && (!backup || w.backupOk);
+  }
+
+  // Main thread: asks for a last-good copy after the writes handed so far, not waiting.
+  void AskBackup() {
+    Writer& w = *writer;
+    {
+      std::lock_guard lock(w.mutex);
+      w.backupAsked = true;
+      w.backupTakenMs = NowMs();
+      ++w.asked;
+    }
+    w.wake.notify_one();
+    lastBackup = std::chrono::steady_clock::now();
+  }
+
+  bool Unwritten() {
+    if (Pending()) return true;
+    if (!writer) return false;
+    std::lock_guard lock(writer->mutex);
+    return writer->unwritten || !writer->next.Empty();
+  }
+
+  void StopWriter(bool quiet) {
+    if (!writer) return;
+    {
+      std::lock_guard lock(writer->mutex);
+      writer->stop = true;
+      writer->quiet = quiet;
+      ++writer->asked;
+    }
+    writer->wake.notify_one();
+    writer->thread.join();
+    delete writer;
+    writer = nullptr;
+  }
+
+  static int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::Now().time_since_epoch()).count();
+  }
+
+  void HoldWriter() {
+    if (!writer) return;
+    std::unique_lock lock(writer->mutex);
+    writer->done.wait(lock, [&] { return !writer->busy; });
+    lock.release();  // stays locked through the fork
+  }
+  void LetWriterGo() {
+    if (writer) writer->mutex.unlock();
+  }
+
+  // In a forked child: the parent's writer thread does not exist here and its connection is
+  // not ours to use, so both are let go untouched; the values stay, in memory only.
+  void ForgetAfterFork() {
+    if (!writer) return;
+    writer = nullptr;
+    db = nullptr;
+    upsert = remove = begin = commit = rollback = wipe = nullptr;
+    file.clear();
+    for (Node* n : dirty) n->second.dirty = false;
+    dirty.clear();
+    deleteAllPending = false;
+    std::erase_if(map, [](const Node& n) { return !n.second.present; });
   }
 
   void CloseDb(bool quiet) {
-    if (db) Flush(quiet);
+    if (writer) {
+      HandOff();
+      StopWriter(quiet);  // its last round is one more try at anything unwritten
+    }
     Release();
   }
 
   // Drops the connection and everything in memory, writing nothing.
   void Release() {
-    for (sqlite3_stmt* st : {upsert, remove, begin, commit, rollback}) sqlite3_finalize(st);
+    for (sqlite3_stmt* st : {upsert, remove, begin, commit, rollback, wipe}) sqlite3_finalize(st);
     sqlite3_close(db);
     db = nullptr;
-    upsert = remove = begin = commit = rollback = nullptr;
+    upsert = remove = begin = commit = rollback = wipe = nullptr;
     file.clear();
     map.clear();
     dirty.clear();
     deleteAllPending = false;
-    lastFlushFailed = false;
+    walPages = 0;
   }
-
   int Load() { return ReadRows(db, map); }
 
   // Every row of a store's table into out; on a damaged file the rows before the damage
@@ -201,11 +473,22 @@ struct Store {
       if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1,
                                 SQLITE_PREPARE_PERSISTENT, &remove, nullptr);
-      const std::pair<const char*, sqlite3_stmt**> kept[] = {
-          {"BEGIN IMMEDIATE", &begin}, {"COMMIT", &commit}, {"ROLLBACK", &rollback}};
+      const std::pair<const char*, sqlite3_stmt**> kept[] = {{"BEGIN IMMEDIATE", &begin},
+                                                             {"COMMIT", &commit},
+                                                             {"ROLLBACK", &rollback},
+                                                             {"DELETE FROM prefs", &wipe}};
       for (auto [sql, st] : kept)
         if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr);
       if (rc == SQLITE_OK) rc = QuickCheck(db);
+      // This hook replaces SQLite's automatic checkpoint, which would run inside a commit;
+      // the writer checkpoints between commits instead (see Write).
+      if (rc == SQLITE_OK)
+        sqlite3_wal_hook(
+            db, [](void* self, sqlite3*, const char*, int pages) {
+              static_cast<Store*>(self)->walPages = pages;
+              return SQLITE_OK;
+            },
+            this);
       if (rc == SQLITE_OK) rc = Load();
     }
     if (rc != SQLITE_OK) Release();
@@ -227,9 +510,9 @@ struct Store {
     return rc;
   }
 
-  // A consistent copy of the open store at dst, through a flushed temporary file; the
-  // copy remembers when it was taken.
-  bool Backup(const std::string& dst) {
+  // Writer thread: a consistent copy of the open store at dst, through a flushed temporary
+  // file; the copy remembers when it was taken (takenMs, from the main thread's clock).
+  bool MakeBackup(const std::string& dst, int64_t takenMs) {
     if (!db) return false;
     const std::string tmp = dst + ".tmp";
     std::error_code ec;
@@ -243,11 +526,9 @@ struct Store {
       if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
     if (rc == SQLITE_OK) {
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          WallClock::Now().time_since_epoch()).count();
       const std::string sql = "CREATE TABLE IF NOT EXISTS backup_info (taken INTEGER NOT NULL);"
                               "DELETE FROM backup_info; INSERT INTO backup_info VALUES (" +
-                              std::to_string(ms) + ")";
+                              std::to_string(takenMs) + ")";
       rc = sqlite3_exec(out, sql.c_str(), nullptr, nullptr, nullptr);
     }
     // A copy in the rollback journal's form, so it is one self-contained file.
@@ -260,10 +541,8 @@ struct Store {
                    (rc != SQLITE_OK ? std::string(sqlite3_errstr(rc)) : err) + ")");
       std::filesystem::remove(tmp, ec);
     }
-    lastBackup = std::chrono::steady_clock::now();
     return ok;
   }
-  std::chrono::steady_clock::time_point lastBackup = std::chrono::steady_clock::now();
 
   void MarkDirty(Node& n) {
     if (!db || n.second.dirty) return;
@@ -292,6 +571,10 @@ Store& S() {
   static Store store;
   return store;
 }
+
+// SQLite takes its memory from kept lists in every program that has preferences; set before
+// anything starts SQLite.
+const bool sqliteHeapInstalled = SqliteHeap::Install();
 
 }  // namespace
 
@@ -362,13 +645,14 @@ bool PlayerPrefs::Open(const std::string& sqliteFile) {
         n.second.dirty = false;
         s.MarkDirty(n);
       }
-      s.Flush();
     }
   }
   if (rc != SQLITE_OK) {
     Log::Error("preferences " + sqliteFile + ": cannot open: " + sqlite3_errstr(rc));
     return false;
   }
+  s.StartWriter();
+  if (s.Pending()) s.Drain();
   return true;
 }
 
@@ -379,7 +663,7 @@ bool PlayerPrefs::OpenDefault() { return Open(DefaultFile()); }
 void PlayerPrefs::Close() {
   Store& s = S();
   // A clean close leaves a last-good copy beside the store.
-  if (s.db && s.Flush()) s.Backup(BackupFile(s.file));
+  s.Drain(/*backup=*/true);
   s.CloseDb(false);
 }
 
@@ -387,7 +671,7 @@ std::string PlayerPrefs::BackupFile(const std::string& sqliteFile) { return sqli
 
 bool PlayerPrefs::Backup() {
   Store& s = S();
-  return s.db && s.Flush() && s.Backup(BackupFile(s.file));
+  return s.Drain(/*backup=*/true);
 }
 
 std::optional<std::chrono::system_clock::time_point> PlayerPrefs::RestoredFromBackup() { return RestoredFrom(); }
@@ -468,15 +752,15 @@ void PlayerPrefs::DeleteAll() {
   s.deleteAllPending = s.db != nullptr;
 }
 
-void PlayerPrefs::Save() { S().Flush(); }
+void PlayerPrefs::Save() { S().Drain(); }
 
 void PlayerPrefs::EndFrame() {
   Store& s = S();
-  s.Flush();
-  if (s.db && !s.Pending() && std::chrono::steady_clock::now() - s.lastBackup > kBackupEvery)
-    s.Backup(BackupFile(s.file));
+  if (!s.writer) return;
+  s.HandOff();
+  if (std::chrono::steady_clock::now() - s.lastBackup > kBackupEvery) s.AskBackup();
 }
 
-bool PlayerPrefs::HasPendingChanges() { return S().Pending(); }
+bool PlayerPrefs::HasPendingChanges() { return S().Unwritten(); }
 
 }  // namespace ze

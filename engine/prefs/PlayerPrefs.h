@@ -2,11 +2,16 @@
 // The player's key/value preferences: ints, floats and strings under case-sensitive keys.
 //
 // All reads and writes hit an in-memory map. Open() binds the map to a SQLite file (WAL
-// journal); the changes of a frame reach the file in one transaction at EndFrame(), Save()
-// or Close(), so a crash loses at most the frame in progress and never leaves a torn store.
-// Without Open() the store lives in memory only. Main thread only; a forked child must
-// Open() its own store (never inherit an open one). Floats are stored as 32-bit values; a NaN
-// reads back as 0 after a reopen.
+// journal) and starts a writer thread that owns the connection. EndFrame() hands the
+// frame's changed keys to the writer without waiting; the writer commits them in one
+// transaction (several frames in one when it was still busy with an earlier one, never a
+// part of a frame) and checkpoints the log between commits. So a crash loses at most the
+// frames the writer had not yet written (in practice the frame in progress, at most one
+// more) and never leaves a torn store, nor one that mixes two frames. Save(), Backup() and
+// Close() wait until the writer has written everything handed before them.
+// Without Open() the store lives in memory only. Main thread only; a forked child gets the
+// values in memory but no file: it must Open() its own store. Floats are stored as 32-bit
+// values; a NaN reads back as 0 after a reopen.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -56,14 +61,16 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // Writes pending changes now (one transaction).
+  // Writes pending changes now and waits until they are in the file (or the write failed).
   static void Save();
-  // The engine calls this at the end of every frame: one transaction for the frame's
-  // changes, nothing at all when nothing changed. A failed write is logged and retried at
-  // the next flush.
+  // The engine calls this at the end of every frame: the frame's changes go to the writer
+  // (nothing at all when nothing changed), and every kBackupEvery the writer also leaves a
+  // last-good copy. Never waits for the disk. A failed write is logged once and retried
+  // with everything written after it, until it goes through or the store is closed.
   static void EndFrame();
 
-  // True while changes wait for the next flush.
+  // True while some change is not yet in the file: made this frame, waiting for the
+  // writer, being written, or kept after a failed write.
   static bool HasPendingChanges();
 };
 

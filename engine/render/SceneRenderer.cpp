@@ -180,10 +180,29 @@ void SceneRenderer::DrawGraphic(Graphic* g, float alpha) {
   device_->Draw(d);
 }
 
+void SceneRenderer::LoadTextures() {
+  for (SpriteRenderer* s : UiOrder::WorldSprites()) TextureFor(*device_, deviceId_, s->sprite, s->DrawSize(), s->drawCache);
+  for (ParticleSystem* p : UiOrder::Particles()) {
+    if (!p->particles().empty()) TextureFor(*device_, deviceId_, p->sprite, {p->size, p->size}, p->drawCache);
+  }
+  for (const CanvasItem& item : UiOrder::CanvasItems()) {
+    Graphic* g = item.graphic;
+    RectTransform* rt = g->rectTransform();
+    if (!rt || item.groupAlpha <= 0 || (g->roles() & Component::kRoleText) || !(g->roles() & Component::kRoleImage))
+      continue;
+    const Rect r = rt->rect();
+    auto* img = static_cast<Image*>(g);
+    TextureFor(*device_, deviceId_, img->sprite, {r.width, r.height}, img->drawCache);
+  }
+}
+
 void SceneRenderer::DrawFrame(bool present) {
   g_current = device_.get();
   device_->BeginFrame(Color{0.08f, 0.06f, 0.05f, 1});
   UiOrder::Collect();
+  // Every picture of the frame is loaded before the first draw: writing an atlas page that
+  // queued draws already sample makes a software GL driver finish those draws first.
+  LoadTextures();
   for (SpriteRenderer* s : UiOrder::WorldSprites()) DrawSprite(s);
   for (ParticleSystem* p : UiOrder::Particles()) DrawParticles(p);
   for (const CanvasItem& item : UiOrder::CanvasItems()) DrawGraphic(item.graphic, item.groupAlpha);

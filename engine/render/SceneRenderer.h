@@ -38,6 +38,7 @@ class SceneRenderer {
  private:
   SceneRenderer() = default;
   void Install();
+  void LoadTextures();
   void DrawSprite(SpriteRenderer* s);
   void DrawParticles(ParticleSystem* p);
   void DrawGraphic(Graphic* g, float groupAlpha);

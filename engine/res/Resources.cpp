@@ -1,8 +1,11 @@
 #include "engine/res/Resources.h"
 
-#include <cctype>
+#include <dirent.h>
+#include <sys/stat.h>
 
-#include <filesystem>
+#include <cctype>
+#include <cstdio>
+
 #include <fstream>
 #include <map>
 #include <memory>
@@ -15,8 +18,6 @@
 #include "engine/sys/Log.h"
 
 namespace ze {
-
-namespace fs = std::filesystem;
 
 std::string ToLower(std::string_view s) {
   std::string out(s);
@@ -39,23 +40,137 @@ Index& Idx() {
 }
 }  // namespace
 
-void Resources::Init(std::vector<std::string> roots) {
+namespace {
+struct WalkStats {
+  bool sawLink = false;
+  std::vector<std::pair<std::string, int64_t>>* folders = nullptr;  // rel folder, mtime (ns)
+};
+
+int64_t MtimeNs(const struct stat& st) { return int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec; }
+
+// Every regular file below `dir` (a symlink counts when it leads to one; linked folders are
+// not entered), as `rel` + name. Plain readdir: the entry types come with the listing, so
+// the walk of a few thousand files costs a few system calls per folder and no stat per file.
+template <class Fn>
+void WalkFiles(const std::string& dir, const std::string& rel, const Fn& add, WalkStats* stats = nullptr) {
+  if (stats && stats->folders) {
+    struct stat st {};
+    if (stat(dir.c_str(), &st) != 0) return;
+    stats->folders->emplace_back(rel, MtimeNs(st));
+  }
+  DIR* d = opendir(dir.c_str());
+  if (!d) return;
+  std::vector<std::pair<std::string, bool>> entries;  // name, is a folder
+  while (const dirent* e = readdir(d)) {
+    const char* n = e->d_name;
+    if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+    unsigned char type = e->d_type;
+    if (type == DT_UNKNOWN || type == DT_LNK) {
+      struct stat st {};
+      const std::string full = dir + '/' + n;
+      if (lstat(full.c_str(), &st) != 0) continue;
+      if (S_ISLNK(st.st_mode)) {
+        if (stats) stats->sawLink = true;
+        type = stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+      } else {
+        type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
+      }
+    }
+    if (type == DT_REG || type == DT_DIR) entries.emplace_back(n, type == DT_DIR);
+  }
+  closedir(d);
+  for (const auto& [name, folder] : entries) {
+    if (folder) WalkFiles(dir + '/' + name, rel + name + '/', add, stats);
+    else add(rel + name, dir + '/' + name);
+  }
+}
+
+// The root as given, without a trailing slash, so joined paths read as the walk's always did.
+std::string TrimmedRoot(const std::string& root) {
+  std::string r = root;
+  while (r.size() > 1 && r.back() == '/') r.pop_back();
+  return r;
+}
+
+// Index file: a header line, then per root "R <root>", "D <mtime> <folder>/" for each of its
+// folders and "F <file>" for each file, in the order of the walk.
+constexpr const char* kIndexHeader = "zestrel resource index 1";
+
+bool ReadIndex(const std::string& file, const std::vector<std::string>& roots,
+               std::unordered_map<std::string, std::string>& files) {
+  std::ifstream in(file);
+  std::string line;
+  if (!in || !std::getline(in, line) || line != kIndexHeader) return false;
+  size_t next = 0;
+  std::string root;
+  while (std::getline(in, line)) {
+    if (line.size() < 2 || line[1] != ' ') return false;
+    const std::string_view rest = std::string_view(line).substr(2);
+    if (line[0] == 'R') {
+      if (next >= roots.size() || rest != TrimmedRoot(roots[next])) return false;
+      root = std::string(rest);
+      ++next;
+    } else if (line[0] == 'D' && !root.empty()) {
+      const size_t space = rest.find(' ');
+      if (space == std::string_view::npos) return false;
+      struct stat st {};
+      const std::string dir = root + '/' + std::string(rest.substr(space + 1));
+      if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+          std::to_string(MtimeNs(st)) != rest.substr(0, space))
+        return false;
+    } else if (line[0] == 'F' && !root.empty()) {
+      files.emplace(ToLower(rest), root + '/' + std::string(rest));
+    } else {
+      return false;
+    }
+  }
+  return next == roots.size();
+}
+}  // namespace
+
+void Resources::Init(std::vector<std::string> roots, const std::string& indexFile) {
   Index& idx = Idx();
   idx.roots = std::move(roots);
   idx.files.clear();
   ClearCache();
-  for (const std::string& root : idx.roots) {
-    std::error_code ec;
-    if (!fs::is_directory(root, ec)) continue;
-    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
-      if (ec) break;
-      if (!it->is_regular_file(ec)) continue;
-      // Lexically: the walk's paths start with the root, and fs::relative would resolve
-      // every component of every file through the file system.
-      std::string rel = it->path().lexically_relative(root).generic_string();
-      idx.files.emplace(ToLower(rel), it->path().string());
-    }
+  if (!indexFile.empty()) {
+    if (ReadIndex(indexFile, idx.roots, idx.files)) return;
+    idx.files.clear();
   }
+  for (const std::string& root : idx.roots) {
+    WalkFiles(TrimmedRoot(root), "", [&](const std::string& rel, const std::string& file) {
+      idx.files.emplace(ToLower(rel), file);
+    });
+  }
+}
+
+bool Resources::WriteIndex(const std::string& file) {
+  std::remove(file.c_str());
+  std::string text = std::string(kIndexHeader) + "\n";
+  for (const std::string& given : Idx().roots) {
+    const std::string root = TrimmedRoot(given);
+    struct stat st {};
+    if (stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;  // a root that may appear later
+    std::vector<std::pair<std::string, int64_t>> folders;
+    std::string files;
+    WalkStats stats;
+    stats.folders = &folders;
+    bool oddName = false;
+    WalkFiles(root, "", [&](const std::string& rel, const std::string&) {
+      oddName = oddName || rel.find('\n') != std::string::npos;
+      files += "F " + rel + "\n";
+    }, &stats);
+    if (stats.sawLink || oddName) return false;
+    text += "R " + root + "\n";
+    for (const auto& [rel, mtime] : folders) text += "D " + std::to_string(mtime) + " " + (rel.empty() ? "." : rel) + "\n";
+    text += files;
+  }
+  const std::string temp = file + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!(out << text) || !out.flush()) return false;
+  }
+  return std::rename(temp.c_str(), file.c_str()) == 0;
 }
 
 const std::vector<std::string>& Resources::Roots() { return Idx().roots; }
@@ -136,19 +251,14 @@ const Template* Resources::LoadTemplate(std::string_view path) {
 
 std::vector<std::pair<std::string, std::string>> Resources::ListFiles(std::string_view extension) {
   std::vector<std::pair<std::string, std::string>> out;
-  std::string ext = ToLower(extension);
+  const std::string ext = ToLower(extension);
   for (const std::string& root : Idx().roots) {
-    std::error_code ec;
-    if (!fs::is_directory(root, ec)) continue;
-    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
-      if (ec) break;
-      if (!it->is_regular_file(ec) || ToLower(it->path().extension().string()) != ext) continue;
-      // Lexically: the walk's paths start with the root, and fs::relative would resolve
-      // every component of every file through the file system.
-      std::string rel = it->path().lexically_relative(root).generic_string();
-      rel.resize(rel.size() - ext.size());
-      out.emplace_back(rel, it->path().string());
-    }
+    WalkFiles(TrimmedRoot(root), "", [&](const std::string& rel, const std::string& file) {
+      const size_t dot = rel.rfind('.');
+      if (dot == std::string::npos || dot <= rel.rfind('/') + 1 || ToLower(std::string_view(rel).substr(dot)) != ext)
+        return;
+      out.emplace_back(rel.substr(0, rel.size() - ext.size()), file);
+    });
   }
   return out;
 }

@@ -15,7 +15,13 @@ class Template;
 class Resources {
  public:
   // Indexes the roots (first root wins on clashes). Call again after files change.
-  static void Init(std::vector<std::string> roots);
+  // With an index file (see WriteIndex) that still matches the roots, its list is taken
+  // instead of walking them; one that does not match is passed over.
+  static void Init(std::vector<std::string> roots, const std::string& indexFile = "");
+  // Writes the current roots' files, with the modification time of every folder, to
+  // `file` for Init. False (and no file) when a root holds links, whose targets a folder's
+  // time does not cover.
+  static bool WriteIndex(const std::string& file);
   static const std::vector<std::string>& Roots();
 
   // Absolute file for a resource path with one of the extensions (".png" style,

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/gfx/FillGeometry.h"
+#include "engine/gfx/PictureCache.h"
 #include "engine/gfx/PngFile.h"
 #include "engine/gfx/PlaceholderArt.h"
 #include "engine/gfx/GfxTestSupport.h"
@@ -240,6 +242,101 @@ TEST_F(SoftwareGfx, LoadsPngAndSvgFilesAndCachesThemByPath) {
   s.local = {0, 0, 50, 50};
   gfx->Draw(s);
   EXPECT_EQ(Frame().At(25, 25), PixRGBA(0, 0, 255, 255));
+}
+
+// A picture baked at build time draws what rasterising it draws; an entry whose source
+// changed since, or that is missing or damaged, is passed over for the run-time raster.
+TEST(PictureCache, BakedPicturesStandInOnlyForTheirSourceAsItIs) {
+  TempDir dir;
+  const std::string svg = dir.File("p.svg"), cache = dir.File("cache");
+  auto writeSvg = [&](const char* fill) {
+    std::ofstream(svg) << "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20'><circle cx='15' cy='10' "
+                          "r='9' fill='"
+                       << fill << "'/></svg>";
+  };
+  auto drawn = [&](const std::string& folder, bool preload = false) {
+    PictureCache::SetFolder(folder);
+    if (preload) PictureCache::Preload();
+    auto d = GfxDevice::CreateSoftware(64, 64);
+    d->SetCanvasSize(64, 64);
+    d->BeginFrame(Color::Black());
+    SpriteDraw s;
+    s.texture = d->LoadTexture(svg, 60, 40);
+    s.local = {2, 2, 60, 40};
+    d->Draw(s);
+    d->EndFrame();
+    return d->ReadPixels().pixels;
+  };
+  writeSvg("#e0703a");
+  const auto raster = drawn("");
+  {
+    PictureCache::SetFolder("");
+    auto d = GfxDevice::CreateSoftware(64, 64);
+    d->LoadTexture(svg, 60, 40);
+    d->LoadTexture(svg);  // at its own size: not baked
+    ASSERT_EQ(d->BakeLoadedPictures(cache), 1);
+  }
+  EXPECT_EQ(drawn(cache), raster);
+  EXPECT_EQ(drawn(cache, true), raster) << "read ahead";
+
+  // The entry is what gets drawn: swapped for other pixels, those show.
+  const Bitmap red(60, 40, PixRGBA(255, 0, 0, 255));
+  ASSERT_TRUE(PictureCache::Write(cache, svg, 60, 40, red));
+  EXPECT_EQ(drawn(cache)[size_t(20 * 64 + 30)], PixRGBA(255, 0, 0, 255));
+
+  // The source changes: the stale entry is passed over.
+  writeSvg("#2f7fb5");
+  std::filesystem::last_write_time(svg, std::filesystem::last_write_time(svg) + std::chrono::seconds(2));
+  const auto changed = drawn("");
+  ASSERT_NE(changed, raster);
+  EXPECT_EQ(drawn(cache), changed);
+  EXPECT_EQ(drawn(cache, true), changed);
+
+  // A damaged entry for the source as it is now, and a folder that is not there.
+  ASSERT_TRUE(PictureCache::Write(cache, svg, 60, 40, red));
+  const std::string entry = PictureCache::EntryFile(cache, svg, 60, 40);
+  std::filesystem::resize_file(entry, std::filesystem::file_size(entry) - 4);
+  EXPECT_EQ(drawn(cache), changed);
+  EXPECT_EQ(drawn(dir.File("no-such-folder")), changed);
+  PictureCache::SetFolder("");
+}
+
+// Texts set ahead are taken only from what was read ahead, in the fonts they were set in,
+// and draw what setting them draws.
+TEST(PictureCache, BakedTextsDrawAsSetTextsDo) {
+  TempDir dir;
+  const std::string cache = dir.File("cache");
+  TextStyle style;
+  style.size = 30;
+  style.bestFit = true;
+  style.outlineWidth = 2;
+  style.outlineColor = Color(0.2f, 0.1f, 0, 1);
+  auto drawn = [&](const char* text) {
+    auto d = GfxDevice::CreateSoftware(200, 80);
+    d->SetCanvasSize(200, 80);
+    d->BeginFrame(Color::Black());
+    d->DrawText(text, style, Matrix2D{}, {5, 5, 190, 70});
+    d->EndFrame();
+    return d->ReadPixels().pixels;
+  };
+  PictureCache::SetFolder("");
+  const auto play = drawn("Play"), shop = drawn("Shop");
+  {
+    auto d = GfxDevice::CreateSoftware(200, 80);
+    d->BeginFrame(Color::Black());
+    d->DrawText("Play", style, Matrix2D{}, {5, 5, 190, 70});
+    ASSERT_EQ(d->BakeLoadedPictures(cache), 1);
+  }
+  PictureCache::SetFolder(cache);
+  EXPECT_FALSE(PictureCache::HoldsTexts()) << "texts come only from a read ahead";
+  PictureCache::Preload();
+  ASSERT_TRUE(PictureCache::HoldsTexts());
+  EXPECT_FALSE(PictureCache::FindText("other key", "other fonts"));
+  EXPECT_EQ(drawn("Play"), play);
+  EXPECT_FALSE(PictureCache::HoldsTexts()) << "taken once";
+  EXPECT_EQ(drawn("Shop"), shop);
+  EXPECT_EQ(drawn("Play"), play) << "set again once taken";
+  PictureCache::SetFolder("");
 }
 
 TEST_F(SoftwareGfx, MissingPictureDrawsItsLabelledPlaceholder) {

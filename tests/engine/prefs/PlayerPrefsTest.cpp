@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/sys/Paths.h"
 #include "PrefsFixture.h"
@@ -86,20 +88,24 @@ TEST_F(PlayerPrefsStore, DeleteAllPersistsAndLaterWritesOfTheFrameKeep) {
   EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
 }
 
-TEST_F(PlayerPrefsStore, ChangesReachTheFileOnlyAtTheFrameEnd) {
+TEST_F(PlayerPrefsStore, ChangesReachTheFileOnlyAfterTheFrameEnd) {
   ASSERT_TRUE(PlayerPrefs::Open(file_));
   PlayerPrefs::SetInt("k", 1);
   EXPECT_TRUE(PlayerPrefs::HasPendingChanges());
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // an idle writer has no say
   EXPECT_EQ(RowCount(file_, "k"), 0);
-  PlayerPrefs::EndFrame();
-  EXPECT_EQ(RowCount(file_, "k"), 1);
+  PlayerPrefs::EndFrame();  // the writer writes it on its own, with no save asked
+  for (int i = 0; i < 2000 && PlayerPrefs::HasPendingChanges(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_FALSE(PlayerPrefs::HasPendingChanges());
+  EXPECT_EQ(RowCount(file_, "k"), 1);
 
   PlayerPrefs::SetInt("k", 1);  // unchanged value: nothing to write
   EXPECT_FALSE(PlayerPrefs::HasPendingChanges());
   PlayerPrefs::DeleteKey("k");
   EXPECT_EQ(RowCount(file_, "k"), 1);
   PlayerPrefs::Save();
+  EXPECT_FALSE(PlayerPrefs::HasPendingChanges());
   EXPECT_EQ(RowCount(file_, "k"), 0);
 }
 
