@@ -43,7 +43,10 @@ contact-sheet: build
 clean:
 	rm -rf build
 
-# The bot plays every level of every restaurant with a kitchen; report and plot in build/balance.
+# The bot plays every level of every restaurant with a kitchen on each seed of BALANCE_SEEDS;
+# a report and plot per seed in build/balance.
+BALANCE_SEEDS ?= 1 2 3
 balance: build
 	mkdir -p build/balance
-	ZESTREL_BALANCE_OUT=$(CURDIR)/build/balance ./build/release/tests/test_game --gtest_filter=Balance.WholePlan
+	ZESTREL_BALANCE_SEEDS="$(BALANCE_SEEDS)" ZESTREL_BALANCE_OUT=$(CURDIR)/build/balance \
+	  ./build/release/tests/test_game --gtest_filter=Balance.WholePlan

@@ -4,7 +4,7 @@
 
 -- Data version of the packaged file; an installed copy older than this is replaced.
 CREATE TABLE DataVersion (Version INTEGER NOT NULL);
-INSERT INTO DataVersion VALUES (5);
+INSERT INTO DataVersion VALUES (6);
 
 -- One row per level (1-300). FINISH_TYPE is the goal type 1-15.
 CREATE TABLE GamePlay1 (

@@ -519,6 +519,9 @@ struct Store {
     std::filesystem::remove(tmp, ec);
     sqlite3* out = nullptr;
     int rc = sqlite3_open_v2(tmp.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The copy is flushed as a whole below before it is renamed into place; a crash before
+    // that leaves only a temporary file, so SQLite need not sync it on the way.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(out, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
       sqlite3_backup* b = sqlite3_backup_init(out, "main", db, "main");
       rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(out);

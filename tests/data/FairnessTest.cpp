@@ -75,8 +75,9 @@ TEST_F(Fairness, ThresholdsAreReachableAtRankOneAndWithFullUpgrades) {
       EXPECT_LE(r.star1, balance::MinDishes(b, Pool(r), r.customers));
       EXPECT_LE(r.star3, balance::MeanDishes(b, Pool(r), r.customers));
     } else {
-      // Hearts: one per customer at most.
-      EXPECT_LE(r.star3, r.customers);
+      // Hearts: one per customer at most, and three stars forgive a customer who waited
+      // too long (patience spreads wider over draws than pay does).
+      EXPECT_LT(r.star3, r.customers);
     }
   }
 }

@@ -522,22 +522,34 @@ inline bool IsDishGoal(int goal) { return goal == 4 || goal == 12 || goal == 14;
 // allows for served-dish goals. Three stars rest on what the level pays on average
 // (`typical`: coins at the planned ranks with tips and the Christmas guest, or dishes): on
 // the least pay, three stars came after a third of the customers or fewer.
-inline Stars ThresholdsFor(int goal, double p, int64_t count, double cheap, int64_t least, double typical) {
+// The share of the average pay three stars ask on coin goals. Where every order is drawn
+// on its own (no bag: the sushi bar), a few customers' pay spreads far wider than a bag
+// cycle's, so a level of fewer than eight asks less, down to six tenths at five (where
+// three stars after two of them are no longer early).
+inline double ThreeStarShare(int customers, bool drawsEachOrder) {
+  if (!drawsEachOrder) return 0.7;
+  return 0.7 - 0.1 * std::clamp(8 - customers, 0, 3) / 3.0;
+}
+
+inline Stars ThresholdsFor(int goal, double p, int64_t count, double cheap, int64_t least, double typical,
+                           int customers, bool drawsEachOrder) {
   Stars s;
   int64_t cap;
   if (IsCoinGoal(goal)) {
     s.s1 = static_cast<int>(std::min<double>(cheap * (0.45 + 0.2 * p), double(least)));
     // Seven tenths all through the band: the pay's spread (the draw, combos missed) is
     // as wide late as early, and the band's rise is in one star and the plan's times.
-    s.s3 = static_cast<int>(typical * 0.7);
+    s.s3 = static_cast<int>(typical * ThreeStarShare(customers, drawsEachOrder));
     cap = static_cast<int64_t>(typical);
   } else if (IsDishGoal(goal)) {
     s.s1 = std::max(1, static_cast<int>(double(count) * (0.4 + 0.2 * p) + 0.5));
     s.s3 = static_cast<int>(typical * (0.75 + 0.1 * p));
     cap = static_cast<int64_t>(typical);
   } else {
-    s.s1 = std::max(1, static_cast<int>(double(count) * (0.4 + 0.2 * p) + 0.5));
-    s.s3 = static_cast<int>(double(count) * (0.75 + 0.1 * p));
+    // Hearts hang on patience, whose spread over draws (who arrives when, with what)
+    // is wider than the pay's: both stars leave a customer or two of slack.
+    s.s1 = std::max(1, static_cast<int>(double(count) * (0.35 + 0.2 * p) + 0.5));
+    s.s3 = static_cast<int>(double(count) * (0.65 + 0.1 * p));
     cap = count;
   }
   s.s1 = std::max(1, s.s1);

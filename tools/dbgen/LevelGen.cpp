@@ -180,7 +180,8 @@ bool LevelGen::WriteBand(const balance::Band& band, std::string& error) {
                                   : balance::MeanPay(band, pool, p.customers, p.menu, planned, level, rules_);
     const double cheap = balance::MeanCheapCoins(band, pool, p.customers, p.menu, rank1);
     const int64_t least = coins1 + int64_t(p.customers - 1) * balance::kLeastTip;
-    const balance::Stars s = balance::ThresholdsFor(p.goal, progress, count, cheap, least, typical);
+    const balance::Stars s = balance::ThresholdsFor(p.goal, progress, count, cheap, least, typical, p.customers,
+                                                    !band.quotas);
     if (!(s.s1 >= 1 && s.s1 < s.s2 && s.s2 <= s.s3)) {
       error = at + "too few customers or coins for three distinct thresholds";
       return false;

@@ -139,7 +139,7 @@ void Rect(Bitmap& b, int x0, int y0, int x1, int y1, uint32_t c) {
 }
 }  // namespace
 
-bool WriteReport(const std::vector<LevelPlay>& plays, const std::string& folder) {
+bool WriteReport(const std::vector<LevelPlay>& plays, const std::string& folder, const std::string& name) {
   std::ostringstream md;
   md << "# Balance run\n\nEach level played by the careful and the strong player, without upgrades (0) and with "
         "the upgrades the balance model's steady buyer owns by then (U). Stars 0 = lost.\n\n"
@@ -172,7 +172,7 @@ bool WriteReport(const std::vector<LevelPlay>& plays, const std::string& folder)
     md << "- restaurant " << r << ": hardest " << e.first->level << ", easiest " << e.second->level << "\n";
   md << "\n## Rules broken (" << faults.size() << ")\n\n";
   for (auto& f : faults) md << "- " << f << "\n";
-  std::ofstream(folder + "/balance.md") << md.str();
+  std::ofstream(folder + "/" + name + ".md") << md.str();
 
   // The plot: one band per restaurant; per level a bar of the careful player's stars (blue,
   // without upgrades) beside the strong player's (green, with), and the margin as an orange dot
@@ -200,7 +200,7 @@ bool WriteReport(const std::vector<LevelPlay>& plays, const std::string& folder)
     }
     ++row;
   }
-  return PngFile::Write(folder + "/balance.png", img);
+  return PngFile::Write(folder + "/" + name + ".png", img);
 }
 
 }  // namespace ze::test

@@ -34,6 +34,7 @@ std::vector<std::string> LevelFaults(const LevelPlay& p);
 // The rules a restaurant's run breaks across its levels (difficulty rising, easing).
 std::vector<std::string> CurveFaults(const std::vector<LevelPlay>& plays);
 
-bool WriteReport(const std::vector<LevelPlay>& plays, const std::string& folder);
+// Writes <name>.md and <name>.png into folder.
+bool WriteReport(const std::vector<LevelPlay>& plays, const std::string& folder, const std::string& name);
 
 }  // namespace ze::test

@@ -52,7 +52,6 @@ TEST(Balance, TheSampleKeepsTheFairnessRules) {
 TEST(Balance, WholePlan) {
   const char* out = std::getenv("ZESTREL_BALANCE_OUT");
   if (!out) GTEST_SKIP() << "the whole plan runs by make balance";
-  std::vector<LevelPlay> plays;
   const std::vector<int> bonus = BonusLevels();
   // ZESTREL_BALANCE_LEVELS="44,62" plays only those levels (a quick look at a few).
   std::set<int> only;
@@ -62,31 +61,54 @@ TEST(Balance, WholePlan) {
       only.insert(int(std::strtol(c, &end, 10)));
       c = *end ? end + 1 : end;
     }
-  const char* seedText = std::getenv("ZESTREL_BALANCE_SEED");
-  const uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : 1;
-  for (int level : KitchenLevels()) {
-    if (!only.empty() && !only.count(level)) continue;
-    plays.push_back(PlayLevel(level, false, seed));
-    if (std::find(bonus.begin(), bonus.end(), level) != bonus.end()) plays.push_back(PlayLevel(level, true, seed));
-  }
-  ASSERT_TRUE(WriteReport(plays, out));
-  if (!only.empty()) {
-    for (const LevelPlay& p : plays) {
-      std::printf("level %d (goal %d, %d customers, stars %d/%d):\n", p.level, p.goal, p.customers, p.star1, p.star3);
-      const std::pair<const char*, const BotResult*> runs[] = {
-          {"careful 0", &p.careful}, {"careful U", &p.carefulUp}, {"strong 0", &p.strong}, {"strong U", &p.strongUp}};
-      for (auto [name, r] : runs)
-        std::printf("  %s: stars %d, goal %d (tips %d, combos %d), served %d, lost %d of %d, three stars at %d, %.0f s, "
-                  "taps %d (missed %d)\n",
-                    name, r->stars, r->goalValue, r->tips, r->combos, r->served, r->lostCustomers, r->customers,
-                    r->servedAtThreeStars, r->seconds, r->taps, r->missedTaps);
-      for (const std::string& f : LevelFaults(p)) std::printf("  fault: %s\n", f.c_str());
+  // ZESTREL_BALANCE_SEEDS="1 2 3" (the default): the draws the plan must hold on; a report per seed.
+  std::vector<uint64_t> seeds;
+  const char* seedText = std::getenv("ZESTREL_BALANCE_SEEDS");
+  for (const char* c = seedText ? seedText : "1 2 3"; *c;) {
+    char* end = nullptr;
+    const uint64_t s = std::strtoull(c, &end, 10);
+    if (end == c) {
+      ++c;
+      continue;
     }
-    return;
+    seeds.push_back(s);
+    c = end;
   }
-  size_t faults = CurveFaults(plays).size();
-  for (const LevelPlay& p : plays) faults += LevelFaults(p).size();
-  EXPECT_EQ(faults, 0u) << "see " << out << "/balance.md";
+  size_t faults = 0;
+  std::string summary;
+  for (uint64_t seed : seeds) {
+    std::vector<LevelPlay> plays;
+    for (int level : KitchenLevels()) {
+      if (!only.empty() && !only.count(level)) continue;
+      plays.push_back(PlayLevel(level, false, seed));
+      if (std::find(bonus.begin(), bonus.end(), level) != bonus.end()) plays.push_back(PlayLevel(level, true, seed));
+    }
+    const std::string name = "balance-seed" + std::to_string(seed);
+    ASSERT_TRUE(WriteReport(plays, out, name));
+    if (!only.empty()) {
+      for (const LevelPlay& p : plays) {
+        std::printf("seed %llu, level %d (goal %d, %d customers, stars %d/%d):\n", (unsigned long long)seed, p.level,
+                    p.goal, p.customers, p.star1, p.star3);
+        const std::pair<const char*, const BotResult*> runs[] = {
+            {"careful 0", &p.careful}, {"careful U", &p.carefulUp}, {"strong 0", &p.strong}, {"strong U", &p.strongUp}};
+        for (auto [who, r] : runs)
+          std::printf("  %s: stars %d, goal %d (tips %d, combos %d), served %d, lost %d of %d, three stars at %d, "
+                      "%.0f s, taps %d (missed %d)\n",
+                      who, r->stars, r->goalValue, r->tips, r->combos, r->served, r->lostCustomers, r->customers,
+                      r->servedAtThreeStars, r->seconds, r->taps, r->missedTaps);
+        for (const std::string& f : LevelFaults(p)) std::printf("  fault: %s\n", f.c_str());
+      }
+      continue;
+    }
+    size_t n = CurveFaults(plays).size();
+    for (const LevelPlay& p : plays) n += LevelFaults(p).size();
+    faults += n;
+    summary += " seed " + std::to_string(seed) + ": " + std::to_string(n) + " (" + name + ".md)";
+  }
+  if (only.empty()) {
+    EXPECT_EQ(faults, 0u) << "rules broken in " << out << ":" << summary;
+  }
+  std::printf("rules broken:%s\n", summary.c_str());
 }
 
 }  // namespace
