@@ -96,20 +96,22 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+  if (!worldPositionStays) {
+    World::Get().Reparent(owner_, parent ? parent->owner_ : nullptr);
+    return;
+  }
   Vector3 world = position();
   float worldRot = rotationZ();
   Vector3 worldScale = lossyScale();
   World::Get().Reparent(owner_, parent ? parent->owner_ : nullptr);
-  if (worldPositionStays) {
-    set_position(world);
-    float parentRot = parent_ ? parent_->rotationZ() : 0;
-    set_localRotationZ(worldRot - parentRot);
-    if (parent_) {
-      Vector3 ps = parent_->lossyScale();
-      set_localScale({ps.x ? worldScale.x / ps.x : 0, ps.y ? worldScale.y / ps.y : 0, ps.z ? worldScale.z / ps.z : 0});
-    } else {
-      set_localScale(worldScale);
-    }
+  set_position(world);
+  float parentRot = parent_ ? parent_->rotationZ() : 0;
+  set_localRotationZ(worldRot - parentRot);
+  if (parent_) {
+    Vector3 ps = parent_->lossyScale();
+    set_localScale({ps.x ? worldScale.x / ps.x : 0, ps.y ? worldScale.y / ps.y : 0, ps.z ? worldScale.z / ps.z : 0});
+  } else {
+    set_localScale(worldScale);
   }
 }
 
