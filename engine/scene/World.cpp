@@ -24,8 +24,8 @@ World::World() {
   // Room for a busy level's frame lists, so they do not grow while it plays.
   updating_.reserve(4096);
   pending_.reserve(1024);
-  destroyedObjects_.reserve(1024);
-  destroyedComponents_.reserve(4096);
+  for (auto* objs : {&destroyedObjects_, &keptObjects_}) objs->reserve(1024);
+  for (auto* comps : {&destroyedComponents_, &keptComponents_}) comps->reserve(4096);
   ReplaceActiveScene("Untitled", -1);
 }
 
