@@ -123,6 +123,16 @@ bool DbConnection::AdoptShared() {
   return true;
 }
 
+bool DbConnection::AdoptSharedIfUnchanged(const std::string& path) {
+  Close();
+  SharedHandle& s = Shared();
+  dev_t dev = 0;
+  ino_t ino = 0;
+  if (!s.conn.IsOpen() || s.path != path || !Identity(path, dev, ino) || s.dev != dev || s.ino != ino)
+    return false;
+  return AdoptShared();
+}
+
 namespace {
 // Open read scopes; inside one the file was checked when the scope began.
 int& ReadScopes() {
@@ -206,7 +216,7 @@ DbReadScope::DbReadScope() {
 DbReadScope::~DbReadScope() {
   if (counted_) --ReadScopes();
   DbConnection now;
-  if (began_ && GameDatabase::Connect(now) && !sqlite3_get_autocommit(now.handle())) now.Exec("COMMIT");
+  if (began_ && now.AdoptShared() && !sqlite3_get_autocommit(now.handle())) now.Exec("COMMIT");
 }
 
 std::string GameDatabase::InstalledPath() { return Paths::Join(Paths::DataDir(), GameData::databaseFileName); }
@@ -227,8 +237,17 @@ std::string GameDatabase::ConnectPath() {
   return InstalledPath();
 }
 
+namespace {
+std::string& CheckedPath();
+}  // namespace
+
 bool GameDatabase::Connect(DbConnection& conn) {
   if (ReadScopes() > 0 && conn.AdoptShared()) return true;
+  // The usual case, the installed file already checked and still in place, costs one look
+  // at it; anything else (another path chosen, the file gone or replaced) goes the long way.
+  if (CheckedPath() == InstalledPath() && !PlayerPrefs::HasKey(PrefKeys::PathDatabase) &&
+      conn.AdoptSharedIfUnchanged(CheckedPath()))
+    return true;
   return conn.OpenShared(ConnectPath());
 }
 

@@ -45,6 +45,9 @@ class DbConnection {
   // The shared connection as it is, without looking at the file again (inside a read
   // scope); false when none is open.
   bool AdoptShared();
+  // The shared connection when it is open on path and the file there is still the one it
+  // opened (one look at the file); false otherwise, and nothing is held.
+  bool AdoptSharedIfUnchanged(const std::string& path);
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
 

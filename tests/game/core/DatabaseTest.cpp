@@ -37,6 +37,24 @@ TEST_F(DatabaseTest, AMissingCopyIsInstalledByTheNextLookup) {
   EXPECT_TRUE(fs::exists(Installed()));
 }
 
+// The kept connection looks at the file before each lookup: a file put in its place (a new
+// file renamed over it) is read at the next lookup, and one read inside a scope keeps it.
+TEST_F(DatabaseTest, AFileRenamedOverTheCopyIsReadAtTheNextLookup) {
+  ASSERT_EQ(LoadData::TimerCook(1, 1), 7);
+  const std::string other = Installed() + ".other";
+  fs::copy_file(Installed(), other);
+  ASSERT_TRUE(SqlExec(other, "UPDATE Upgrade SET Value=42 WHERE IdProduct=1 AND Rank=1"));
+  {
+    DbReadScope scope;
+    EXPECT_EQ(LoadData::TimerCook(1, 1), 7);
+    fs::rename(other, Installed());
+    EXPECT_EQ(LoadData::TimerCook(1, 1), 7) << "inside a scope the file is the one it began with";
+  }
+  EXPECT_EQ(LoadData::TimerCook(1, 1), 42);
+  fs::remove(Installed());
+  EXPECT_EQ(LoadData::TimerCook(1, 1), 7) << "a copy gone is installed again";
+}
+
 TEST_F(DatabaseTest, NewerPackagedDataReplacesTheCopyAndKeepsProgress) {
   ASSERT_TRUE(GameDatabase::EnsureInstalled());
   const std::string content = "SELECT CONTENT FROM MISSION LIMIT 1";
