@@ -8,6 +8,8 @@
 #include "engine/res/Template.h"
 #include "engine/scene/World.h"
 #include "engine/sys/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteRenderer.h"
 
 namespace ze {
 
@@ -361,6 +363,11 @@ GameObject* ContentLoader::BuildSpare(const Template& tpl, Scene& holding) {
     for (Transform* ch : t->children()) self(self, ch, 1);
   };
   room(room, g->transform(), 2);
+  // Its pictures are often swapped too (an order bubble's dishes), mostly for longer paths
+  // than the template's placeholder: their paths get room for a typical one.
+  constexpr size_t kPathRoom = 64;
+  for (Image* img : g->GetComponentsInChildren<Image>(true)) img->sprite.path.reserve(kPathRoom);
+  for (SpriteRenderer* sr : g->GetComponentsInChildren<SpriteRenderer>(true)) sr->sprite.path.reserve(kPathRoom);
   return g;
 }
 
