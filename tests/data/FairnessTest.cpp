@@ -55,6 +55,20 @@ class Fairness : public ::testing::Test {
     return sum;
   }
 
+  // Walks every level in order with the steady buyer: the upgrades it owns when the level
+  // starts (rankOf), then what the level pays it.
+  void ForEachLevelWithPlan(const std::function<void(const LevelRow&, const std::function<int(int)>&)>& visit) const {
+    for (const Band& b : balance::Bands()) {
+      balance::UpgradePlan plan(upgrades.at(b.index));
+      for (int level = b.first; level <= b.last; ++level) {
+        const LevelRow& r = levels[level - 1];
+        plan.BuyBefore(level, b.index);
+        visit(r, [&plan](int p) { return plan.Rank(p); });
+        plan.Earn(Earned(r));
+      }
+    }
+  }
+
   TestDb db{ZESTREL_DB_FILE};
   std::vector<LevelRow> levels;
   std::map<int, std::vector<balance::UpgradeRow>> upgrades;
@@ -85,17 +99,9 @@ TEST_F(Fairness, ThresholdsAreReachableAtRankOneAndWithFullUpgrades) {
 // Three stars ask only for the ingredient upgrades a player can have bought
 // with the coins the restaurant's earlier levels paid, on an average draw.
 TEST_F(Fairness, ThreeStarsNeedOnlyAffordableUpgrades) {
-  for (const Band& b : balance::Bands()) {
-    balance::UpgradePlan plan(upgrades[b.index]);
-    for (int level = b.first; level <= b.last; ++level) {
-      const LevelRow& r = levels[level - 1];
-      plan.BuyBefore(level, b.index);
-      if (balance::IsCoinGoal(r.goal)) {
-        EXPECT_GE(MeanPay(r, [&plan](int p) { return plan.Rank(p); }), r.star3) << "level " << level;
-      }
-      plan.Earn(Earned(r));
-    }
-  }
+  ForEachLevelWithPlan([&](const LevelRow& r, const std::function<int(int)>& rankOf) {
+    if (balance::IsCoinGoal(r.goal)) EXPECT_GE(MeanPay(r, rankOf), r.star3) << "level " << r.level;
+  });
 }
 
 // Three stars on a coin goal ask for more than the customers short of a third pay when they
@@ -103,18 +109,11 @@ TEST_F(Fairness, ThreeStarsNeedOnlyAffordableUpgrades) {
 // guest among them) at the ranks the steady buyer owns. The dishes the other seats have had
 // by then are the bot's to find (the balance run).
 TEST_F(Fairness, AThirdOfTheCustomersNeverPaysThreeStars) {
-  for (const Band& b : balance::Bands()) {
-    balance::UpgradePlan plan(upgrades[b.index]);
-    for (int level = b.first; level <= b.last; ++level) {
-      const LevelRow& r = levels[level - 1];
-      plan.BuyBefore(level, b.index);
-      if (balance::IsCoinGoal(r.goal)) {
-        const int third = (r.customers + 2) / 3 - 1;  // the most customers still short of a third
-        EXPECT_LT(DearestPay(r, third, [&plan](int p) { return plan.Rank(p); }), r.star3) << "level " << level;
-      }
-      plan.Earn(Earned(r));
-    }
-  }
+  ForEachLevelWithPlan([&](const LevelRow& r, const std::function<int(int)>& rankOf) {
+    if (!balance::IsCoinGoal(r.goal)) return;
+    const int third = (r.customers + 2) / 3 - 1;  // the most customers still short of a third
+    EXPECT_LT(DearestPay(r, third, rankOf), r.star3) << "level " << r.level;
+  });
 }
 
 // Each upgrade, on its own, costs no more than the levels before its unlock
