@@ -219,12 +219,7 @@ TEST_F(Endless, FromTheMapAnAngryLeaveAContinueADoublePricedEndAndBackToTheMap) 
   PlayerPrefs::SetInt(PrefKeys::PlayerCoins, 250);
   PlayerPrefs::SetInt(PrefKeys::PlayerGems, 7);
   for (const char* k : {"TutorialMap1", "TutorialMap2", "TutorialSubHeart", "TutorialCheese"}) PlayerPrefs::SetInt(k, 1);
-  Load("Loading");
-  ASSERT_TRUE(RunUntilScene("MainMenu"));
-  h->Step();
-  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
-  ASSERT_TRUE(RunUntilScene("Map"));
-  h->RunSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(StartToTheMap(1));
   ASSERT_TRUE(h->Find("Canvas/Endless/CongratEndless")) << "the run's opening is announced once";
   Shot("endless-congrat");
   ASSERT_TRUE(h->Tap("Canvas/Endless/CongratEndless/Panel/Ok"));

@@ -91,12 +91,16 @@ void FlowTest::ToTheMap(int level, int stars) {
   Boot("");
   PlayerPrefs::SetInt("Levels", level);
   if (stars > 0) PlayerPrefs::SetInt("numberStar" + std::to_string(level), stars);
+  StartToTheMap();
+}
+
+void FlowTest::StartToTheMap(float settle) {
   Load("Loading");
   ASSERT_TRUE(RunUntilScene("MainMenu"));
   h->Step();
   ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
   ASSERT_TRUE(RunUntilScene("Map"));
-  h->RunSeconds(0.5f);
+  h->RunSeconds(settle);
 }
 
 void FlowTest::Shot(const std::string& name) {

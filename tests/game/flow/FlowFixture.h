@@ -39,6 +39,9 @@ class FlowTest : public ::testing::Test {
   // A save that reached `level` (with `stars` on it when given), then the start-up scene and
   // the menu's play button, to the map.
   void ToTheMap(int level, int stars = 0);
+  // With whatever the save holds: the start-up scene, the menu's play button, then `settle`
+  // seconds on the map.
+  void StartToTheMap(float settle = 0.5f);
 
   std::unique_ptr<Harness> h;
 };

@@ -143,12 +143,7 @@ TEST_F(FullGame, FirstLevelsFromAnEmptyDataFolderAndBackAfterARestart) {
   ResetFlowState();
   MoveClock(wait + 10);
   ASSERT_TRUE(PlayerPrefs::Open(prefs));
-  Load("Loading");
-  ASSERT_TRUE(RunUntilScene("MainMenu"));
-  h->Step();
-  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
-  ASSERT_TRUE(RunUntilScene("Map"));
-  h->RunSeconds(0.5f);
+  ASSERT_NO_FATAL_FAILURE(StartToTheMap());
   EXPECT_EQ(GameData::GetHearts(), 5);
   EXPECT_FALSE(TimerHeart::isCoutingTimer);
   EXPECT_FALSE(h->Find("Canvas/TopBarMap/Hearts/TimeBox"));

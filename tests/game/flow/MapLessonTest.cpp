@@ -33,14 +33,7 @@ using S = GameSetting;
 class MapLesson : public FlowTest {
  protected:
   // The start-up scene and the menu's Play, with whatever the save holds.
-  void FromTheMenu() {
-    Load("Loading");
-    ASSERT_TRUE(RunUntilScene("MainMenu"));
-    h->Step();
-    ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
-    ASSERT_TRUE(RunUntilScene("Map"));
-    h->RunSeconds(0.5f);
-  }
+  void FromTheMenu() { StartToTheMap(); }
   std::vector<int> steps;  // the steps a player saw, in order
   void Note() {
     if (ShownLessonPanel() && (steps.empty() || steps.back() != TutorialMap::currentStep))

@@ -35,12 +35,7 @@ class MapSelector : public FlowTest {
     Boot("");
     PlayerPrefs::SetInt("Levels", level);
     PlayerPrefs::SetInt("TutorialSubHeart", 1);
-    Load("Loading");
-    ASSERT_TRUE(RunUntilScene("MainMenu"));
-    h->Step();
-    ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
-    ASSERT_TRUE(RunUntilScene("Map"));
-    h->RunSeconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(StartToTheMap());
     CloseDailyWheel(*h);
     ASSERT_TRUE(h->Find(kToggle));
   }

@@ -191,12 +191,7 @@ TEST_F(TimeOfferTest, OfflineTheButtonIsPlainAndATapSaysSo) {
 // the popup's last showing closes it.
 TEST_F(TimeOfferTest, FromTheMenuTheButtonCountsDownAndOpensTheStarterPack) {
   BootOn(kMonday);
-  Load("Loading");
-  ASSERT_TRUE(RunUntilScene("MainMenu"));
-  h->Step();
-  ASSERT_TRUE(h->Tap("Canvas/PlayButton"));
-  ASSERT_TRUE(RunUntilScene("Map"));
-  h->RunSeconds(0.5f);
+  ASSERT_NO_FATAL_FAILURE(StartToTheMap());
   CloseDailyWheel(*h);
   ASSERT_TRUE(Shows(kGift));
   const double hours = S::FirstTimeOffer;  // 48, or a development build's six minutes
