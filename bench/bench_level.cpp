@@ -179,8 +179,11 @@ BENCHMARK(BM_BusyLevelFrame)->Arg(1)->Arg(2)->Arg(3)->Arg(0)->Unit(benchmark::kM
 
 // Every frame of the played level, from its first to the result, in the figures. The
 // first frame starts the scene's components (the level's set-up) and is reported apart.
+// A frame's allocations are the main thread's; the preference writer's (it commits and
+// makes the last-good copy on its own thread) are counted apart over the run.
 void BM_FullLevel(benchmark::State& state) {
   double simulated = 0, wall = 0;
+  long otherThreads = 0;
   bench::FrameStats stats, first;
   first.watched = false;
   for (auto _ : state) {
@@ -190,17 +193,20 @@ void BM_FullLevel(benchmark::State& state) {
     auto t0 = std::chrono::steady_clock::now();
     int frames = 0;
     GameManage* gm = GameManage::instance.get();
+    const long all0 = bench::Allocations(), main0 = bench::ThreadAllocations();
     while (frames < 60 * 600 && !gm->_StateGame) {
-      bench::Measure(frames ? stats : first, [&] { h->Step(); }, bench::Allocations);
+      bench::Measure(frames ? stats : first, [&] { h->Step(); }, bench::ThreadAllocations);
       ++frames;
       if (frames % 90 == 0) counter.ServeAll(*h);
     }
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    otherThreads += (bench::Allocations() - all0) - (bench::ThreadAllocations() - main0);
     simulated += frames * double(Time::fixedStep);
     state.counters["customers"] = gm->CountCus;
     state.counters["coins"] = S::Current_Coins;
   }
   state.counters["times_real_time"] = wall > 0 ? simulated / wall : 0;
+  state.counters["other_thread_allocs"] = double(otherThreads);
   stats.Report(state);
   first.ReportAs(state, "first_");
 }
