@@ -10,13 +10,25 @@ namespace ze {
 const Object* HandleOwner(const Transform* t) { return t->gameObject(); }
 
 Matrix2D Transform::WorldMatrix() const {
-  if (worldKept_) return world_;
-  Matrix2D m = LocalMatrix();
-  if (parent_) m = parent_->WorldMatrix() * m;
+  if (!worldKept_) Keep();
+  return world_;
+}
+
+void Transform::Keep() const {
+  if (parent_ && !parent_->worldKept_) parent_->Keep();
+  Vector3 local = localPosition_;
+  if (IsRect()) {
+    const auto* r = static_cast<const RectTransform*>(this);
+    r->size_ = r->ComputeSize();
+    local = r->local_ = r->ComputeLocalPosition();
+  }
+  Matrix2D m = Matrix2D::TRS(local, euler_.z, scale_);
+  if (parent_) m = parent_->world_ * m;
   world_ = m;
   worldKept_ = true;
-  return m;
 }
+
+float Transform::localZ() const { return IsRect() ? static_cast<const RectTransform*>(this)->z_ : localPosition_.z; }
 
 void Transform::ParentChanged() {
   worldKept_ = false;
@@ -25,10 +37,14 @@ void Transform::ParentChanged() {
 
 Vector3 Transform::position() const {
   if (!parent_) return localPosition();
-  Vector2 w = parent_->WorldMatrix().Apply(localPosition().xy());
-  float z = localPosition().z;
-  for (const Transform* p = parent_; p; p = p->parent_) z += p->localPosition().z;
-  return {w.x, w.y, z};
+  Vector3 local = localPosition();
+  Vector2 w = parent_->WorldMatrix().Apply(local.xy());
+  return {w.x, w.y, WorldZ(local.z)};
+}
+
+float Transform::WorldZ(float z) const {
+  for (const Transform* p = parent_; p; p = p->parent_) z += p->localZ();
+  return z;
 }
 
 void Transform::set_position(Vector3 world) {
@@ -37,7 +53,7 @@ void Transform::set_position(Vector3 world) {
     return;
   }
   Vector2 l = parent_->WorldMatrix().Inverse().Apply(world.xy());
-  set_localPosition({l.x, l.y, world.z - (parent_->position().z)});
+  set_localPosition({l.x, l.y, world.z - parent_->WorldZ(parent_->localZ())});
 }
 
 float Transform::rotationZ() const {
@@ -54,12 +70,12 @@ Vector3 Transform::lossyScale() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   Vector2 w = WorldMatrix().Apply(local.xy());
-  return {w.x, w.y, position().z + local.z};
+  return {w.x, w.y, WorldZ(localZ()) + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector2 l = WorldMatrix().Inverse().Apply(world.xy());
-  return {l.x, l.y, world.z - position().z};
+  return {l.x, l.y, world.z - WorldZ(localZ())};
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -140,6 +156,11 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Vector2 RectTransform::Size() const {
+  if (!worldKept_) Keep();
+  return size_;
+}
+
+Vector2 RectTransform::ComputeSize() const {
   Vector2 ps = ParentSize();
   return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
@@ -177,6 +198,11 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector3 RectTransform::localPosition() const {
+  if (!worldKept_) Keep();
+  return local_;
+}
+
+Vector3 RectTransform::ComputeLocalPosition() const {
   Vector2 r = AnchorReference();
   return {r.x + anchoredPosition_.x, r.y + anchoredPosition_.y, z_};
 }

@@ -87,7 +87,7 @@ class Transform {
   // The world matrix is kept once computed and forgotten when this transform or one up the
   // chain changes (a rectangle's place follows its parent's size, so its layout values are
   // set through setters too). A kept matrix implies a kept parent's, so forgetting stops at
-  // the first one not kept.
+  // the first one not kept. A rectangle keeps its size and local position with it.
   void Moved() {
     if (!worldKept_) return;
     worldKept_ = false;
@@ -95,6 +95,11 @@ class Transform {
   }
   // After a change of parent, or of what every root rectangle stands on: forgets them all.
   void ParentChanged();
+  // Computes and keeps the world matrix (and a rectangle's layout), parents first.
+  void Keep() const;
+  // The local z without working out a rectangle's place, and `z` plus the parents' local z.
+  float localZ() const;
+  float WorldZ(float z) const;
   mutable bool worldKept_ = false;
   mutable Matrix2D world_{};
 };
@@ -133,18 +138,24 @@ class RectTransform : public Transform {
   void set_localPosition(Vector3 p) override;
 
  private:
+  friend class Transform;
   void Set(Vector2& field, Vector2 v) {
     field = v;
     Moved();
   }
   Vector2 ParentSize() const;
   Vector2 AnchorReference() const;  // the anchor point in parent-local space
+  Vector2 ComputeSize() const;
+  Vector3 ComputeLocalPosition() const;
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_{0, 0};
   Vector2 sizeDelta_{100, 100};
   float z_ = 0;
+  // Valid while the world matrix is kept.
+  mutable Vector2 size_{};
+  mutable Vector3 local_{};
 };
 
 }  // namespace ze

@@ -106,10 +106,13 @@ void DishFlight::Start() {
   holder->transform()->set_position(icon->position());
   icon->SetParent(holder->transform(), true);
   // An icon that brings its own canvas sorts by it, as the holder's would.
-  if (Canvas* own = gameObject()->GetComponent<Canvas>()) {
-    own->overrideSorting = true;
-    own->sortingOrder = kSortingOrder;
-  }
+  for (auto& c : gameObject()->components())
+    if (c->IsAlive() && (c->roles() & Component::kRoleCanvas)) {
+      auto* own = static_cast<Canvas*>(c.get());
+      own->overrideSorting = true;
+      own->sortingOrder = kSortingOrder;
+      break;
+    }
   StopRaycasts(gameObject());
   if (TutorialController::isTutorial || TutorialRestaurant1::isTutorial) holder->transform()->SetAsFirstSibling();
   Vector3 to = _target ? _target->position() : icon->position();
