@@ -25,6 +25,10 @@ struct Pool {
   // Empty timelines with room kept, handed to new sequences.
   std::vector<std::vector<TweenNode::Entry>> timelines;
   int depth = 0;
+  // Started tweens by a hash of owner and key, counted until their storage is freed: a
+  // starting tween whose slot is empty has nothing to replace and skips the search.
+  static constexpr uint32_t kKeySlots = 1024;
+  uint32_t startedKeys[kKeySlots] = {};
 };
 
 Pool& P() {
@@ -33,6 +37,11 @@ Pool& P() {
 }
 
 TweenNode& Node(uint32_t index) { return P().chunks[index >> kChunkBits][index & (kChunkSize - 1)]; }
+
+uint32_t KeySlot(const TweenNode& n) {
+  const uint64_t h = (n.owner ^ (uint64_t(n.key) << 32) ^ n.key) * 0x9E3779B97F4A7C15ull;
+  return uint32_t(h >> 54) & (Pool::kKeySlots - 1);
+}
 
 bool IsAlive(const TweenNode& n) { return n.state == TweenState::Alive; }
 bool IsTopLevel(const TweenNode& n) { return IsAlive(n) && n.parent == kNone; }
@@ -105,6 +114,7 @@ void TweenManager::PrepareSequences(int count, int entries) {
 
 void TweenManager::Free(uint32_t index) {
   TweenNode& n = Node(index);
+  if (n.keyCounted) --P().startedKeys[KeySlot(n)];
   for (const TweenNode::Entry& e : n.entries) {
     if (e.child != kNone) Free(e.child);
   }
@@ -184,12 +194,17 @@ void TweenManager::StartNode(uint32_t index, bool replace) {
     return;
   }
   if (replace) ReplaceOthers(index);
+  if (n.owner != 0 && n.key != 0 && n.parent == kNone && !n.keyCounted) {
+    n.keyCounted = true;
+    ++P().startedKeys[KeySlot(n)];
+  }
   if (!n.captured) n.Capture();
 }
 
 void TweenManager::ReplaceOthers(uint32_t index) {
   const TweenNode& n = Node(index);
   if (n.owner == 0 || n.key == 0 || n.parent != kNone) return;
+  if (P().startedKeys[KeySlot(n)] == 0) return;
   for (uint32_t other : P().active) {
     if (other == index) continue;
     TweenNode& o = Node(other);

@@ -11,7 +11,7 @@ void TweenNode::Clear() {
   kind = TweenKind::Value;
   ease = kDefaultEase;
   loopType = LoopType::Restart;
-  unscaled = paused = relative = started = captured = fromApplied = completeFired = false;
+  unscaled = paused = relative = started = captured = fromApplied = completeFired = keyCounted = false;
   dims = 1;
   loops = 1;
   parent = kNone;

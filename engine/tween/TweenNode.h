@@ -39,6 +39,7 @@ struct TweenNode {
   bool captured = false;      // start and end values known
   bool fromApplied = false;   // From() already read the end and jumped to the start
   bool completeFired = false; // child: OnComplete ran in the current pass
+  bool keyCounted = false;    // counted among the started tweens of its owner and key
   uint8_t dims = 1;
   int loops = 1;              // -1 = forever
   uint32_t parent = kNone;    // sequence that drives this tween
