@@ -29,6 +29,13 @@ struct Pool {
   // starting tween whose slot is empty has nothing to replace and skips the search.
   static constexpr uint32_t kKeySlots = 1024;
   uint32_t startedKeys[kKeySlots] = {};
+  // Owner and key of each counted node by index (zero when not counted), so the search
+  // reads a small table instead of every active node.
+  struct Started {
+    uint64_t owner = 0;
+    uint32_t key = 0;
+  };
+  std::vector<Started> started;
 };
 
 Pool& P() {
@@ -84,12 +91,13 @@ uint32_t TweenManager::Allocate() {
   if (p.free.empty()) {
     const uint32_t base = static_cast<uint32_t>(p.chunks.size()) * kChunkSize;
     p.chunks.push_back(std::make_unique<TweenNode[]>(kChunkSize));
+    p.started.resize(p.chunks.size() * kChunkSize);
     for (uint32_t i = kChunkSize; i-- > 0;) p.free.push_back(base + i);
   }
   const uint32_t index = p.free.back();
   p.free.pop_back();
+  // Free nodes are already cleared (fresh, or by Free).
   TweenNode& n = Node(index);
-  n.Clear();
   n.state = TweenState::Alive;
   p.active.push_back(index);
   return index;
@@ -114,7 +122,10 @@ void TweenManager::PrepareSequences(int count, int entries) {
 
 void TweenManager::Free(uint32_t index) {
   TweenNode& n = Node(index);
-  if (n.keyCounted) --P().startedKeys[KeySlot(n)];
+  if (n.keyCounted) {
+    --P().startedKeys[KeySlot(n)];
+    P().started[index] = {};
+  }
   for (const TweenNode::Entry& e : n.entries) {
     if (e.child != kNone) Free(e.child);
   }
@@ -197,6 +208,7 @@ void TweenManager::StartNode(uint32_t index, bool replace) {
   if (n.owner != 0 && n.key != 0 && n.parent == kNone && !n.keyCounted) {
     n.keyCounted = true;
     ++P().startedKeys[KeySlot(n)];
+    P().started[index] = {n.owner, n.key};
   }
   if (!n.captured) n.Capture();
 }
@@ -204,9 +216,10 @@ void TweenManager::StartNode(uint32_t index, bool replace) {
 void TweenManager::ReplaceOthers(uint32_t index) {
   const TweenNode& n = Node(index);
   if (n.owner == 0 || n.key == 0 || n.parent != kNone) return;
-  if (P().startedKeys[KeySlot(n)] == 0) return;
-  for (uint32_t other : P().active) {
-    if (other == index) continue;
+  Pool& p = P();
+  if (p.startedKeys[KeySlot(n)] == 0) return;
+  for (uint32_t other : p.active) {
+    if (other == index || p.started[other].key != n.key || p.started[other].owner != n.owner) continue;
     TweenNode& o = Node(other);
     if (IsTopLevel(o) && o.started && o.kind != TweenKind::Sequence && o.owner == n.owner && o.key == n.key)
       MarkDead(o);
