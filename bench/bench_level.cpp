@@ -135,8 +135,8 @@ void BM_BusyLevelFrame(benchmark::State& state) {
   // payout) are measured like the rest. The serves are the player's taps, outside the frame.
   bench::FrameStats stats, saves;
   const bool saving = state.range(0) == 3;
-  // The preference writer commits on its own thread: its allocations (SQLite's included)
-  // are counted apart, over the whole run.
+  // A frame's allocations are the main thread's; the preference writer commits on its
+  // own thread, and its allocations (SQLite's included) are counted apart over the run.
   const long all0 = bench::Allocations(), main0 = bench::ThreadAllocations();
   const long sqlite0 = SqliteHeap::BlocksFromMalloc();
   long frameNo = 0;
@@ -158,9 +158,9 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     if (saving && frameNo % 10 == 5) {
       PlayerPrefs::SetInt("Coins", int(frameNo));
       PlayerPrefs::SetInt("BenchFlag", int(frameNo & 1));
-      bench::Measure(saves, [&] { h->Step(); }, bench::Allocations);
+      bench::Measure(saves, [&] { h->Step(); }, bench::ThreadAllocations);
     } else {
-      bench::Measure(stats, [&] { h->Step(); }, bench::Allocations);
+      bench::Measure(stats, [&] { h->Step(); }, bench::ThreadAllocations);
     }
     ++inCycle;
     ++frameNo;
@@ -169,10 +169,10 @@ void BM_BusyLevelFrame(benchmark::State& state) {
   if (saving) {
     saves.ReportAs(state, "save_");
     PlayerPrefs::Save();  // the last frames' commits are in
-    const long all = bench::Allocations() - all0, main = bench::ThreadAllocations() - main0;
-    state.counters["run_other_thread_allocs"] = double(all - main);
     state.counters["run_sqlite_blocks_from_malloc"] = double(SqliteHeap::BlocksFromMalloc() - sqlite0);
   }
+  const long all = bench::Allocations() - all0, main = bench::ThreadAllocations() - main0;
+  state.counters["run_other_thread_allocs"] = double(all - main);
   state.counters["live_objects"] = double(HandleTable::LiveCount());
 }
 BENCHMARK(BM_BusyLevelFrame)->Arg(1)->Arg(2)->Arg(3)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(6000);

@@ -26,6 +26,8 @@ World::World() {
   pending_.reserve(1024);
   for (auto* objs : {&destroyedObjects_, &keptObjects_}) objs->reserve(1024);
   for (auto* comps : {&destroyedComponents_, &keptComponents_}) comps->reserve(4096);
+  routines_.reserve(256);
+  delayed_.reserve(256);
   ReplaceActiveScene("Untitled", -1);
 }
 

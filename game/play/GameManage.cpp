@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/sys/Application.h"
 #include "engine/sys/Random.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -213,14 +214,23 @@ void GameManage::PrepareLevel() {
   for (const auto& slot : ListOrders)
     if (CoinsEffect* coins = slot ? slot->GetComponentInChildren<CoinsEffect>(true) : nullptr)
       PrepareWithClips(coins->StarEffect, customers);  // shared templates are topped up once
-  // The sounds of the level's own objects, and of the screens that stay over scenes.
+  // The sounds of the level's own objects and the screens nested in them (the result
+  // screens among them), and of the screens that stay over scenes.
   std::vector<const Template*> files;
   World::Get().ForEachObject([&files](GameObject* g) {
-    const Template* f = g->transform()->parent() ? nullptr : g->sourceFile;
-    if (f && std::find(files.begin(), files.end(), f) == files.end()) files.push_back(f);
+    const Template* f = g->sourceFile;
+    if (f && (files.empty() || files.back() != f) && std::find(files.begin(), files.end(), f) == files.end())
+      files.push_back(f);
     return true;
   }, true);
   for (const Template* f : files) PreloadClipsOf(f);
+  // Room for what the level's frames make as they go: tweens, routines (several combo
+  // rewards at once), handles of new objects, and the keys the result screen saves the
+  // first time.
+  TweenManager::Reserve(256);
+  Routine::promise_type::PrepareFrames(8);
+  HandleTable::Reserve(1024);
+  PlayerPrefs::ReserveKeys(64);
 }
 
 void GameManage::Start() {
