@@ -19,7 +19,37 @@ const AnimatorState* Animator::Find(const std::string& n) const {
   return nullptr;
 }
 
+void Animator::SwapWith(KeptSet& k) {
+  set_.swap(k.path);
+  defaultState.swap(k.defaultState);
+  states.swap(k.states);
+  triggers.swap(k.triggers);
+}
+
+// The current set goes to a kept slot, the oldest one (what that slot held is let go).
+void Animator::KeepCurrentSet() {
+  if (set_.empty()) return;
+  SwapWith(kept_[keptNext_]);
+  keptNext_ = (keptNext_ + 1) % kept_.size();
+  set_.clear();
+  defaultState.clear();
+  states.clear();
+  triggers.clear();
+}
+
 bool Animator::UseSet(const std::string& path) {
+  // The set in use again (a mat rolled once more): it starts over from its first state.
+  if (!path.empty() && path == set_) {
+    Play(defaultState.empty() && !states.empty() ? states.front().name : defaultState);
+    return true;
+  }
+  if (!path.empty())
+    for (KeptSet& k : kept_)
+      if (k.path == path) {
+        SwapWith(k);  // the current set (if any) takes the freed slot
+        Play(defaultState.empty() && !states.empty() ? states.front().name : defaultState);
+        return true;
+      }
   std::optional<std::string> text = Resources::LoadText(path);
   if (!text) {
     Log::Warning("animator: no animation set " + path);
@@ -45,6 +75,7 @@ bool Animator::UseSet(const std::string& path) {
   if (auto t = j.find("triggers"); t != j.end() && t->is_object())
     for (auto it = t->begin(); it != t->end(); ++it)
       if (it->is_string()) tr.push_back({it.key(), it->get<std::string>()});
+  KeepCurrentSet();
   states = std::move(st);
   triggers = std::move(tr);
   defaultState = j.value("defaultState", "");
@@ -54,6 +85,7 @@ bool Animator::UseSet(const std::string& path) {
 }
 
 void Animator::DropSet() {
+  KeepCurrentSet();
   states.clear();
   triggers.clear();
   set_.clear();

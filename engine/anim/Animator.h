@@ -2,6 +2,7 @@
 // Frame-animation stand-in: named states, each a list of sprites played at a frame
 // rate on the object's Image or SpriteRenderer; triggers move to a named state.
 // Without frames a state only changes the current state name, which code can read.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,17 @@ class Animator : public Component {
   float time_ = 0;
   bool finished_ = false;
   std::vector<std::pair<std::string, bool>> bools_;
+  // The last sets dropped or replaced, taken back without reading their files again (a
+  // mat that rolls takes and drops its set at every roll; a cook switches among a few).
+  struct KeptSet {
+    std::string path, defaultState;
+    std::vector<AnimatorState> states;
+    std::vector<AnimatorTrigger> triggers;
+  };
+  std::array<KeptSet, 4> kept_;
+  size_t keptNext_ = 0;
+  void KeepCurrentSet();
+  void SwapWith(KeptSet& k);
 };
 
 }  // namespace ze

@@ -176,7 +176,7 @@ void DragButton2::StartCones() {
       anim->SetTrigger("CreamCook");
     }
     pic->gameObject()->SetActive(true);
-    pic->sprite = {kitchen::Picture("restaurant0/up", S::SausageUp, "sausage1")};
+    pic->sprite.Set(kitchen::Picture("restaurant0/up", S::SausageUp, "sausage1"));
     kitchen::SpawnEffect("cookingSmoke", pic->gameObject());
   }
   kitchen::StartClock(kitchen::SlotClock(*gm, L::SquarePan, 0), float(S::TimeCream), true, false, Halving::Whole);

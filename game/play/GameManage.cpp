@@ -193,6 +193,14 @@ void GameManage::PrepareLevel() {
   for (const char* path : {"Prefab/Expressions", "Prefab/Bonus", "Prefab/gamePlay/TextCoin"})
     PrepareWithClips(Resources::LoadTemplate(path), customers);
   PrepareWithClips(Resources::LoadTemplate("Prefab/Combo"), customers);
+  // The kitchen's puffs (a cook starting, a pan burning), the booster's burst on a
+  // station, and the continue offers of a level's end.
+  for (const char* path : {"cookingSmoke", "burnSmoke"}) PrepareWithClips(Resources::LoadTemplate(path), 8);
+  PrepareWithClips(Resources::LoadTemplate("Prefab/starUpgrade"), 4);
+  for (const char* path : {"Prefab/gamePlay/NeedBuyCus1", "Prefab/gamePlay/NeedBuyTime1"})
+    PrepareWithClips(Resources::LoadTemplate(path), 1);
+  // Made now if the scene has none, with its effects' clips, not at the level's first sound.
+  if (SoundManager* sounds = SoundManager::instance()) sounds->PreloadClips();
   // The earned stars shake at each payout after them.
   PrepareWithClips(Resources::LoadTemplate("StarPartical"), 3 * customers);
   if (ServingSlot* slot = GameObject::FindObjectOfType<ServingSlot>(true)) slot->PrepareFlights(customers);
