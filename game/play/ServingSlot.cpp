@@ -266,7 +266,11 @@ void ServingSlot::Serve(Vector2 world, bool forwarded) {
 
   GameObject* flight = nullptr;
   const bool layered = idFood <= table_.layeredUpTo;
-  std::string path = layered ? table_.layeredTemplate : table_.flightFolder + std::to_string(idFood);
+  PathText path;
+  if (layered)
+    path << table_.layeredTemplate;
+  else
+    path << table_.flightFolder << idFood;
   if (const Template* tpl = Resources::LoadTemplate(path)) {
     Transform* parent = transform();
     if (*table_.tutorial) {

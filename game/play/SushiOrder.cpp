@@ -10,12 +10,21 @@ namespace ze {
 void SushiOrder::Start() {
   using S = GameSetting;
   int d = S::Dish_Bugger_Num == 4 ? 3 : S::Dish_Bugger_Num;
-  if (dish) dish->sprite = {"Restaurant4/Up" + std::to_string(d) + "/dish-sushi"};
-  if (wasabi) wasabi->sprite = {"Restaurant4/Up" + std::to_string(S::WasabiUp) + "/wasabi"};
-  if (ginger) ginger->sprite = {"Restaurant4/Up" + std::to_string(S::GingerUp) + "/ginger"};
+  auto up = [](int level, const char* name) {
+    PathText p;
+    p << "Restaurant4/Up" << level << "/" << name;
+    return p;
+  };
+  if (dish) dish->sprite.Set(up(d, "dish-sushi"));
+  if (wasabi) wasabi->sprite.Set(up(S::WasabiUp, "wasabi"));
+  if (ginger) ginger->sprite.Set(up(S::GingerUp, "ginger"));
   if (numSushi < 1 || numSushi > 32) return;
   int k = numSushi - 1, roll = k % 8 + 1, extras = k / 8;
-  if (sushi) sushi->sprite = {"Restaurant4/Up1/sushi-" + std::to_string(roll)};
+  if (sushi) {
+    PathText p;
+    p << "Restaurant4/Up1/sushi-" << roll;
+    sushi->sprite.Set(p);
+  }
   if (wasabi) wasabi->gameObject()->SetActive(extras == 1 || extras == 3);
   if (ginger) ginger->gameObject()->SetActive(extras == 2 || extras == 3);
 }
