@@ -37,19 +37,8 @@ void Animator::KeepCurrentSet() {
   triggers.clear();
 }
 
-bool Animator::UseSet(const std::string& path) {
-  // The set in use again (a mat rolled once more): it starts over from its first state.
-  if (!path.empty() && path == set_) {
-    Play(defaultState.empty() && !states.empty() ? states.front().name : defaultState);
-    return true;
-  }
-  if (!path.empty())
-    for (KeptSet& k : kept_)
-      if (k.path == path) {
-        SwapWith(k);  // the current set (if any) takes the freed slot
-        Play(defaultState.empty() && !states.empty() ? states.front().name : defaultState);
-        return true;
-      }
+// The set at `path` read into `out`; false (with a warning) when missing or unreadable.
+bool Animator::ReadSet(const std::string& path, KeptSet& out) {
   std::optional<std::string> text = Resources::LoadText(path);
   if (!text) {
     Log::Warning("animator: no animation set " + path);
@@ -60,7 +49,7 @@ bool Animator::UseSet(const std::string& path) {
     Log::Warning("animator: animation set " + path + " does not parse");
     return false;
   }
-  std::vector<AnimatorState> st;
+  out.states.clear();
   for (auto& s : j.value("states", nlohmann::json::array())) {
     AnimatorState a;
     a.name = s.value("name", "");
@@ -69,18 +58,47 @@ bool Animator::UseSet(const std::string& path) {
     a.fps = s.value("fps", 12.f);
     a.loop = s.value("loop", true);
     a.next = s.value("next", "");
-    st.push_back(std::move(a));
+    out.states.push_back(std::move(a));
   }
-  std::vector<AnimatorTrigger> tr;
+  out.triggers.clear();
   if (auto t = j.find("triggers"); t != j.end() && t->is_object())
     for (auto it = t->begin(); it != t->end(); ++it)
-      if (it->is_string()) tr.push_back({it.key(), it->get<std::string>()});
-  KeepCurrentSet();
-  states = std::move(st);
-  triggers = std::move(tr);
-  defaultState = j.value("defaultState", "");
-  set_ = path;
+      if (it->is_string()) out.triggers.push_back({it.key(), it->get<std::string>()});
+  out.defaultState = j.value("defaultState", "");
+  out.path = path;
+  return true;
+}
+
+Animator::KeptSet* Animator::Kept(const std::string& path) {
+  if (!path.empty())
+    for (KeptSet& k : kept_)
+      if (k.path == path) return &k;
+  return nullptr;
+}
+
+bool Animator::UseSet(const std::string& path) {
+  // The set in use again (a mat rolled once more): it starts over from its first state.
+  if (path.empty() || path != set_) {
+    if (KeptSet* k = Kept(path)) {
+      SwapWith(*k);  // the current set (if any) takes the freed slot
+    } else {
+      KeptSet fresh;
+      if (!ReadSet(path, fresh)) return false;
+      KeepCurrentSet();
+      SwapWith(fresh);
+    }
+  }
   Play(defaultState.empty() && !states.empty() ? states.front().name : defaultState);
+  return true;
+}
+
+bool Animator::PrepareSet(const std::string& path) {
+  if (path.empty()) return false;
+  if (path == set_ || Kept(path)) return true;
+  KeptSet fresh;
+  if (!ReadSet(path, fresh)) return false;
+  kept_[keptNext_] = std::move(fresh);
+  keptNext_ = (keptNext_ + 1) % kept_.size();
   return true;
 }
 

@@ -36,6 +36,9 @@ class Animator : public Component {
   // current ones and its first state plays. False (nothing changed) when it is missing
   // or does not parse.
   bool UseSet(const std::string& path);
+  // Reads the set at `path` ahead (as a level starts) for a later UseSet, changing nothing
+  // now. False when it is missing or does not parse.
+  bool PrepareSet(const std::string& path);
   // Drops the current set: no states, no triggers; the picture stays as it is.
   void DropSet();
   const std::string& set() const { return set_; }
@@ -70,6 +73,8 @@ class Animator : public Component {
   size_t keptNext_ = 0;
   void KeepCurrentSet();
   void SwapWith(KeptSet& k);
+  KeptSet* Kept(const std::string& path);
+  static bool ReadSet(const std::string& path, KeptSet& out);
 };
 
 }  // namespace ze
