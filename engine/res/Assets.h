@@ -15,6 +15,13 @@ namespace ze {
 class PathText {
  public:
   PathText() = default;
+  // The parts one after the other: PathText::Of("Restaurant4/Up", level, "/wasabi").
+  template <class... Parts>
+  static PathText Of(const Parts&... parts) {
+    PathText p;
+    (p << ... << parts);
+    return p;
+  }
   PathText& operator<<(std::string_view s) {
     const size_t n = std::min(s.size(), sizeof buf_ - len_);
     std::memcpy(buf_ + len_, s.data(), n);

@@ -266,11 +266,7 @@ void ServingSlot::Serve(Vector2 world, bool forwarded) {
 
   GameObject* flight = nullptr;
   const bool layered = idFood <= table_.layeredUpTo;
-  PathText path;
-  if (layered)
-    path << table_.layeredTemplate;
-  else
-    path << table_.flightFolder << idFood;
+  const PathText path = layered ? PathText::Of(table_.layeredTemplate) : PathText::Of(table_.flightFolder, idFood);
   if (const Template* tpl = Resources::LoadTemplate(path)) {
     Transform* parent = transform();
     if (*table_.tutorial) {
