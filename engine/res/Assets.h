@@ -1,6 +1,7 @@
 #pragma once
 // Content referenced by resource path. A sprite whose file is missing still draws
 // (as a labelled placeholder); a clip whose file is missing plays silently.
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <set>
@@ -30,7 +31,8 @@ class PathText {
   }
   PathText& operator<<(const char* s) { return *this << std::string_view(s); }
   PathText& operator<<(int n) {
-    len_ = size_t(std::to_chars(buf_ + len_, buf_ + sizeof buf_, n).ptr - buf_);
+    const auto r = std::to_chars(buf_ + len_, buf_ + sizeof buf_, n);
+    if (r.ec == std::errc()) len_ = size_t(r.ptr - buf_);  // a number that does not fit is left out
     return *this;
   }
   std::string_view view() const { return {buf_, len_}; }
