@@ -27,6 +27,7 @@
 #include "game/play/GameManage.h"
 #include "game/play/PlayerController.h"
 #include "support/Harness.h"
+#include "support/PlayerBot.h"
 
 
 using namespace ze;
@@ -35,6 +36,29 @@ using S = GameSetting;
 namespace {
 
 const bool watching = (bench::watchFrame = bench::WatchFrame, true);
+
+// Times each frame the harness steps into `into` (none while null): the world's step, as
+// the game's frame is; the spares built back between frames are not part of it.
+struct FrameMeter {
+  bench::FrameStats* into = nullptr;
+  long a0 = 0;
+  std::chrono::steady_clock::time_point t0;
+  Harness& h;
+  ~FrameMeter() { h.AroundFrames(nullptr, nullptr); }
+  explicit FrameMeter(Harness& harness) : h(harness) {
+    h.AroundFrames([this] {
+      if (!into) return;
+      a0 = bench::ThreadAllocations();
+      if (into->watched) bench::WatchFrame(true);
+      t0 = std::chrono::steady_clock::now();
+    }, [this](long) {
+      if (!into) return;
+      const auto t1 = std::chrono::steady_clock::now();
+      bench::WatchFrame(false);
+      into->Add(std::chrono::duration<double, std::micro>(t1 - t0).count(), bench::ThreadAllocations() - a0);
+    });
+  }
+};
 
 void Level(int goal, int customers, int patience, int seconds) {
   S::Num_Levels = 5, S::isFinish = goal, S::CUS_NUM = customers, S::TIME_LEVEL = seconds, S::TIME_CUS = patience;
@@ -134,9 +158,10 @@ void BM_BusyLevelFrame(benchmark::State& state) {
   // opens), and the frames in which timed steps fire (eating, the popup's tweens, the
   // payout) are measured like the rest. The serves are the player's taps, outside the frame.
   bench::FrameStats stats, saves;
+  FrameMeter meter(*h);
   const bool saving = state.range(0) == 3;
-  // The preference writer commits on its own thread: its allocations (SQLite's included)
-  // are counted apart, over the whole run.
+  // A frame's allocations are the main thread's; the preference writer commits on its
+  // own thread, and its allocations (SQLite's included) are counted apart over the run.
   const long all0 = bench::Allocations(), main0 = bench::ThreadAllocations();
   const long sqlite0 = SqliteHeap::BlocksFromMalloc();
   long frameNo = 0;
@@ -158,10 +183,12 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     if (saving && frameNo % 10 == 5) {
       PlayerPrefs::SetInt("Coins", int(frameNo));
       PlayerPrefs::SetInt("BenchFlag", int(frameNo & 1));
-      bench::Measure(saves, [&] { h->Step(); }, bench::Allocations);
+      meter.into = &saves;
     } else {
-      bench::Measure(stats, [&] { h->Step(); }, bench::Allocations);
+      meter.into = &stats;
     }
+    h->Step();
+    meter.into = nullptr;
     ++inCycle;
     ++frameNo;
   }
@@ -169,10 +196,10 @@ void BM_BusyLevelFrame(benchmark::State& state) {
   if (saving) {
     saves.ReportAs(state, "save_");
     PlayerPrefs::Save();  // the last frames' commits are in
-    const long all = bench::Allocations() - all0, main = bench::ThreadAllocations() - main0;
-    state.counters["run_other_thread_allocs"] = double(all - main);
     state.counters["run_sqlite_blocks_from_malloc"] = double(SqliteHeap::BlocksFromMalloc() - sqlite0);
   }
+  const long all = bench::Allocations() - all0, main = bench::ThreadAllocations() - main0;
+  state.counters["run_other_thread_allocs"] = double(all - main);
   state.counters["live_objects"] = double(HandleTable::LiveCount());
 }
 BENCHMARK(BM_BusyLevelFrame)->Arg(1)->Arg(2)->Arg(3)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(6000);
@@ -193,9 +220,12 @@ void BM_FullLevel(benchmark::State& state) {
     auto t0 = std::chrono::steady_clock::now();
     int frames = 0;
     GameManage* gm = GameManage::instance.get();
+    FrameMeter meter(*h);
     const long all0 = bench::Allocations(), main0 = bench::ThreadAllocations();
     while (frames < 60 * 600 && !gm->_StateGame) {
-      bench::Measure(frames ? stats : first, [&] { h->Step(); }, bench::ThreadAllocations);
+      meter.into = frames ? &stats : &first;
+      h->Step();
+      meter.into = nullptr;
       ++frames;
       if (frames % 90 == 0) counter.ServeAll(*h);
     }
@@ -211,6 +241,39 @@ void BM_FullLevel(benchmark::State& state) {
   first.ReportAs(state, "first_");
 }
 BENCHMARK(BM_FullLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A level of each restaurant played through the screen by the strong player bot: it taps
+// the stations, cooks (smoke, burning pans), assembles and serves, from the frame after the
+// level's start to the result screen. Every frame is measured; the bot's looks and taps
+// are outside the frames.
+void BM_BotLevel(benchmark::State& state) {
+  bench::FrameStats stats;
+  long otherThreads = 0;
+  int won = 0, served = 0;
+  for (auto _ : state) {
+    BotLevel level(int(state.range(0)));
+    auto h = PlayerBot::Boot(level);
+    if (!h) {
+      state.SkipWithError("no kitchen");
+      return;
+    }
+    PlayerBot bot(*h, BotSkill::Strong(), 1);
+    FrameMeter meter(*h);
+    meter.into = &stats;
+    const long all0 = bench::Allocations(), main0 = bench::ThreadAllocations();
+    const BotResult r = bot.Play();
+    otherThreads += (bench::Allocations() - all0) - (bench::ThreadAllocations() - main0);
+    meter.into = nullptr;
+    won += r.won;
+    served += r.served;
+  }
+  Time::fixedStep = 1.f / 60;
+  state.counters["won"] = won;
+  state.counters["served"] = served;
+  state.counters["other_thread_allocs"] = double(otherThreads);
+  stats.Report(state);
+}
+BENCHMARK(BM_BotLevel)->Arg(5)->Arg(50)->Arg(95)->Arg(140)->Arg(185)->Arg(235)->Arg(280)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/LocalScoresService.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -64,7 +66,20 @@ bool LocalScoresService::AllDigits(const std::string& s) {
   return true;
 }
 
+namespace {
+std::string mePath = [] {
+  std::string s;
+  s.reserve(512);
+  return s;
+}();
+}  // namespace
+
 std::optional<LocalScoresService::Profile> LocalScoresService::Me() {
+  // Signed out is the usual case (no file); the path is kept, so finding that out costs
+  // no allocation on the screens that ask.
+  Paths::DataDirInto(mePath);
+  Paths::Append(mePath, kFileName);
+  if (::access(mePath.c_str(), F_OK) != 0) return std::nullopt;
   json j = ReadFile();
   auto it = j.find("profile");
   if (it == j.end() || !it->is_object()) return std::nullopt;

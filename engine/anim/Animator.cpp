@@ -19,7 +19,26 @@ const AnimatorState* Animator::Find(const std::string& n) const {
   return nullptr;
 }
 
-bool Animator::UseSet(const std::string& path) {
+void Animator::SwapWith(KeptSet& k) {
+  set_.swap(k.path);
+  defaultState.swap(k.defaultState);
+  states.swap(k.states);
+  triggers.swap(k.triggers);
+}
+
+// The current set goes to a kept slot, the oldest one (what that slot held is let go).
+void Animator::KeepCurrentSet() {
+  if (set_.empty()) return;
+  SwapWith(kept_[keptNext_]);
+  keptNext_ = (keptNext_ + 1) % kept_.size();
+  set_.clear();
+  defaultState.clear();
+  states.clear();
+  triggers.clear();
+}
+
+// The set at `path` read into `out`; false (with a warning) when missing or unreadable.
+bool Animator::ReadSet(const std::string& path, KeptSet& out) {
   std::optional<std::string> text = Resources::LoadText(path);
   if (!text) {
     Log::Warning("animator: no animation set " + path);
@@ -30,7 +49,7 @@ bool Animator::UseSet(const std::string& path) {
     Log::Warning("animator: animation set " + path + " does not parse");
     return false;
   }
-  std::vector<AnimatorState> st;
+  out.states.clear();
   for (auto& s : j.value("states", nlohmann::json::array())) {
     AnimatorState a;
     a.name = s.value("name", "");
@@ -39,21 +58,52 @@ bool Animator::UseSet(const std::string& path) {
     a.fps = s.value("fps", 12.f);
     a.loop = s.value("loop", true);
     a.next = s.value("next", "");
-    st.push_back(std::move(a));
+    out.states.push_back(std::move(a));
   }
-  std::vector<AnimatorTrigger> tr;
+  out.triggers.clear();
   if (auto t = j.find("triggers"); t != j.end() && t->is_object())
     for (auto it = t->begin(); it != t->end(); ++it)
-      if (it->is_string()) tr.push_back({it.key(), it->get<std::string>()});
-  states = std::move(st);
-  triggers = std::move(tr);
-  defaultState = j.value("defaultState", "");
-  set_ = path;
+      if (it->is_string()) out.triggers.push_back({it.key(), it->get<std::string>()});
+  out.defaultState = j.value("defaultState", "");
+  out.path = path;
+  return true;
+}
+
+Animator::KeptSet* Animator::Kept(const std::string& path) {
+  if (!path.empty())
+    for (KeptSet& k : kept_)
+      if (k.path == path) return &k;
+  return nullptr;
+}
+
+bool Animator::UseSet(const std::string& path) {
+  // The set in use again (a mat rolled once more): it starts over from its first state.
+  if (path.empty() || path != set_) {
+    if (KeptSet* k = Kept(path)) {
+      SwapWith(*k);  // the current set (if any) takes the freed slot
+    } else {
+      KeptSet fresh;
+      if (!ReadSet(path, fresh)) return false;
+      KeepCurrentSet();
+      SwapWith(fresh);
+    }
+  }
   Play(defaultState.empty() && !states.empty() ? states.front().name : defaultState);
   return true;
 }
 
+bool Animator::PrepareSet(const std::string& path) {
+  if (path.empty()) return false;
+  if (path == set_ || Kept(path)) return true;
+  KeptSet fresh;
+  if (!ReadSet(path, fresh)) return false;
+  kept_[keptNext_] = std::move(fresh);
+  keptNext_ = (keptNext_ + 1) % kept_.size();
+  return true;
+}
+
 void Animator::DropSet() {
+  KeepCurrentSet();
   states.clear();
   triggers.clear();
   set_.clear();

@@ -2,6 +2,7 @@
 // Frame-animation stand-in: named states, each a list of sprites played at a frame
 // rate on the object's Image or SpriteRenderer; triggers move to a named state.
 // Without frames a state only changes the current state name, which code can read.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class Animator : public Component {
   // current ones and its first state plays. False (nothing changed) when it is missing
   // or does not parse.
   bool UseSet(const std::string& path);
+  // Reads the set at `path` ahead (as a level starts) for a later UseSet, changing nothing
+  // now. False when it is missing or does not parse.
+  bool PrepareSet(const std::string& path);
   // Drops the current set: no states, no triggers; the picture stays as it is.
   void DropSet();
   const std::string& set() const { return set_; }
@@ -58,6 +62,19 @@ class Animator : public Component {
   float time_ = 0;
   bool finished_ = false;
   std::vector<std::pair<std::string, bool>> bools_;
+  // The last sets dropped or replaced, taken back without reading their files again (a
+  // mat that rolls takes and drops its set at every roll; a cook switches among a few).
+  struct KeptSet {
+    std::string path, defaultState;
+    std::vector<AnimatorState> states;
+    std::vector<AnimatorTrigger> triggers;
+  };
+  std::array<KeptSet, 4> kept_;
+  size_t keptNext_ = 0;
+  void KeepCurrentSet();
+  void SwapWith(KeptSet& k);
+  KeptSet* Kept(const std::string& path);
+  static bool ReadSet(const std::string& path, KeptSet& out);
 };
 
 }  // namespace ze

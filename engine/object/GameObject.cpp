@@ -179,11 +179,16 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
+  FindGameObjectsWithTag(tag, out);
+  return out;
+}
+
+void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) {
+  out.clear();
   ForEach([&](GameObject* g) {
     if (g->tag_ == tag) out.push_back(g);
     return true;
   }, false);
-  return out;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

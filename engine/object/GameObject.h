@@ -99,6 +99,8 @@ class GameObject : public Object {
   // Active objects with this tag, depth-first over the active scene's roots in
   // order, then the persistent objects.
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  // The same into a kept list (its room reused).
+  static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
   static GameObject* FindWithTag(std::string_view tag);
   // Components of a type in the active and persistent scenes, depth-first in
   // hierarchy order (active objects unless asked).

@@ -31,6 +31,13 @@ void HandleTable::Release(uint32_t index) {
 
 size_t HandleTable::LiveCount() { return slots_.size() - 1 - free_.size(); }
 
+void HandleTable::Reserve(size_t more) {
+  if (free_.size() >= more) return;
+  const size_t want = slots_.size() + (more - free_.size());
+  if (slots_.capacity() < want) slots_.reserve(want);
+  if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
+}
+
 Object::Object() : id_(g_nextId++) {
   handle_ = HandleTable::Acquire(this);
   gen_ = HandleTable::At(handle_).gen;

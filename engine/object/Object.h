@@ -30,6 +30,8 @@ class HandleTable {
   static void Release(uint32_t index);
   static const Slot& At(uint32_t index) { return slots_[index]; }
   static size_t LiveCount();
+  // Room for `more` handles beyond those alive, so objects made later take no allocation.
+  static void Reserve(size_t more);
 
  private:
   static inline std::vector<Slot> slots_{Slot{}};  // slot 0 is never handed out

@@ -300,7 +300,7 @@ struct Store {
       if (n->second.present)
         n->second.dirty = false;
       else
-        map.erase(map.find(n->first));
+        Forget(map.find(n->first));
     }
     dirty.clear();
     deleteAllPending = false;
@@ -561,12 +561,43 @@ struct Store {
 
   Node& Slot(std::string_view key) {
     auto it = map.find(key);
-    if (it == map.end()) {
-      Entry fresh;
-      fresh.present = false;
-      it = map.emplace(std::string(key), std::move(fresh)).first;
+    if (it != map.end()) return *it;
+    if (!spares.empty() && key.size() <= kSpareKeyRoom) {
+      Map::node_type node = std::move(spares.back());
+      spares.pop_back();
+      node.key().assign(key);
+      node.mapped() = Entry{};
+      node.mapped().present = false;
+      return *map.insert(std::move(node)).position;
     }
-    return *it;
+    Entry fresh;
+    fresh.present = false;
+    return *map.emplace(std::string(key), std::move(fresh)).first;
+  }
+
+  // Keys new to the store take a node made ahead (its key with room for a longish name),
+  // and the buckets and the frame's change list have room for them, so that a frame
+  // that writes new keys does not allocate. A removed key's node goes back to the spares.
+  static constexpr size_t kSpareKeyRoom = 48;
+  std::vector<Map::node_type> spares;
+  void ReserveKeys(size_t n) {
+    if (spares.capacity() < n) spares.reserve(n);
+    while (spares.size() < n) {
+      std::string key;
+      key.reserve(kSpareKeyRoom);
+      key.assign("\x01spare");
+      auto [it, fresh] = map.try_emplace(std::move(key));
+      if (!fresh) break;  // a stored key of that name: no spares then
+      spares.push_back(map.extract(it));
+    }
+    map.reserve(map.size() + n);
+    if (dirty.capacity() < dirty.size() + n) dirty.reserve(dirty.size() + n);
+  }
+  void Forget(Map::iterator it) {
+    if (spares.size() < spares.capacity() && it->first.capacity() >= kSpareKeyRoom)
+      spares.push_back(map.extract(it));
+    else
+      map.erase(it);
   }
 };
 
@@ -732,6 +763,8 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
   e.s.assign(value);
   S().MarkDirty(n);
 }
+
+void PlayerPrefs::ReserveKeys(size_t n) { S().ReserveKeys(n); }
 
 bool PlayerPrefs::HasKey(std::string_view key) { return S().Find(key) != nullptr; }
 

@@ -57,6 +57,10 @@ class PlayerPrefs {
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
 
+  // Makes room ahead for n keys new to the store (keys up to 48 characters), so that
+  // the frames that first write them allocate nothing. A level calls it as it starts.
+  static void ReserveKeys(size_t n);
+
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();

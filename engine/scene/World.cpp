@@ -26,6 +26,8 @@ World::World() {
   pending_.reserve(1024);
   for (auto* objs : {&destroyedObjects_, &keptObjects_}) objs->reserve(1024);
   for (auto* comps : {&destroyedComponents_, &keptComponents_}) comps->reserve(4096);
+  routines_.reserve(256);
+  delayed_.reserve(256);
   ReplaceActiveScene("Untitled", -1);
 }
 
@@ -367,9 +369,10 @@ void World::PrepareSpares(const Template* tpl, int count) {
     spareScene_ = CreateLoadingScene("spares", -1);
     sparesFor_ = active_;
   }
-  auto it = std::find_if(spares_.begin(), spares_.end(), [tpl](auto& e) { return e.first == tpl; });
-  if (it == spares_.end()) it = spares_.insert(spares_.end(), {tpl, {}});
-  std::vector<GameObject*>& list = it->second;
+  auto it = std::find_if(spares_.begin(), spares_.end(), [tpl](auto& e) { return e.tpl == tpl; });
+  if (it == spares_.end()) it = spares_.insert(spares_.end(), {tpl, {}, 0});
+  it->wanted = std::max(it->wanted, count);
+  std::vector<GameObject*>& list = it->list;
   if (count > int(list.size())) list.reserve(size_t(count));
   while (int(list.size()) < count) {
     GameObject* g = ContentLoader::BuildSpare(*tpl, *spareScene_);
@@ -381,8 +384,27 @@ void World::PrepareSpares(const Template* tpl, int count) {
 int World::SpareCount(const Template* tpl) const {
   if (!spareScene_ || sparesFor_ != active_) return 0;
   for (auto& e : spares_)
-    if (e.first == tpl) return int(e.second.size());
+    if (e.tpl == tpl) return int(e.list.size());
   return 0;
+}
+
+void World::RefillSpares(int trees) {
+  if (!sparesTaken_ || !spareScene_ || sparesFor_ != active_) return;
+  bool full = true;
+  for (SpareList& e : spares_) {
+    std::erase_if(e.list, [](GameObject* g) { return !g->IsAlive(); });
+    while (int(e.list.size()) < e.wanted) {
+      if (trees-- <= 0) return;
+      GameObject* g = ContentLoader::BuildSpare(*e.tpl, *spareScene_);
+      if (!g) {
+        e.wanted = int(e.list.size());
+        break;
+      }
+      e.list.push_back(g);
+    }
+    full = full && int(e.list.size()) >= e.wanted;
+  }
+  if (full) sparesTaken_ = false;
 }
 
 // A spare's components take serials as they are taken, so the frame walk meets them where
@@ -394,13 +416,14 @@ void World::Renumber(GameObject* g, uint64_t& serial) {
 
 GameObject* World::TakeSpare(const Template* tpl, Transform* parent) {
   if (!spareScene_ || sparesFor_ != active_) return nullptr;
-  auto it = std::find_if(spares_.begin(), spares_.end(), [tpl](auto& e) { return e.first == tpl; });
+  auto it = std::find_if(spares_.begin(), spares_.end(), [tpl](auto& e) { return e.tpl == tpl; });
   if (it == spares_.end()) return nullptr;
-  std::vector<GameObject*>& list = it->second;
+  std::vector<GameObject*>& list = it->list;
   while (!list.empty() && !list.back()->IsAlive()) list.pop_back();
   if (list.empty()) return nullptr;
   GameObject* g = list.back();
   list.pop_back();
+  sparesTaken_ = true;
   Renumber(g, nextSerial_);
   if (parent) {
     Reparent(g, parent->gameObject());
@@ -420,6 +443,7 @@ void World::DropSpares() {
   spareScene_ = nullptr;
   sparesFor_ = nullptr;
   spares_.clear();
+  sparesTaken_ = false;
   if (s) DiscardLoadingScene(s);
 }
 

@@ -74,6 +74,9 @@ class World {
   void PrepareSpares(const Template* tpl, int count);
   GameObject* TakeSpare(const Template* tpl, Transform* parent);
   int SpareCount(const Template* tpl) const;
+  // Between frames (after one is shown): builds back up to `trees` of the spares that
+  // frames took, so that a long level keeps finding them; nothing when none was taken.
+  void RefillSpares(int trees = 4);
 
   // Visits the live objects of the active scene then the persistent scene, depth-first
   // in hierarchy order. Return false from fn to stop.
@@ -127,7 +130,13 @@ class World {
   // Spare trees live as roots of an inactive scene, dropped with the scene they serve.
   Scene* spareScene_ = nullptr;
   const Scene* sparesFor_ = nullptr;
-  std::vector<std::pair<const Template*, std::vector<GameObject*>>> spares_;
+  struct SpareList {
+    const Template* tpl;
+    std::vector<GameObject*> list;
+    int wanted;  // the count prepared; refills build back up to it
+  };
+  std::vector<SpareList> spares_;
+  bool sparesTaken_ = false;
   void DropSpares();
   static void Renumber(GameObject* g, uint64_t& serial);
   Scene* active_ = nullptr;

@@ -17,29 +17,34 @@ std::string g_dataOverride;
 std::string g_assetsOverride;
 std::string g_lastCreated;  // the data folder we last made sure exists
 
-std::string EnvOrEmpty(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? std::string(v) : std::string();
-}
-
-std::string HomeDir() {
-  std::string home = EnvOrEmpty("HOME");
-  if (!home.empty()) return home;
+const char* HomeDir() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
   if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
   return ".";
 }
 
-std::string ResolveDataDir() {
-  if (!g_dataOverride.empty()) return g_dataOverride;
-  if (std::string d = EnvOrEmpty("ZESTREL_DATA_DIR"); !d.empty()) return d;
-  if (std::string x = EnvOrEmpty("XDG_DATA_HOME"); !x.empty()) return Paths::Join(x, "zestrel");
-  return Paths::Join(HomeDir(), ".local/share/zestrel");
+// Into a kept string, so that asking again allocates nothing.
+void ResolveDataDir(std::string& out) {
+  if (!g_dataOverride.empty()) return void(out.assign(g_dataOverride));
+  if (const char* d = std::getenv("ZESTREL_DATA_DIR"); d && *d) return void(out.assign(d));
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
+    out.assign(x);
+    return Paths::Append(out, "zestrel");
+  }
+  out.assign(HomeDir());
+  Paths::Append(out, ".local/share/zestrel");
 }
 }  // namespace
 
 std::string Paths::DataDir() {
+  std::string dir;
+  DataDirInto(dir);
+  return dir;
+}
+
+void Paths::DataDirInto(std::string& dir) {
   std::lock_guard lock(g_mutex);
-  std::string dir = ResolveDataDir();
+  ResolveDataDir(dir);
   if (dir != g_lastCreated) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -48,7 +53,6 @@ std::string Paths::DataDir() {
     else
       g_lastCreated = dir;
   }
-  return dir;
 }
 
 void Paths::SetDataDir(const std::string& dir) {
@@ -85,15 +89,19 @@ std::string Paths::ExecutableDir() {
 }
 
 std::string Paths::Join(std::string_view a, std::string_view b) {
-  if (a.empty()) return std::string(b);
-  while (!b.empty() && b.front() == '/') b.remove_prefix(1);
-  if (b.empty()) return std::string(a);
-  // Keep a lone "/" root intact while trimming the seam.
-  while (a.size() > 1 && a.back() == '/') a.remove_suffix(1);
   std::string out(a);
-  if (out.back() != '/') out += '/';
-  out += b;
+  Append(out, b);
   return out;
+}
+
+void Paths::Append(std::string& a, std::string_view b) {
+  if (a.empty()) return void(a.assign(b));
+  while (!b.empty() && b.front() == '/') b.remove_prefix(1);
+  if (b.empty()) return;
+  // Keep a lone "/" root intact while trimming the seam.
+  while (a.size() > 1 && a.back() == '/') a.pop_back();
+  if (a.back() != '/') a += '/';
+  a += b;
 }
 
 std::string Paths::JoinInside(std::string_view base, std::string_view rel) {

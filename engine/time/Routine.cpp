@@ -12,14 +12,27 @@ struct FreeFrame {
   FreeFrame* next;
 };
 thread_local FreeFrame* freeFrames[kClasses] = {};
+thread_local int freeCount[kClasses] = {};
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+constexpr std::size_t kPreparedClasses = 1024 / kGrain;
 }  // namespace
+
+void P::PrepareFrames(int count) {
+  for (std::size_t c = 1; c <= kPreparedClasses; ++c)
+    while (freeCount[c] < count) {
+      auto* f = static_cast<FreeFrame*>(::operator new(c * kGrain));
+      f->next = freeFrames[c];
+      freeFrames[c] = f;
+      ++freeCount[c];
+    }
+}
 
 void* P::operator new(std::size_t size) {
   const std::size_t c = ClassOf(size);
   if (c >= kClasses) return ::operator new(size);
   if (FreeFrame* f = freeFrames[c]) {
     freeFrames[c] = f->next;
+    --freeCount[c];
     return f;
   }
   return ::operator new(c * kGrain);
@@ -31,6 +44,7 @@ void P::operator delete(void* frame, std::size_t size) noexcept {
   auto* f = static_cast<FreeFrame*>(frame);
   f->next = freeFrames[c];
   freeFrames[c] = f;
+  ++freeCount[c];
 }
 
 Routine::Await P::await_transform(WaitForSeconds w) {

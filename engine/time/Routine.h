@@ -52,6 +52,9 @@ class Routine {
     // once one of its size has ended.
     static void* operator new(std::size_t size);
     static void operator delete(void* frame, std::size_t size) noexcept;
+    // Keeps at least `count` blocks of every size up to 1 KB ahead, so that the routines
+    // a level starts (several of a kind alive at once) take kept blocks.
+    static void PrepareFrames(int count);
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

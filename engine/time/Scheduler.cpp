@@ -23,11 +23,35 @@ void Scheduler::Add(Component* owner, std::string_view name, float delay, float 
   calls_.push_back(std::move(c));
 }
 
-// Call names are the few texts the game's code spells out; each is stored once.
+Scheduler::Scheduler() {
+  calls_.reserve(256);
+  due_.reserve(256);
+}
+
+// Call names are the few texts the game's code spells out; each is stored once, in room
+// set aside up front, so the first call of a name allocates nothing either. Names past
+// that room go to a set.
 std::string_view Scheduler::Intern(std::string_view name) {
-  static std::set<std::string, std::less<>> names;
-  auto it = names.find(name);
-  if (it == names.end()) it = names.emplace(name).first;
+  constexpr size_t kSlots = 1024, kChars = 32 * 1024;
+  static std::string_view table[kSlots];
+  static char chars[kChars];
+  static size_t usedChars = 0, count = 0;
+  const size_t h = std::hash<std::string_view>{}(name);
+  for (size_t k = 0; k < kSlots; ++k) {
+    std::string_view& slot = table[(h + k) % kSlots];
+    if (!slot.data()) {
+      if (2 * count >= kSlots || usedChars + name.size() > kChars) break;
+      std::copy(name.begin(), name.end(), chars + usedChars);
+      slot = {chars + usedChars, name.size()};
+      usedChars += name.size();
+      ++count;
+      return slot;
+    }
+    if (slot == name) return slot;
+  }
+  static std::set<std::string, std::less<>> more;
+  auto it = more.find(name);
+  if (it == more.end()) it = more.emplace(name).first;
   return *it;
 }
 

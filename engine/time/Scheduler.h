@@ -15,6 +15,7 @@ class Component;
 
 class Scheduler {
  public:
+  Scheduler();
   void Add(Component* owner, std::string_view name, float delay, float period, std::function<void()> fn,
            bool unscaled);
   bool IsPending(const Component* owner, std::string_view name) const;

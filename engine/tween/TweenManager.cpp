@@ -86,14 +86,26 @@ TweenNode* TweenManager::Resolve(uint32_t index, uint32_t gen) {
   return (n.gen == gen && IsAlive(n)) ? &n : nullptr;
 }
 
+namespace {
+void AddChunk(Pool& p) {
+  const uint32_t base = static_cast<uint32_t>(p.chunks.size()) * kChunkSize;
+  p.chunks.push_back(std::make_unique<TweenNode[]>(kChunkSize));
+  p.started.resize(p.chunks.size() * kChunkSize);
+  for (uint32_t i = kChunkSize; i-- > 0;) p.free.push_back(base + i);
+}
+}  // namespace
+
+void TweenManager::Reserve(int count) {
+  Pool& p = P();
+  while (p.free.size() < size_t(std::max(count, 0))) AddChunk(p);
+  const size_t nodes = p.chunks.size() * kChunkSize;
+  p.free.reserve(nodes);
+  if (p.active.capacity() < p.active.size() + p.free.size()) p.active.reserve(p.active.size() + p.free.size());
+}
+
 uint32_t TweenManager::Allocate() {
   Pool& p = P();
-  if (p.free.empty()) {
-    const uint32_t base = static_cast<uint32_t>(p.chunks.size()) * kChunkSize;
-    p.chunks.push_back(std::make_unique<TweenNode[]>(kChunkSize));
-    p.started.resize(p.chunks.size() * kChunkSize);
-    for (uint32_t i = kChunkSize; i-- > 0;) p.free.push_back(base + i);
-  }
+  if (p.free.empty()) AddChunk(p);
   const uint32_t index = p.free.back();
   p.free.pop_back();
   // Free nodes are already cleared (fresh, or by Free).

@@ -36,6 +36,9 @@ class TweenManager {
   // (at a level's start), so building a sequence allocates nothing; a freed sequence
   // gives its timeline back.
   static void PrepareSequences(int count, int entries);
+  // Keeps room for `count` more tweens than are running (nodes and lists), so starting
+  // them allocates nothing.
+  static void Reserve(int count);
 
  private:
   friend class TweenHandle;

@@ -19,13 +19,33 @@ struct Layer {
 };
 
 struct Buffers {
-  std::vector<SpriteRenderer*> sprites;
+  std::vector<SpriteRenderer*> sprites, spritesScratch;
   std::vector<ParticleSystem*> particles;
   std::vector<CanvasItem> items;
-  std::vector<std::pair<int, CanvasItem>> tagged;  // layer index, item
+  std::vector<std::pair<int, CanvasItem>> tagged, taggedScratch;  // layer index, item
   std::vector<Layer> layers;
-  std::vector<int> idx, rank;
+  std::vector<int> idx, idxScratch, rank;
 };
+
+// A stable sort (bottom-up merges) through a kept scratch list, so that ordering the
+// screen for a tap or a drawn frame takes nothing from the heap once the lists have room.
+template <class T, class Less>
+void StableSort(std::vector<T>& v, std::vector<T>& scratch, Less less) {
+  const size_t n = v.size();
+  if (n < 2) return;
+  scratch.resize(n);
+  std::vector<T>* from = &v;
+  std::vector<T>* to = &scratch;
+  for (size_t width = 1; width < n; width *= 2) {
+    for (size_t lo = 0; lo < n; lo += 2 * width) {
+      const size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+      std::merge(from->begin() + long(lo), from->begin() + long(mid), from->begin() + long(mid),
+                 from->begin() + long(hi), to->begin() + long(lo), less);
+    }
+    std::swap(from, to);
+  }
+  if (from != &v) v.swap(*from);
+}
 Buffers& B() {
   static Buffers b;
   return b;
@@ -78,8 +98,8 @@ void UiOrder::Collect() {
   Scene* scenes[] = {&w.ActiveScene(), &w.PersistentScene()};
   for (Scene* s : scenes)
     for (size_t i = 0; i < s->roots.size(); ++i) Walk(s->roots[i]->gameObject(), -1, 1.f, true, b);
-  std::stable_sort(b.sprites.begin(), b.sprites.end(),
-                   [](SpriteRenderer* x, SpriteRenderer* y) { return x->sortingOrder < y->sortingOrder; });
+  StableSort(b.sprites, b.spritesScratch,
+             [](SpriteRenderer* x, SpriteRenderer* y) { return x->sortingOrder < y->sortingOrder; });
   // Order layers, then emit graphics layer by layer keeping hierarchy order inside.
   std::vector<Layer>& L = b.layers;
   std::vector<int>& rank = b.rank;
@@ -88,11 +108,11 @@ void UiOrder::Collect() {
     std::vector<int>& idx = b.idx;
     idx.resize(L.size());
     for (size_t i = 0; i < idx.size(); ++i) idx[i] = int(i);
-    std::stable_sort(idx.begin(), idx.end(), [&](int x, int y) { return L[size_t(x)].order < L[size_t(y)].order; });
+    StableSort(idx, b.idxScratch, [&](int x, int y) { return L[size_t(x)].order < L[size_t(y)].order; });
     for (size_t r = 0; r < idx.size(); ++r) rank[size_t(idx[r])] = int(r);
   }
-  std::stable_sort(b.tagged.begin(), b.tagged.end(),
-                   [&](auto& x, auto& y) { return rank[size_t(x.first)] < rank[size_t(y.first)]; });
+  StableSort(b.tagged, b.taggedScratch,
+             [&](auto& x, auto& y) { return rank[size_t(x.first)] < rank[size_t(y.first)]; });
   for (auto& t : b.tagged) b.items.push_back(t.second);
 }
 

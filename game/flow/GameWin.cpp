@@ -85,7 +85,7 @@ void GameWin::Rate() {
 
 void GameWin::SaveProgress() {
   const int n = S::Num_Levels;
-  const std::string starKey = PrefKeys::NumberStar + std::to_string(n);
+  const PrefKeys::Numbered starKey(PrefKeys::NumberStar, n);
   const int old = PrefsReader::GetInt(starKey, 0);
   const int reached = PrefsReader::GetInt(PrefKeys::Levels, 1);
   GameLost::isGameLost = n == LoadData::TOTAL_LEVEL || n < reached;
@@ -99,7 +99,7 @@ void GameWin::SaveProgress() {
   } else if (starsEarned > old) {
     PlayerPrefs::SetInt(starKey, starsEarned);
   }
-  const std::string bestKey = PrefKeys::HighScoreLevelMe + std::to_string(n);
+  const PrefKeys::Numbered bestKey(PrefKeys::HighScoreLevelMe, n);
   if (levelCoins > PrefsReader::GetInt(bestKey, 0)) PlayerPrefs::SetInt(bestKey, levelCoins);
 }
 

@@ -206,7 +206,7 @@ void CookingClock::EndPanPhase(const ClockKind& c) {
     if (c.cookedTrigger)
       if (auto* anim = gameObject()->GetComponentInParent<Animator>(true)) anim->SetTrigger(c.cookedTrigger);
     const char* folder = c.folder ? c.folder : t.folder;
-    if (img) img->sprite = {k::Picture(folder, c.level, melting ? c.meltedPicture : c.cookedPicture)};
+    if (img) img->sprite.Set(k::Picture(folder, c.level, melting ? c.meltedPicture : c.cookedPicture));
     if (!melting) OnCooked(c);
     if (GameData::notFireActive) {
       phase_ = Phase::Done;
@@ -243,7 +243,7 @@ void CookingClock::Burn(const ClockKind& c, bool melted) {
   k::DestroyChild(holder, "cookingSmoke(Clone)");
   if (GameObject* smoke = k::SpawnEffect("burnSmoke", holder)) SoundManager::PlaySound(smoke, c.burnSound);
   const char* folder = c.folder ? c.folder : t.folder;
-  if (img && *c.burntPicture) img->sprite = {k::Picture(folder, c.level, melted ? c.burntMeltedPicture : c.burntPicture)};
+  if (img && *c.burntPicture) img->sprite.Set(k::Picture(folder, c.level, melted ? c.burntMeltedPicture : c.burntPicture));
   OnBurnt(c);
   S::hasBurn = true;
   if (st) {
@@ -271,7 +271,7 @@ void CookingClock::EndDrink() {
   phase_ = Phase::Done;
   Hide();
   k::Play(Sfx::DinkDone);
-  if (img) img->sprite = {k::Picture(t.drinkFolder ? t.drinkFolder : t.folder, t.drinkLevel, t.drinkPicture)};
+  if (img) img->sprite.Set(k::Picture(t.drinkFolder ? t.drinkFolder : t.folder, t.drinkLevel, t.drinkPicture));
   isDone = true;
   OnDrinkFull();
   if (TutorialRuns() && t.tutorialStep && *t.tutorialStep == t.drinkStepFrom && t.setStep) t.setStep(t.drinkStepTo);
@@ -302,7 +302,7 @@ void CookingClock::EndMachine() {
     }
     k::Write(*gm, SlotLine::Machine, 0, 0);
   }
-  if (img && *t.machineIdlePicture) img->sprite = {k::Picture(t.folder, t.machineLevel, t.machineIdlePicture)};
+  if (img && *t.machineIdlePicture) img->sprite.Set(k::Picture(t.folder, t.machineLevel, t.machineIdlePicture));
   isDone = true;
   if (AudioSource* a = audio.get()) a->Pause();
   if (const ClockKind* c = kind(); c && c->finish) c->finish(*this);

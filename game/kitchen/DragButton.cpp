@@ -80,7 +80,7 @@ void DragButton::StartFryer() {
   GameManage* gm = GetGameManage();
   if (!gm) return;
   kitchen::Write(*gm, L::Machine, 0, 1);
-  if (Image* fryer = gm->Item9.get()) fryer->sprite = {kitchen::Picture(kFolder, S::MachineUp, "Machine1")};
+  if (Image* fryer = gm->Item9.get()) fryer->sprite.Set(kitchen::Picture(kFolder, S::MachineUp, "Machine1"));
   GameObject* clock = gm->ClockMachine.get();
   if (!clock) return;
   kitchen::StartClock(clock, S::TimeFried, false);

@@ -26,27 +26,33 @@ void SetBurgerStep(int n) { TutorialController::SetStep(n); }
 
 // Donut plates: the folder of the dish, then its levels one after the other.
 template <int Dish>
-std::string DonutPicture() {
-  const std::string base = "Restaurant3/Donut/donut-" + to_string(Dish) + "/" + to_string(S::DonutUp);
+PathText DonutPicture() {
+  PathText p;
+  p << "Restaurant3/Donut/donut-" << Dish << "/" << S::DonutUp;
   switch (Dish) {
-    case 2: return base + to_string(S::DonutTopping1Up);
-    case 3: return base + to_string(S::DonutTopping1Up) + to_string(S::DonutTopping3Up);
-    case 4: return base + to_string(S::DonutTopping2Up);
-    case 5: return base + to_string(S::DonutTopping2Up) + to_string(S::DonutTopping3Up);
-    default: return base;
+    case 2: p << S::DonutTopping1Up; break;
+    case 3: p << S::DonutTopping1Up << S::DonutTopping3Up; break;
+    case 4: p << S::DonutTopping2Up; break;
+    case 5: p << S::DonutTopping2Up << S::DonutTopping3Up; break;
+    default: break;
   }
+  return p;
 }
 
 // Ice creams by flavour (0 vanilla, 1 strawberry, 2 chocolate) and tray state 2..5.
 template <int Flavour, int State>
-std::string IcePicture() {
+PathText IcePicture() {
   static const char* const names[3] = {"/ice-vanilla-", "/ice-strawberry-", "/ice-chocolate-"};
   const int f = Flavour == 0 ? IndexUpgrade::indexVanilla : Flavour == 1 ? IndexUpgrade::indexStraw
                                                                          : IndexUpgrade::indexChocolate;
-  std::string folder = "Restaurant3/Cream/Waffle" + to_string(S::CreamUp);
-  folder += State == 2 ? "/icreamSource" + to_string(f)
-                       : "/icream" + to_string(f) + to_string(IndexUpgrade::indexTop1) + to_string(IndexUpgrade::indexTop2);
-  return folder + names[Flavour] + to_string(State - 1);
+  PathText p;
+  p << "Restaurant3/Cream/Waffle" << S::CreamUp;
+  if (State == 2)
+    p << "/icreamSource" << f;
+  else
+    p << "/icream" << f << IndexUpgrade::indexTop1 << IndexUpgrade::indexTop2;
+  p << names[Flavour] << (State - 1);
+  return p;
 }
 
 template <int F>
@@ -176,7 +182,7 @@ void DragButton2::StartCones() {
       anim->SetTrigger("CreamCook");
     }
     pic->gameObject()->SetActive(true);
-    pic->sprite = {kitchen::Picture("restaurant0/up", S::SausageUp, "sausage1")};
+    pic->sprite.Set(kitchen::Picture("restaurant0/up", S::SausageUp, "sausage1"));
     kitchen::SpawnEffect("cookingSmoke", pic->gameObject());
   }
   kitchen::StartClock(kitchen::SlotClock(*gm, L::SquarePan, 0), float(S::TimeCream), true, false, Halving::Whole);

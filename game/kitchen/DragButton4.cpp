@@ -96,7 +96,7 @@ bool DragButton4::NamedRule(int kind) {
         kitchen::Write(*gm, L::Tray, i, 2);
         if (GameObject* bowl = kitchen::SlotObject(*gm, L::Tray, i)) {
           if (auto* img = bowl->GetComponent<Image>())
-            img->sprite = {kitchen::Picture(table().folder, onion.level, onion.steps[0].picture)};
+            img->sprite.Set(kitchen::Picture(table().folder, onion.level, onion.steps[0].picture));
           if (auto* s = bowl->GetComponent<ServingSlot>()) s->idFood = onion.steps[0].dishId;
         }
         break;

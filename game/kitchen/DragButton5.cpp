@@ -17,17 +17,17 @@ using K = KitchenStation;
 using std::to_string;
 void SetTutorialStep(int n) { TutorialRestaurant1::SetStep(n); }
 
-std::string FishLettuce() { return "restaurant5/FishOrder/lettuce-fish" + to_string(S::FishUp); }
-std::string FishMazine() { return "restaurant5/FishOrder/fish" + to_string(S::FishUp) + "-mazine" + to_string(S::MazineUp); }
-std::string FishBoth() {
-  return "restaurant5/FishOrder/lettuce-fish" + to_string(S::FishUp) + "-mazine" + to_string(S::MazineUp);
+PathText FishLettuce() { return PathText::Of("restaurant5/FishOrder/lettuce-fish", S::FishUp); }
+PathText FishMazine() { return PathText::Of("restaurant5/FishOrder/fish", S::FishUp, "-mazine", S::MazineUp); }
+PathText FishBoth() {
+  return PathText::Of("restaurant5/FishOrder/lettuce-fish", S::FishUp, "-mazine", S::MazineUp);
 }
-std::string ShrimpSalad() { return "restaurant5/ShrimpOrder/shrimp" + to_string(S::ShrimpUp) + "-salad"; }
-std::string ShrimpLemon() {
-  return "restaurant5/ShrimpOrder/shrimp" + to_string(S::ShrimpUp) + "-lemon" + to_string(S::LemondUp);
+PathText ShrimpSalad() { return PathText::Of("restaurant5/ShrimpOrder/shrimp", S::ShrimpUp, "-salad"); }
+PathText ShrimpLemon() {
+  return PathText::Of("restaurant5/ShrimpOrder/shrimp", S::ShrimpUp, "-lemon", S::LemondUp);
 }
-std::string ShrimpBoth() {
-  return "restaurant5/ShrimpOrder/shrimp" + to_string(S::ShrimpUp) + "-salad-lemon" + to_string(S::LemondUp);
+PathText ShrimpBoth() {
+  return PathText::Of("restaurant5/ShrimpOrder/shrimp", S::ShrimpUp, "-salad-lemon", S::LemondUp);
 }
 // Salad: each of its two steps has its own sound.
 const AssemblyRule kSaladPlain{D::Salads, L::DishB, {{3, 4, 6, "", true, 0, &ShrimpSalad}}, Sfx::TapFood,
@@ -36,8 +36,10 @@ const AssemblyRule kSaladLemon{D::Salads, L::DishB, {{5, 6, 8, "", true, 0, &Shr
                                PopMode::Never, true};
 }  // namespace
 
-std::string DragButton5::MachinePicture() {
-  return "restaurant5/SoupOrder/Machine" + to_string(S::SoupMachineUp) + to_string(S::SoupUp2);
+PathText DragButton5::MachinePicture() {
+  PathText p;
+  p << "restaurant5/SoupOrder/Machine" << S::SoupMachineUp << S::SoupUp2;
+  return p;
 }
 
 const StationTable& DragButton5::Table() {
@@ -92,7 +94,7 @@ void DragButton5::StartSoupMachine() {
   if (!gm) return;
   kitchen::Write(*gm, L::Machine, 0, 1);
   if (gm->Item7)
-    if (auto* img = gm->Item7->GetComponent<Image>()) img->sprite = {MachinePicture()};
+    if (auto* img = gm->Item7->GetComponent<Image>()) img->sprite.Set(MachinePicture());
   GameObject* clock = gm->ClockMachine.get();
   if (clock && clock->transform()->parent())
     if (GameObject* smoke = clock->transform()->parent()->gameObject()->FindChild("Machine/cookingSmoke"))

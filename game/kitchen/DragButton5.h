@@ -20,7 +20,7 @@ class DragButton5 : public KitchenStation {
   void StartSodaClocks();
   void StartSoupMachine();
   // "restaurant5/SoupOrder/Machine<machine level><soup level>".
-  static std::string MachinePicture();
+  static PathText MachinePicture();
 
  protected:
   bool NamedRule(int kind) override;

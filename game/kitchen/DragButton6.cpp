@@ -43,8 +43,15 @@ const Topping kToppings[] = {
 void ClearFlags() {
   S::ActiveSauce = S::ActiveMorazella = S::ActivePeppers = S::ActivePepperoni = S::ActiveMushrooms = false;
 }
+// The customers a tap looks at, in a list kept from the start (no heap in a tap).
+std::vector<GameObject*> seated = [] {
+  std::vector<GameObject*> v;
+  v.reserve(64);
+  return v;
+}();
 bool CustomerWants(int id) {
-  for (GameObject* g : GameObject::FindGameObjectsWithTag("Player"))
+  GameObject::FindGameObjectsWithTag("Player", seated);
+  for (GameObject* g : seated)
     if (auto* pc = g->GetComponent<PlayerController>())
       for (int item : pc->_orderFood)
         if (item == id) return true;
@@ -252,7 +259,7 @@ void DragButton6::StartMachine() {
   GameManage* gm = GetGameManage();
   if (!gm) return;
   k::Write(*gm, L::Machine, 0, 1);
-  if (Image* m = gm->Item8.get()) m->sprite = {k::Picture("Restaurant6/Up", S::ChickenMachineUp, "Machine1")};
+  if (Image* m = gm->Item8.get()) m->sprite.Set(k::Picture("Restaurant6/Up", S::ChickenMachineUp, "Machine1"));
   GameObject* clock = gm->ClockMachine.get();
   if (!clock) return;
   if (Transform* parent = clock->transform()->parent())

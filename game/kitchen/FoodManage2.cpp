@@ -9,12 +9,12 @@ namespace ze {
 
 namespace {
 using S = GameSetting;
-void ShowAs(const Ref<GameObject>& g, const std::string& picture, bool show = true) {
+void ShowAs(const Ref<GameObject>& g, std::string_view picture, bool show = true) {
   if (!g) return;
   if (show) g->SetActive(true);
-  if (auto* img = g->GetComponent<Image>()) img->sprite = {picture};
+  if (auto* img = g->GetComponent<Image>()) img->sprite.Set(picture);
 }
-std::string Up(int level, const char* name) { return kitchen::Picture("Restaurant3/Up", level, name); }
+PathText Up(int level, const char* name) { return kitchen::Picture("Restaurant3/Up", level, name); }
 }  // namespace
 
 void FoodManage2::OnEnable() {

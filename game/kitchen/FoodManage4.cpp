@@ -17,7 +17,7 @@ void Show(const Ref<GameObject>& g, bool on = true) {
 }
 void Picture(const Ref<GameObject>& g, int level, const char* name) {
   if (!g) return;
-  if (auto* img = g->GetComponent<Image>()) img->sprite = {kitchen::Picture("Restaurant4/Up", level, name)};
+  if (auto* img = g->GetComponent<Image>()) img->sprite.Set(kitchen::Picture("Restaurant4/Up", level, name));
 }
 }  // namespace
 

@@ -53,6 +53,8 @@ void ItemFood::Start() {
   if (gameObject()->name() == "hand") return;
   intance = this;
   LayOutRice();
+  // The mat's rolling set is read now, not at the first roll.
+  if (Animator* a = animate.get()) a->PrepareSet(controllerAnim);
 }
 
 void ItemFood::LayOutRice() {

@@ -13,7 +13,7 @@ void SetByRestaurant(Image* img, std::initializer_list<BandPicture> rows) {
   const int r = Restaurant();
   for (const BandPicture& p : rows)
     if (p.restaurant == r && img) {
-      img->sprite = {Picture(p.folder, *p.level, p.name)};
+      img->sprite.Set(Picture(p.folder, *p.level, p.name));
       return;
     }
 }

@@ -131,14 +131,19 @@ ServingSlot* SlotServing(GameManage& gm, SlotLine line, int index) {
   return g ? g->GetComponent<ServingSlot>() : nullptr;
 }
 
-std::string Picture(const char* folder, int level, const char* name) {
-  std::string n = name;
-  if (!n.empty() && n[0] == '/') n.erase(0, 1);
-  return std::string(folder) + std::to_string(level) + "/" + n;
+PathText Picture(const char* folder, int level, const char* name) {
+  std::string_view n = name;
+  if (!n.empty() && n[0] == '/') n.remove_prefix(1);
+  PathText p;
+  p << folder << level << "/" << n;
+  return p;
 }
 
-std::string Picture(const char* folder, const int* level, const char* name) {
-  return level ? Picture(folder, *level, name) : std::string(name);
+PathText Picture(const char* folder, const int* level, const char* name) {
+  if (level) return Picture(folder, *level, name);
+  PathText p;
+  p << name;
+  return p;
 }
 
 void Pop(GameObject* g, bool unlessTweening) { Pop(g, Vector3{1.2f, 1.1f, 1}, unlessTweening); }

@@ -49,9 +49,9 @@ GameObject* SlotClock(GameManage& gm, SlotLine line, int index);   // pan clocks
 ServingSlot* SlotServing(GameManage& gm, SlotLine line, int index);
 
 // "<folder><level>/<name>", e.g. "restaurant0/up2/meat1"; `name` may start with "/".
-std::string Picture(const char* folder, int level, const char* name);
+PathText Picture(const char* folder, int level, const char* name);
 // The same with the level read from `level`; without a level `name` is the whole path.
-std::string Picture(const char* folder, const int* level, const char* name);
+PathText Picture(const char* folder, const int* level, const char* name);
 
 // Scales to `scale` (1.2, 1.1, 1 by default) and back over 0.2 s each; with
 // `unlessTweening` nothing happens while the object is still tweened by an earlier pop.

@@ -19,10 +19,10 @@ void PopAfter(PopMode mode, bool tutorial, GameObject* g, Vector3 scale = kPopSc
   if (mode == PopMode::Always || (mode == PopMode::UnlessTutorial && !tutorial)) k::Pop(g, scale);
   else if (mode == PopMode::UnlessTweening) k::Pop(g, scale, true);
 }
-void ShowPicture(Image* img, const std::string& path) {
+void ShowPicture(Image* img, std::string_view path) {
   if (!img) return;
   img->gameObject()->SetActive(true);
-  img->sprite = {path};
+  img->sprite.Set(path);
 }
 void LoseLevel() {
   if (TopBar* bar = TopBar::instance.get()) bar->CallGameLost();
@@ -70,7 +70,10 @@ bool KitchenStation::Assemble(const AssemblyRule& r) {
       if (t.from != *state || (t.fromDish && (!slot || slot->idFood != t.fromDish))) continue;
       k::Write(*gm, r.line, i, t.to);
       Image* pic = k::SlotPicture(*gm, r.line, i);
-      ShowPicture(pic, t.make ? t.make() : k::Picture(r.folder ? r.folder : table_.folder, r.level, t.picture));
+      if (t.make)
+        ShowPicture(pic, t.make());
+      else
+        ShowPicture(pic, k::Picture(r.folder ? r.folder : table_.folder, r.level, t.picture));
       if (t.dishId && slot) slot->idFood = t.dishId;
       k::Play(r.sound);
       GameObject* g = r.popTarget == PopTarget::Slot ? k::SlotObject(*gm, r.line, i) : pic ? pic->gameObject() : nullptr;
@@ -114,7 +117,10 @@ void KitchenStation::TapPan(const PanTapRule& r) {
     if (plate >= 0) {
       k::Write(*gm, r.dish, plate, r.take.to);
       Image* dish = k::SlotPicture(*gm, r.dish, plate);
-      ShowPicture(dish, r.take.make ? r.take.make() : k::Picture(table_.folder, r.dishLevel, r.take.picture));
+      if (r.take.make)
+        ShowPicture(dish, r.take.make());
+      else
+        ShowPicture(dish, k::Picture(table_.folder, r.dishLevel, r.take.picture));
       if (ServingSlot* s = k::SlotServing(*gm, r.dish, plate)) s->idFood = r.take.dishId;
       // The item leaves the pan.
       this->*r.cooked = false;

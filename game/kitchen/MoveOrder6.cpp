@@ -8,8 +8,8 @@ namespace ze {
 
 void MoveOrder6::OnEnable() {
   using S = GameSetting;
-  if (idFood == 13) SetObjectSprite(gameObject(), {kitchen::Picture("Restaurant6/Up", S::SodaPizzaUp, "soda")});
-  if (idFood == 14) SetObjectSprite(gameObject(), {kitchen::Picture("Restaurant6/Up", S::ChickenUp, "chicken")});
+  if (idFood == 13) SetObjectSprite(gameObject(), kitchen::Picture("Restaurant6/Up", S::SodaPizzaUp, "soda"));
+  if (idFood == 14) SetObjectSprite(gameObject(), kitchen::Picture("Restaurant6/Up", S::ChickenUp, "chicken"));
 }
 
 }  // namespace ze

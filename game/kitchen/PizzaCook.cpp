@@ -15,16 +15,16 @@ bool Shown(const Ref<GameObject>& g) { return g && g->activeSelf(); }
 void PizzaCook::Awake() { RawPictures(); }
 
 void PizzaCook::RawPictures() {
-  SetObjectSprite(Sauce.get(), {"Restaurant6/sauce-pizza"});
-  SetObjectSprite(Pepperoni.get(), {"Restaurant6/Up1/pepperoni-pizza"});
-  SetObjectSprite(Mozarella.get(), {"Restaurant6/Up1/mozarella-pizza"});
-  SetObjectSprite(Mushrooms.get(), {"Restaurant6/Up1/mushroom-pizza"});
-  SetObjectSprite(Peppers.get(), {"Restaurant6/Up1/peppers-pizza"});
+  SetObjectSprite(Sauce.get(), "Restaurant6/sauce-pizza");
+  SetObjectSprite(Pepperoni.get(), "Restaurant6/Up1/pepperoni-pizza");
+  SetObjectSprite(Mozarella.get(), "Restaurant6/Up1/mozarella-pizza");
+  SetObjectSprite(Mushrooms.get(), "Restaurant6/Up1/mushroom-pizza");
+  SetObjectSprite(Peppers.get(), "Restaurant6/Up1/peppers-pizza");
 }
 
 void PizzaCook::SetImagePizza() {
   // Undoes the baked and burnt pictures of the last pizza.
-  SetObjectSprite(Pizza.get(), {"Restaurant6/bun-pizza"});
+  SetObjectSprite(Pizza.get(), "Restaurant6/bun-pizza");
   SetShown(Pizza, true);
   RawPictures();
   // The tutorial's first pizza carries sauce even when its flag was cleared.

@@ -19,12 +19,12 @@ int PizzaRecipe(int toppings) {
 }
 
 void PizzaOrder::Start() {
-  SetObjectSprite(Pizza.get(), {"Restaurant6/bun-pizza-done"});
-  SetObjectSprite(Sauce.get(), {"Restaurant6/sauce-pizza-done"});
-  SetObjectSprite(Mozarella.get(), {"Restaurant6/mozarella-done"});
-  SetObjectSprite(Peppers.get(), {"Restaurant6/Up1/peppers-pizza"});
-  SetObjectSprite(Pepperoni.get(), {"Restaurant6/Up1/pepperoni-pizza"});
-  SetObjectSprite(Mushrooms.get(), {"Restaurant6/Up1/mushroom-pizza"});
+  SetObjectSprite(Pizza.get(), "Restaurant6/bun-pizza-done");
+  SetObjectSprite(Sauce.get(), "Restaurant6/sauce-pizza-done");
+  SetObjectSprite(Mozarella.get(), "Restaurant6/mozarella-done");
+  SetObjectSprite(Peppers.get(), "Restaurant6/Up1/peppers-pizza");
+  SetObjectSprite(Pepperoni.get(), "Restaurant6/Up1/pepperoni-pizza");
+  SetObjectSprite(Mushrooms.get(), "Restaurant6/Up1/mushroom-pizza");
   SetImagePizza();
 }
 

@@ -20,7 +20,7 @@ struct Transition {
   const char* picture = "";
   bool achievement = false;
   int fromDish = 0;                  // also the slot's dish must be this one (0: any)
-  std::string (*make)() = nullptr;   // a picture built from several levels at tap time
+  PathText (*make)() = nullptr;      // a picture built from several levels at tap time
 };
 
 enum class PopMode { Always, UnlessTweening, Never, UnlessTutorial };

@@ -17,7 +17,7 @@ using L = SlotLine;
 using K = KitchenStation;
 void SetTutorialStep(int n) { TutorialRestaurant1::SetStep(n); }
 void MachineIdle(CookingClock& c) {
-  if (c.img) c.img->sprite = {DragButton5::MachinePicture()};
+  if (c.img) c.img->sprite.Set(DragButton5::MachinePicture());
 }
 ClockKind SoupMachine() {
   ClockKind k;

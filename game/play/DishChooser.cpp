@@ -238,13 +238,14 @@ SpriteTable& Table() {
   return t;
 }
 
-std::string_view SpriteView(int restaurant, int family, int id) {
+}  // namespace
+
+std::string_view DishChooser::SpriteView(int restaurant, int family, int id) {
   if (id < 0 || id >= kMostIds || family < 0 || family > 1) return {};
   SpriteTable& t = Table();
   if (t.restaurant != restaurant || t.levels != CurrentLevels()) DishChooser::PrepareSprites(restaurant);
   return t.paths[size_t(family)][size_t(id)];
 }
-}  // namespace
 
 void DishChooser::PrepareSprites(int restaurant) {
   SpriteTable& t = Table();

@@ -27,6 +27,8 @@ class DishChooser {
   static bool HasRow(int restaurant, int family, int choice);
   // Sprite path of a dish id of restaurant 1..7, "" for the layered dishes.
   static std::string SpriteOf(int restaurant, int family, int id);
+  // The same from the table PrepareSprites made (made again when the levels changed).
+  static std::string_view SpriteView(int restaurant, int family, int id);
   // Builds the sprite paths of a restaurant's dishes at the current upgrade levels (at a
   // level's start), so drawing a dish builds none; the table is rebuilt on its own when
   // the levels change.

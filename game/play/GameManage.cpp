@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/sys/Application.h"
 #include "engine/sys/Random.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -192,6 +193,14 @@ void GameManage::PrepareLevel() {
   for (const char* path : {"Prefab/Expressions", "Prefab/Bonus", "Prefab/gamePlay/TextCoin"})
     PrepareWithClips(Resources::LoadTemplate(path), customers);
   PrepareWithClips(Resources::LoadTemplate("Prefab/Combo"), customers);
+  // The kitchen's puffs (a cook starting, a pan burning), the booster's burst on a
+  // station, and the continue offers of a level's end.
+  for (const char* path : {"cookingSmoke", "burnSmoke"}) PrepareWithClips(Resources::LoadTemplate(path), 8);
+  PrepareWithClips(Resources::LoadTemplate("Prefab/starUpgrade"), 4);
+  for (const char* path : {"Prefab/gamePlay/NeedBuyCus1", "Prefab/gamePlay/NeedBuyTime1"})
+    PrepareWithClips(Resources::LoadTemplate(path), 1);
+  // Made now if the scene has none, with its effects' clips, not at the level's first sound.
+  if (SoundManager* sounds = SoundManager::instance()) sounds->PreloadClips();
   // The earned stars shake at each payout after them.
   PrepareWithClips(Resources::LoadTemplate("StarPartical"), 3 * customers);
   if (ServingSlot* slot = GameObject::FindObjectOfType<ServingSlot>(true)) slot->PrepareFlights(customers);
@@ -213,14 +222,23 @@ void GameManage::PrepareLevel() {
   for (const auto& slot : ListOrders)
     if (CoinsEffect* coins = slot ? slot->GetComponentInChildren<CoinsEffect>(true) : nullptr)
       PrepareWithClips(coins->StarEffect, customers);  // shared templates are topped up once
-  // The sounds of the level's own objects, and of the screens that stay over scenes.
+  // The sounds of the level's own objects and the screens nested in them (the result
+  // screens among them), and of the screens that stay over scenes.
   std::vector<const Template*> files;
   World::Get().ForEachObject([&files](GameObject* g) {
-    const Template* f = g->transform()->parent() ? nullptr : g->sourceFile;
-    if (f && std::find(files.begin(), files.end(), f) == files.end()) files.push_back(f);
+    const Template* f = g->sourceFile;
+    if (f && (files.empty() || files.back() != f) && std::find(files.begin(), files.end(), f) == files.end())
+      files.push_back(f);
     return true;
   }, true);
   for (const Template* f : files) PreloadClipsOf(f);
+  // Room for what the level's frames make as they go: tweens, routines (several combo
+  // rewards at once), handles of new objects, and the keys the result screen saves the
+  // first time.
+  TweenManager::Reserve(256);
+  Routine::promise_type::PrepareFrames(8);
+  HandleTable::Reserve(1024);
+  PlayerPrefs::ReserveKeys(64);
 }
 
 void GameManage::Start() {

@@ -46,9 +46,12 @@ void GoalPopup::Start() {
     if (GoalPopup* p = self.get()) p->Invoke("FlyIcons", 0.5f, [p] { p->ScheduleFlights(); });
   });
   Tweens::Rotate(transform(), {0, 0, 0}, 1.f);
-  Invoke("GoalSound", 0.6f, [this] {
-    AudioSource* a = gameObject()->AddComponent<AudioSource>();
-    a->clip = {S::isFinish <= 4 ? "Music/goal_screen_1" : "Music/goal_screen_2"};
+  // The jingle's source and clip are made now, as the level starts; it plays a little later.
+  AudioSource* jingle = gameObject()->AddComponent<AudioSource>();
+  jingle->clip = {S::isFinish <= 4 ? "Music/goal_screen_1" : "Music/goal_screen_2"};
+  AudioSource::Preload(jingle->clip);
+  Invoke("GoalSound", 0.6f, [a = Ref<AudioSource>(jingle)] {
+    if (!a) return;
     a->loop = false;
     a->set_volume(SettingSoundMusic::volumSound);
     a->Play();

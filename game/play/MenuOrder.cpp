@@ -6,11 +6,14 @@
 
 namespace ze {
 
+namespace {
+const Sprite kDone{"Order/done_order"};
+}  // namespace
+
 void MenuOrder::SetDone(int index) {
   if (index < 0 || index >= int(listFood.size())) return;
   Image* icon = listFood[size_t(index)].get();
   if (!icon) return;
-  static const Sprite kDone{"Order/done_order"};
   icon->sprite = kDone;  // copied into the icon's own path: no new text per serve
   icon->SetNativeSize();
   Ref<Image> ref(icon);

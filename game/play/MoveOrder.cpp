@@ -10,58 +10,65 @@ namespace ze {
 
 namespace {
 using S = GameSetting;
-using std::to_string;
 
-std::string IceCream(int id) {
+PathText IceCream(int id) {
   int k = id - 6, flavour = k / 4, step = k % 4;
   static const char* const names[3] = {"/ice-vanilla-", "/ice-strawberry-", "/ice-chocolate-"};
   const int index[3] = {IndexUpgrade::indexVanilla, IndexUpgrade::indexStraw, IndexUpgrade::indexChocolate};
-  std::string waffle = "Restaurant3/Cream/Waffle" + to_string(S::CreamUp);
-  std::string name = names[flavour] + to_string(step + 1);
-  if (step == 0) return waffle + "/icreamSource" + to_string(index[flavour]) + name;
-  return waffle + "/icream" + to_string(index[flavour]) + to_string(IndexUpgrade::indexTop1) +
-         to_string(IndexUpgrade::indexTop2) + name;
+  PathText p = PathText::Of("Restaurant3/Cream/Waffle", S::CreamUp);
+  if (step == 0)
+    p << "/icreamSource" << index[flavour];
+  else
+    p << "/icream" << index[flavour] << IndexUpgrade::indexTop1 << IndexUpgrade::indexTop2;
+  p << names[flavour] << (step + 1);
+  return p;
+}
+
+// A dish's picture, from the level's prepared table when it is that restaurant's.
+PathText Dish(int restaurant, int family, int id) {
+  if (restaurant == S::RestaurantOfLevel(S::Num_Levels)) return PathText::Of(DishChooser::SpriteView(restaurant, family, id));
+  return PathText::Of(DishChooser::SpriteOf(restaurant, family, id));
 }
 }  // namespace
 
-std::string MoveOrder::PictureOf(int level, int id) {
-  if (id < 1 || id > 18) return "";
+PathText MoveOrder::PictureOf(int level, int id) {
+  if (id < 1 || id > 18) return PathText();
   if (level <= 30) {
-    if (id <= 5) return "restaurant0/up" + to_string(S::BurgerUp) + "/burger" + to_string(id);
-    if (id == 7) return "restaurant0/up" + to_string(S::HotdogUp) + "/hd7";
-    if (id == 8) return "restaurant0/up" + to_string(S::SodaUp) + "/soda";
-    if (id == 9) return "restaurant0/up" + to_string(S::FriedUp) + "/fried";
-    return "";
+    if (id <= 5) return PathText::Of("restaurant0/up", S::BurgerUp, "/burger", id);
+    if (id == 7) return PathText::Of("restaurant0/up", S::HotdogUp, "/hd7");
+    if (id == 8) return PathText::Of("restaurant0/up", S::SodaUp, "/soda");
+    if (id == 9) return PathText::Of("restaurant0/up", S::FriedUp, "/fried");
+    return PathText();
   }
   if (level <= 70) {
-    if (id <= 5) return "Restaurant2/Up1/burrito_" + to_string(id);
+    if (id <= 5) return PathText::Of("Restaurant2/Up1/burrito_", id);
     switch (id) {
-      case 6: return "Restaurant2/Up" + to_string(S::BurritoUp) + "/burrito_6";
-      case 7: return "Restaurant2/Up1/taco_1";
-      case 8: return "Restaurant2/Up1/taco_2";
+      case 6: return PathText::Of("Restaurant2/Up", S::BurritoUp, "/burrito_6");
+      case 7: return PathText::Of("Restaurant2/Up1/taco_1");
+      case 8: return PathText::Of("Restaurant2/Up1/taco_2");
       case 9:
       case 10:
-      case 11: return "Restaurant2/Up" + to_string(S::TacoUp) + "/taco_" + to_string(id - 6);
-      case 13: return "Restaurant2/Up" + to_string(S::NachoUp) + "/nacho";
+      case 11: return PathText::Of("Restaurant2/Up", S::TacoUp, "/taco_", id - 6);
+      case 13: return PathText::Of("Restaurant2/Up", S::NachoUp, "/nacho");
     }
-    return "";
+    return PathText();
   }
-  if (id == 18) return "Restaurant3/Up" + to_string(S::CoffeUp) + "/coffee-finish";
+  if (id == 18) return PathText::Of("Restaurant3/Up", S::CoffeUp, "/coffee-finish");
   if (level <= 160) {
-    if (id <= 5) return DishChooser::SpriteOf(3, 0, id);
+    if (id <= 5) return Dish(3, 0, id);
     return IceCream(id);
   }
-  if (id <= 4) return DishChooser::SpriteOf(5, 0, id);
-  if (id <= 8) return DishChooser::SpriteOf(5, 1, id);
-  if (id == 9) return "restaurant5/Up" + to_string(S::Soda3Up) + "/soda";
-  if (id == 10) return "restaurant5/Up" + to_string(S::SoupUp2) + "/soup";
+  if (id <= 4) return Dish(5, 0, id);
+  if (id <= 8) return Dish(5, 1, id);
+  if (id == 9) return PathText::Of("restaurant5/Up", S::Soda3Up, "/soda");
+  if (id == 10) return PathText::Of("restaurant5/Up", S::SoupUp2, "/soup");
   return IceCream(id);
 }
 
 void MoveOrder::OnEnable() {
-  std::string path = PictureOf(S::Num_Levels, idFood);
-  if (path.empty()) return;
-  if (auto* img = gameObject()->GetComponent<Image>()) img->sprite = {path};
+  const PathText path = PictureOf(S::Num_Levels, idFood);
+  if (path.view().empty()) return;
+  if (auto* img = gameObject()->GetComponent<Image>()) img->sprite.Set(path);
 }
 
 }  // namespace ze

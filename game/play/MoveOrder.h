@@ -3,6 +3,7 @@
 // picture of its dish at the current upgrade levels, then flies to the order bubble.
 #include <string>
 
+#include "engine/res/Assets.h"
 #include "game/play/DishFlight.h"
 
 namespace ze {
@@ -12,7 +13,7 @@ class MoveOrder : public DishFlight {
   int idFood = 0;
   void OnEnable() override;
   // Sprite path of a dish id at level `level`; "" keeps the template's picture.
-  static std::string PictureOf(int level, int id);
+  static PathText PictureOf(int level, int id);
 };
 
 }  // namespace ze

@@ -15,5 +15,9 @@ inline void SetObjectSprite(GameObject* g, const Sprite& s) {
   if (!g) return;
   if (auto* img = g->GetComponent<Image>()) img->sprite = s;
 }
+inline void SetObjectSprite(GameObject* g, std::string_view path) {
+  if (!g) return;
+  if (auto* img = g->GetComponent<Image>()) img->sprite.Set(path);
+}
 
 }  // namespace ze

@@ -409,15 +409,16 @@ QuotaBook::Side SideOf(int r, int id) {
   return id == 8 ? QuotaBook::Donut : id == 9 ? QuotaBook::Coca : QuotaBook::Soup;
 }
 
-std::string FixedSprite(int r, int id) {
-  using std::to_string;
-  if (r == 5) return id == 9 ? "restaurant5/Up" + to_string(S::Soda3Up) + "/soda" : "restaurant5/Up" + to_string(S::SoupUp2) + "/soup";
+PathText FixedSprite(int r, int id) {
+  if (r == 5)
+    return id == 9 ? PathText::Of("restaurant5/Up", S::Soda3Up, "/soda") : PathText::Of("restaurant5/Up", S::SoupUp2, "/soup");
   if (r == 6)
-    return id == 13 ? "Restaurant6/Up" + to_string(S::SodaPizzaUp) + "/soda"
-                    : "Restaurant6/Up" + to_string(S::ChickenUp) + "/orderChicken";
+    return id == 13 ? PathText::Of("Restaurant6/Up", S::SodaPizzaUp, "/soda")
+                    : PathText::Of("Restaurant6/Up", S::ChickenUp, "/orderChicken");
   if (r == 7)
-    if (FoodManager7* k = FoodManager7::intance.get()) return (id == 9 ? k->soda1 : id == 8 ? k->donutDone : k->soup).path;
-  return "";
+    if (FoodManager7* k = FoodManager7::intance.get())
+      return PathText::Of((id == 9 ? k->soda1 : id == 8 ? k->donutDone : k->soup).path);
+  return PathText();
 }
 }  // namespace
 
@@ -451,7 +452,10 @@ void PlayerController::BuildOrder(int n) {
       const bool counts = r == 1 || (quotas && !(r == 2 && shown == 7));
       if (counts) ++QuotaBook::SideCount(r, SideOf(r, it.id));
       if (r >= 5)
-        if (Image* img = icon(i); img && !FixedSprite(r, it.id).empty()) img->sprite = {FixedSprite(r, it.id)};
+        if (Image* img = icon(i)) {
+          const PathText path = FixedSprite(r, it.id);
+          if (!path.view().empty()) img->sprite.Set(path);
+        }
     } else if (it.kind != OrderCatalog::Item::None) {
       const int family = it.kind == OrderCatalog::Item::Dish1 ? 0 : 1;
       auto pick = DishChooser::Choose(r, family, family == 0 ? S::FoodID1 : S::FoodID2);

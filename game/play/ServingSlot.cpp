@@ -215,6 +215,15 @@ bool ServingSlot::ForwardDrink(Vector2 world) {
   return false;
 }
 
+namespace {
+// The customers a serve looks at, in a list kept from the start (no heap in a serve).
+std::vector<GameObject*> seated = [] {
+  std::vector<GameObject*> v;
+  v.reserve(64);
+  return v;
+}();
+}  // namespace
+
 void ServingSlot::Serve(Vector2 world, bool forwarded) {
   if (idFood == 0) {
     if (_listFoodOrder == table_.drinkKind && !forwarded) ForwardDrink(world);
@@ -229,7 +238,8 @@ void ServingSlot::Serve(Vector2 world, bool forwarded) {
   priceFood *= m;
 
   _listObjet.clear();
-  for (GameObject* g : GameObject::FindGameObjectsWithTag("Player"))
+  GameObject::FindGameObjectsWithTag("Player", seated);
+  for (GameObject* g : seated)
     if (auto* pc = g->GetComponent<PlayerController>())
       for (int item : pc->_orderFood)
         if (item == idFood) {
@@ -256,7 +266,7 @@ void ServingSlot::Serve(Vector2 world, bool forwarded) {
 
   GameObject* flight = nullptr;
   const bool layered = idFood <= table_.layeredUpTo;
-  std::string path = layered ? table_.layeredTemplate : table_.flightFolder + std::to_string(idFood);
+  const PathText path = layered ? PathText::Of(table_.layeredTemplate) : PathText::Of(table_.flightFolder, idFood);
   if (const Template* tpl = Resources::LoadTemplate(path)) {
     Transform* parent = transform();
     if (*table_.tutorial) {

@@ -5,11 +5,11 @@
 namespace ze {
 
 void TablePizza::Start() {
-  SetObjectSprite(Sauce, {"Restaurant6/sauce-pizza"});
-  SetObjectSprite(Pepperoni, {"Restaurant6/Up1/pepperoni-pizza"});
-  SetObjectSprite(Mozarella, {"Restaurant6/Up1/mozarella-pizza"});
-  SetObjectSprite(Mushrooms, {"Restaurant6/Up1/mushroom-pizza"});
-  SetObjectSprite(Peppers, {"Restaurant6/Up1/peppers-pizza"});
+  SetObjectSprite(Sauce, "Restaurant6/sauce-pizza");
+  SetObjectSprite(Pepperoni, "Restaurant6/Up1/pepperoni-pizza");
+  SetObjectSprite(Mozarella, "Restaurant6/Up1/mozarella-pizza");
+  SetObjectSprite(Mushrooms, "Restaurant6/Up1/mushroom-pizza");
+  SetObjectSprite(Peppers, "Restaurant6/Up1/peppers-pizza");
 }
 
 void TablePizza::ResetTable() {

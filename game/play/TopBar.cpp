@@ -38,6 +38,11 @@ int TopBar::StarsReached(int v, int s1, int s2, int s3) { return v >= s3 ? 3 : v
 void TopBar::Start() {
   if (goldPopup) {
     SetShown(pasueButton, false);
+    // The pause button shows once the gold popup has come in; it answers from then on.
+    if (Button* b = pasueButton ? pasueButton->GetComponent<Button>() : nullptr)
+      b->onClick.AddListener([] {
+        if (GameManage* gm = GameManage::instance.get()) gm->PauseGame();
+      });
     Tweens::Scale(goldPopup->transform(), 1.f, 4.5f).OnComplete([self = Ref<TopBar>(this)] {
       if (TopBar* t = self.get()) t->EnablePauseButton();
     });
@@ -80,13 +85,7 @@ void TopBar::Start() {
       if (*s) (*s)->gameObject()->SetActive(false);
 }
 
-void TopBar::EnablePauseButton() {
-  SetShown(pasueButton, true);
-  if (Button* b = pasueButton ? pasueButton->GetComponent<Button>() : nullptr)
-    b->onClick.AddListener([] {
-      if (GameManage* gm = GameManage::instance.get()) gm->PauseGame();
-    });
-}
+void TopBar::EnablePauseButton() { SetShown(pasueButton, true); }
 
 void TopBar::SetCustomersLeft(int n) {
   numberCus = n;

@@ -10,7 +10,10 @@
 
 namespace ze {
 
-void BackAction::OnEnable() { open_.emplace_back(this); }
+void BackAction::OnEnable() {
+  if (open_.capacity() == 0) open_.reserve(32);  // screens stacked over each other, with room
+  open_.emplace_back(this);
+}
 
 void BackAction::OnDisable() {
   std::erase_if(open_, [this](const Ref<BackAction>& r) { return !r || r.get() == this; });

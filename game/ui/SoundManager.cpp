@@ -108,6 +108,13 @@ void SoundManager::Play(const AudioClip& clip, float volume) {
 ZE_SOUND_EFFECTS(ZE_DEFINE_EFFECT)
 #undef ZE_DEFINE_EFFECT
 
+void SoundManager::PreloadClips() const {
+#define ZE_PRELOAD_EFFECT(Name, Clip, Factor) AudioSource::Preload(Clip);
+  ZE_SOUND_EFFECTS(ZE_PRELOAD_EFFECT)
+#undef ZE_PRELOAD_EFFECT
+  AudioSource::Preload(sound_RecycleBin);
+}
+
 bool SoundManager::PlayNamed(std::string_view operation) {
   using Op = void (SoundManager::*)();
 #define ZE_NAME_EFFECT(Name, Clip, Factor) {#Name, &SoundManager::Name},

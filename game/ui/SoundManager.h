@@ -76,6 +76,8 @@ class SoundManager : public Component {
   void SoundRecycleBin();
   // Runs the effect operation of that name ("SoundButtonClick"); false when there is none.
   bool PlayNamed(std::string_view operation);
+  // Opens every effect's clip now (a level calls it as it starts), not at its first sound.
+  void PreloadClips() const;
 
   // Once, on the target's one-shot source.
   static void PlaySound(GameObject* target, std::string_view path);

@@ -87,8 +87,10 @@ void Harness::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     WallClock::Advance(std::chrono::duration_cast<WallClock::Clock::duration>(
         std::chrono::duration<double>(Time::fixedStep)));
+    if (beforeFrame_) beforeFrame_();
     World::Get().Step(Time::fixedStep);
     if (onFrame_) onFrame_(++frames_);
+    World::Get().RefillSpares();  // as the game does between shown frames
   }
 }
 

@@ -38,6 +38,12 @@ class Harness {
 
   // Frames of Time::fixedStep each.
   void Step(int frames = 1);
+  // Calls around every later frame's world step (a benchmark times each frame a player
+  // bot steps); the spares' refill between frames comes after `after`.
+  void AroundFrames(std::function<void()> before, std::function<void(long frame)> after) {
+    beforeFrame_ = std::move(before);
+    onFrame_ = std::move(after);
+  }
   // As many frames as cover `seconds` of real time.
   void RunSeconds(float seconds);
   // Steps until the condition holds or `maxSeconds` pass; returns whether it held.
@@ -83,6 +89,7 @@ class Harness {
   std::string dataDir_;
   bool keepDataDir_ = false;
   std::function<void(long)> onFrame_;
+  std::function<void()> beforeFrame_;
   long frames_ = 0;
   std::unique_ptr<SceneRenderer> renderer_;
   int rendererW_ = 0, rendererH_ = 0;

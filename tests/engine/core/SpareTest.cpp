@@ -108,3 +108,19 @@ TEST(Spares, RunOutIntoFreshCopiesAndGoWithTheirScene) {
   EXPECT_TRUE(g_log.empty()) << "spares never woke, so nothing of them runs as they go";
   EXPECT_NE(GameObject::Instantiate(tpl.get()), nullptr);
 }
+
+TEST(Spares, TakenSparesAreBuiltBackAsleepBetweenFrames) {
+  Harness h;
+  auto tpl = Coin();
+  GameObject::Prepare(tpl.get(), 2);
+  g_log.clear();
+  for (int i = 0; i < 3; ++i) ASSERT_NE(GameObject::Instantiate(tpl.get()), nullptr);
+  EXPECT_EQ(World::Get().SpareCount(tpl.get()), 0);
+  h.Step();
+  EXPECT_EQ(World::Get().SpareCount(tpl.get()), 2) << "back to the prepared count, no more";
+  EXPECT_EQ(GameObject::FindObjectsOfType<SpareProbe>(true).size(), 9u) << "the spares are not in the game";
+  EXPECT_EQ(std::count_if(g_log.begin(), g_log.end(), [](auto& l) { return l.find("Awake") != l.npos; }), 6)
+      << "only the three copies woke";
+  ASSERT_NE(GameObject::Instantiate(tpl.get()), nullptr);
+  EXPECT_EQ(World::Get().SpareCount(tpl.get()), 1);
+}

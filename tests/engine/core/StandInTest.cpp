@@ -38,6 +38,7 @@ TEST(StandIns, AnimatorTakesAndDropsAnimationSetsAtRunTime) {
       << R"({"defaultState":"Fry","triggers":{"done":"Out"},)"
          R"("states":[{"name":"Fry","fps":10,"frames":["d/1","d/2"]},{"name":"Out","frames":["d/out"]}]})";
   std::ofstream(root / "Anim" / "broken.anim") << "{ not json";
+  std::ofstream(root / "Anim" / "grill.anim") << R"({"states":[{"name":"Grill","frames":["g/1"]}]})";
   Harness::Options o;
   o.extraAssetRoots = {root.string()};
   Harness h(o);
@@ -60,6 +61,20 @@ TEST(StandIns, AnimatorTakesAndDropsAnimationSetsAtRunTime) {
   a->SetTrigger("done");
   h.Step();
   EXPECT_EQ(sr->sprite.path, "d/out") << "the picture stays as it was";
+  // Taken again after a drop, and between two sets, a set comes back whole from its first
+  // state (without its file being read again).
+  fs::remove(root / "Anim" / "fryer.anim");
+  ASSERT_TRUE(a->UseSet("Anim/fryer.anim"));
+  EXPECT_EQ(a->currentState(), "Fry");
+  EXPECT_EQ(sr->sprite.path, "d/1");
+  ASSERT_TRUE(a->UseSet("Anim/grill.anim"));
+  EXPECT_EQ(sr->sprite.path, "g/1");
+  ASSERT_TRUE(a->UseSet("Anim/fryer.anim"));
+  EXPECT_EQ(a->states.size(), 2u);
+  a->SetTrigger("done");
+  EXPECT_EQ(sr->sprite.path, "d/out");
+  ASSERT_TRUE(a->UseSet("Anim/fryer.anim"));
+  EXPECT_EQ(sr->sprite.path, "d/1") << "the set in use starts over";
   fs::remove_all(root);
 }
 

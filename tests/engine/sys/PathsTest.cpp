@@ -1,5 +1,7 @@
 #include "engine/sys/Paths.h"
 
+#include "engine/res/Assets.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -119,3 +121,16 @@ TEST(Paths, JoinInsideRefusesWhatWouldLeaveTheBase) {
 
 }  // namespace
 }  // namespace ze
+
+TEST(PathText, PartsFollowEachOtherAndStopAtItsRoom) {
+  using ze::PathText, ze::Sprite;
+  EXPECT_EQ(PathText::Of("Restaurant4/Up", 3, "/wasabi").view(), "Restaurant4/Up3/wasabi");
+  EXPECT_EQ(PathText::Of("a", -12, std::string_view("b"), 0).view(), "a-12b0");
+  const std::string longName(200, 'x');
+  const PathText cut = PathText::Of("p/", longName, 7);
+  EXPECT_EQ(cut.view().size(), 128u) << "cut at its room, never past it";
+  EXPECT_EQ(cut.view().substr(0, 3), "p/x");
+  Sprite s{"UI/old"};
+  s.Set(PathText::Of("UI/new", 2));
+  EXPECT_EQ(s.path, "UI/new2");
+}

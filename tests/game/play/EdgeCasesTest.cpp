@@ -134,10 +134,10 @@ TEST(Flight, HolderGoesWithTheIcon) {
   EXPECT_TRUE(GameObject::Find("Parent"));
   f.h().RunSeconds(0.8f);
   EXPECT_FALSE(GameObject::Find("Parent"));
-  EXPECT_EQ(MoveOrder::PictureOf(30, 8), "restaurant0/up" + std::to_string(S::SodaUp) + "/soda");
-  EXPECT_EQ(MoveOrder::PictureOf(5, 6), "");
-  EXPECT_EQ(MoveOrder::PictureOf(31, 12), "");
-  EXPECT_EQ(MoveOrder::PictureOf(31, 13), "Restaurant2/Up" + std::to_string(S::NachoUp) + "/nacho");
+  EXPECT_EQ(MoveOrder::PictureOf(30, 8).view(), "restaurant0/up" + std::to_string(S::SodaUp) + "/soda");
+  EXPECT_EQ(MoveOrder::PictureOf(5, 6).view(), "");
+  EXPECT_EQ(MoveOrder::PictureOf(31, 12).view(), "");
+  EXPECT_EQ(MoveOrder::PictureOf(31, 13).view(), "Restaurant2/Up" + std::to_string(S::NachoUp) + "/nacho");
 }
 
 TEST(TipCoins, HeldDuringTheBuyTimeOfferThenCollectedAndPaid) {
