@@ -17,6 +17,8 @@ class AnimationCookDonutController : public Component {
   std::vector<std::string> controllerAnim;  // 3 sets: donut level 1, 2, any other
   void Start() override;
   static int SetIndex();
+  // Reads the set Start will give ahead (as the level starts, while the fryer still sleeps).
+  void Prepare() const;
 };
 
 class AnimationCookWaffleCotroll : public Component {
@@ -25,6 +27,10 @@ class AnimationCookWaffleCotroll : public Component {
   std::vector<std::string> controllerAnim;  // 9 sets: 3 x cookers + cone level
   void Start() override;
   static int SetIndex();
+  void Prepare() const;
 };
+
+// Every set picker of the scene, awake or not, reads its set ahead.
+void PrepareCookAnimations();
 
 }  // namespace ze

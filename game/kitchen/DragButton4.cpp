@@ -24,10 +24,10 @@ void SetTutorialStep(int n) { TutorialRes4::SetStep(n); }
 constexpr int kGarnishOnly = 100;
 }  // namespace
 
-std::string DragButton4::PlatePicture(const char* name) {
+PathText DragButton4::PlatePicture(const char* name) {
   // Three plate pictures: four plates (or a larger stored count) draw the third.
   const int level = std::clamp(S::Dish_Bugger_Num, 1, 3);
-  return "Restaurant4/Up" + to_string(level) + "/" + name;
+  return PathText::Of("Restaurant4/Up", level, "/", name);
 }
 
 const StationTable& DragButton4::Table() {
@@ -117,7 +117,7 @@ void DragButton4::ClearSushiMat() {
 void DragButton4::PutPlate() {
   GameManage* gm = GetGameManage();
   if (!gm) return;
-  const std::string picture = PlatePicture("dish-sushi");
+  const PathText picture = PlatePicture("dish-sushi");
   const int n = kitchen::SlotCount(*gm, L::DishA);
   for (int i = 0; i < n; ++i) {
     const std::optional<int> s = kitchen::Read(*gm, L::DishA, i);
@@ -126,7 +126,7 @@ void DragButton4::PutPlate() {
       if (pic) {
         pic->gameObject()->SetActive(true);
         pic->transform()->set_localScale({1, 1, 1});
-        pic->sprite = {picture};
+        pic->sprite.Set(picture);
       }
       continue;
     }
@@ -134,7 +134,7 @@ void DragButton4::PutPlate() {
     kitchen::Write(*gm, L::DishA, i, 1);
     if (pic) {
       pic->gameObject()->SetActive(true);
-      pic->sprite = {picture};
+      pic->sprite.Set(picture);
       kitchen::Pop(pic->gameObject());
     }
     TutorialStep(1);

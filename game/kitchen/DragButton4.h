@@ -31,7 +31,7 @@ class DragButton4 : public KitchenStation {
   // Empties the mat from this station's side.
   void ClearSushiMat();
   // "Restaurant4/Up<L>/<name>" with L the plate count, four plates drawn as three.
-  static std::string PlatePicture(const char* name);
+  static PathText PlatePicture(const char* name);
 
  protected:
   bool NamedRule(int kind) override;

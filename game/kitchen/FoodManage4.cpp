@@ -25,7 +25,7 @@ void FoodManage4::OnEnable() {
   instance = this;
   Picture(MachineSushi, S::PanSushiUp, "/panSushi");
   if (plate)
-    if (auto* img = plate->GetComponent<Image>()) img->sprite = {DragButton4::PlatePicture("plate")};
+    if (auto* img = plate->GetComponent<Image>()) img->sprite.Set(DragButton4::PlatePicture("plate"));
   const int f1 = S::FoodID1;
   if (f1 >= 1 && f1 <= 6) {
     // Each menu step brings one tray more: wasabi, salmon, ginger, avocado, seaweed.

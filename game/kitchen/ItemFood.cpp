@@ -43,8 +43,8 @@ int ItemFood::AddIngredient(int from, int ingredient) {
   return -1;
 }
 
-std::string ItemFood::StatePicture(int s) {
-  return s == 0 ? "Restaurant4/mat" : "Restaurant4/mat-" + std::to_string(s);
+PathText ItemFood::StatePicture(int s) {
+  return s == 0 ? PathText::Of("Restaurant4/mat") : PathText::Of("Restaurant4/mat-", s);
 }
 
 GameManage* ItemFood::GetGameManage() { return GameManage::Find(gameManage_); }
@@ -87,7 +87,7 @@ bool ItemFood::Add(int ingredient) {
 
 void ItemFood::SetState(int s) {
   state = s;
-  if (image) image->sprite = {StatePicture(s)};
+  if (image) image->sprite.Set(StatePicture(s));
 }
 
 void ItemFood::Press() {

@@ -8,6 +8,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
+#include "engine/res/Assets.h"
 
 namespace ze {
 
@@ -40,7 +41,7 @@ class ItemFood : public Component {
   static int AddIngredient(int state, int ingredient);
   // Sushi number 1..8 of a state, 0 when it is no sushi.
   static int SushiOf(int state) { return state >= 4 && state <= 11 ? state - 3 : 0; }
-  static std::string StatePicture(int state);
+  static PathText StatePicture(int state);
 
   // Every press on the mat: plate a rolled sushi, else roll, else the double-tap test.
   void Press();

@@ -8,21 +8,20 @@
 
 namespace ze {
 
-std::string MoveOrder4::PictureOf(int id) {
+PathText MoveOrder4::PictureOf(int id) {
   using S = GameSetting;
-  const std::string soup = "Restaurant4/Up" + std::to_string(S::PanSoupUp);
   switch (id) {
-    case 33: return soup + "/soup-1";
-    case 34: return soup + "/soup-2";
-    case 35: return "Restaurant4/Up" + std::to_string(S::TeaUp) + "/tea";
-    default: return "";
+    case 33: return PathText::Of("Restaurant4/Up", S::PanSoupUp, "/soup-1");
+    case 34: return PathText::Of("Restaurant4/Up", S::PanSoupUp, "/soup-2");
+    case 35: return PathText::Of("Restaurant4/Up", S::TeaUp, "/tea");
+    default: return PathText();
   }
 }
 
 void MoveOrder4::OnEnable() {
-  const std::string p = PictureOf(idFood);
-  if (p.empty()) return;
-  if (auto* img = GetComponent<Image>()) img->sprite = {p};
+  const PathText p = PictureOf(idFood);
+  if (p.view().empty()) return;
+  if (auto* img = GetComponent<Image>()) img->sprite.Set(p);
 }
 
 }  // namespace ze

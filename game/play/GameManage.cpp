@@ -38,6 +38,7 @@
 #include "game/flow/TopBarMap.h"
 #include "game/flow/TutorialBurn.h"
 #include "game/flow/TutorialEndless.h"
+#include "game/kitchen/AnimationCookDonutController.h"
 #include "game/kitchen/FoodManager6.h"
 #include "game/kitchen/KitchenSlots.h"
 #include "game/kitchen/FoodManager7.h"
@@ -201,6 +202,7 @@ void GameManage::PrepareLevel() {
     PrepareWithClips(Resources::LoadTemplate(path), 1);
   // Made now if the scene has none, with its effects' clips, not at the level's first sound.
   if (SoundManager* sounds = SoundManager::instance()) sounds->PreloadClips();
+  PrepareCookAnimations();  // the cookers' animation sets, read before their first cook
   // The earned stars shake at each payout after them.
   PrepareWithClips(Resources::LoadTemplate("StarPartical"), 3 * customers);
   if (ServingSlot* slot = GameObject::FindObjectOfType<ServingSlot>(true)) slot->PrepareFlights(customers);

@@ -41,6 +41,13 @@ void GoalPopup::OnEnable() {
 void GoalPopup::Start() {
   if (levelText) levelText->text = std::to_string(S::Num_Levels);
   if (goldText) goldText->text = "x" + std::to_string(S::STAR1);
+  // The flying copies of the icons are made now, hidden, not as they take off.
+  for (int k = 0; k < 3; ++k)
+    if (Image* icon = Icon(k)) {
+      GameObject* f = MakeFlyer(icon->transform()->parent());
+      f->SetActive(false);
+      flyer_[k] = Ref<GameObject>(f);
+    }
   Ref<GoalPopup> self(this);
   Tweens::LocalMove(transform(), {0, 0, 0}, 1.f).SetEase(Ease::InBack).OnComplete([self] {
     if (GoalPopup* p = self.get()) p->Invoke("FlyIcons", 0.5f, [p] { p->ScheduleFlights(); });
@@ -69,33 +76,50 @@ void GoalPopup::Start() {
   });
 }
 
+Image* GoalPopup::Icon(int k) const { return (k == 0 ? imgCoin : k == 1 ? imgFinish : imgRequired).get(); }
+GameObject* GoalPopup::Destination(int k) const { return (k == 0 ? desCoin : k == 1 ? desFinish : desIcon).get(); }
+
+// What flies is a holder beside the icon with a copy of its picture.
+GameObject* GoalPopup::MakeFlyer(Transform* beside) {
+  GameObject* holder = GameObject::Create("parente", beside, true);
+  GameObject::Create("clone", holder->transform(), true)->AddComponent<Image>()->sprite.path.reserve(64);
+  return holder;
+}
+
+// The holder made for icon k as the card opened, while it still hangs beside the icon.
+GameObject* GoalPopup::TakeFlyer(int k, Image* icon) {
+  GameObject* f = flyer_[k].get();
+  flyer_[k] = Ref<GameObject>();
+  if (!f || f->transform()->parent() != icon->transform()->parent()) return nullptr;
+  f->transform()->SetAsLastSibling();
+  f->SetActive(true);
+  return f;
+}
+
 void GoalPopup::ScheduleFlights() {
-  struct Pair {
-    Ref<Image>* icon;
-    Ref<GameObject>* des;
-  } pairs[3] = {{&imgCoin, &desCoin}, {&imgFinish, &desFinish}, {&imgRequired, &desIcon}};
-  for (const Pair& p : pairs) {
-    Image* icon = p.icon->get();
+  for (int k = 0; k < 3; ++k) {
+    Image* icon = Icon(k);
     if (!icon || !icon->gameObject()->activeSelf()) continue;
     const float delay = 0.5f * flyIndex;
     Tweens::ShakeRotation(icon->transform(), 0.5f, Vector3{0, 0, 15}).SetDelay(delay);
-    Ref<Image> iconRef(icon);
-    Ref<GameObject> desRef(p.des->get());
-    Invoke("FlyIcon" + std::to_string(int(flyIndex)), delay, [this, iconRef, desRef] {
-      if (iconRef) FlyIcon(iconRef.get(), desRef.get());
+    static const char* const kNames[3] = {"FlyIcon0", "FlyIcon1", "FlyIcon2"};
+    Invoke(kNames[std::min(int(flyIndex), 2)], delay, [this, k] {
+      if (Image* i = Icon(k)) Fly(i, Destination(k), TakeFlyer(k, i));
     });
     flyIndex += 1;
   }
   flyIndex = 0;
 }
 
-void GoalPopup::FlyIcon(Image* icon, GameObject* destination) {
+void GoalPopup::FlyIcon(Image* icon, GameObject* destination) { Fly(icon, destination, nullptr); }
+
+void GoalPopup::Fly(Image* icon, GameObject* destination, GameObject* parente) {
   Transform* it = icon->transform();
-  GameObject* parente = GameObject::Create("parente", it->parent(), true);
+  if (!parente) parente = MakeFlyer(it->parent());
   parente->transform()->set_position(it->position());
   parente->transform()->set_localScale({1, 1, 1});
-  GameObject* clone = GameObject::Create("clone", parente->transform(), true);
-  auto* img = clone->AddComponent<Image>();
+  GameObject* clone = parente->transform()->GetChild(0)->gameObject();
+  auto* img = clone->GetComponent<Image>();
   img->sprite = icon->sprite;
   clone->transform()->set_localScale(it->localScale());
   Tweens::LocalMoveX(clone->transform(), -0.2f, 0.3f).SetRelative();

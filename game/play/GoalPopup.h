@@ -26,6 +26,14 @@ class GoalPopup : public Component {
  private:
   Routine ScalePopRoutine(Ref<GameObject> obj, float wait);
   void ScheduleFlights();
+  // The three icons (coin, finish, required) with where each flies to.
+  Image* Icon(int k) const;
+  GameObject* Destination(int k) const;
+  // The holder that flies for each icon, made (hidden) as the card opens.
+  Ref<GameObject> flyer_[3];
+  static GameObject* MakeFlyer(Transform* beside);
+  GameObject* TakeFlyer(int k, Image* icon);
+  void Fly(Image* icon, GameObject* destination, GameObject* holder);
 };
 
 }  // namespace ze

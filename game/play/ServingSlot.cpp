@@ -161,13 +161,13 @@ void ServingSlot::Awake() {
       img->sprite = {_listFoodOrder == 0 ? "Restaurant3/Up" + to_string(S::Dish_Bugger_Num) + "/dish-donut"
                                          : "Restaurant3/Up" + to_string(S::Dish_Hotdog_Num) + "/dish-cream"};
   if (table_.restaurant == 4 && dish) {
-    auto set = [](const Ref<GameObject>& g, std::string p) {
+    auto set = [](const Ref<GameObject>& g, const PathText& p) {
       if (g)
-        if (auto* img = g->GetComponent<Image>()) img->sprite = {std::move(p)};
+        if (auto* img = g->GetComponent<Image>()) img->sprite.Set(p);
     };
     set(dish, DragButton4::PlatePicture("dish-sushi"));
-    set(wasabi, "Restaurant4/Up" + to_string(S::WasabiUp) + "/wasabi");
-    set(ginger, "Restaurant4/Up" + to_string(S::GingerUp) + "/ginger");
+    set(wasabi, PathText::Of("Restaurant4/Up", S::WasabiUp, "/wasabi"));
+    set(ginger, PathText::Of("Restaurant4/Up", S::GingerUp, "/ginger"));
   }
 }
 
@@ -341,19 +341,19 @@ bool ServingSlot::CleanUp(GameObject* flight) {
       GameObject* glass = ActiveChild(gameObject(), "Glass");
       if (!glass) continue;
       using std::to_string;
-      std::string empty;
+      PathText empty;
       float time = 0;
       switch (r) {
-        case 1: empty = "restaurant0/up" + to_string(S::SodaUp) + "/glass0", time = S::TimeSoda; break;
-        case 3: empty = "Restaurant3/Up" + to_string(S::CoffeUp) + "/coffee-empty", time = float(S::TimeMachineCoffe); break;
-        case 4: empty = "Restaurant4/Up" + to_string(S::TeaUp) + "/tea-empty", time = float(S::TimeTea); break;
-        case 5: empty = "restaurant5/Up" + to_string(S::Soda3Up) + "/glass0", time = float(S::TimeMachinCoke); break;
-        case 6: empty = "Restaurant6/Up" + to_string(S::SodaPizzaUp) + "/glass0", time = float(S::TimeSodaPizza); break;
+        case 1: empty = PathText::Of("restaurant0/up", S::SodaUp, "/glass0"), time = S::TimeSoda; break;
+        case 3: empty = PathText::Of("Restaurant3/Up", S::CoffeUp, "/coffee-empty"), time = float(S::TimeMachineCoffe); break;
+        case 4: empty = PathText::Of("Restaurant4/Up", S::TeaUp, "/tea-empty"), time = float(S::TimeTea); break;
+        case 5: empty = PathText::Of("restaurant5/Up", S::Soda3Up, "/glass0"), time = float(S::TimeMachinCoke); break;
+        case 6: empty = PathText::Of("Restaurant6/Up", S::SodaPizzaUp, "/glass0"), time = float(S::TimeSodaPizza); break;
         default:
-          if (FoodManager7* k = FoodManager7::intance.get()) empty = k->soda0.path;
+          if (FoodManager7* k = FoodManager7::intance.get()) empty = PathText::Of(k->soda0.path);
           time = float(S::TimeSoda7);
       }
-      if (auto* img = glass->GetComponent<Image>(); img && !empty.empty()) img->sprite = {empty};
+      if (auto* img = glass->GetComponent<Image>(); img && !empty.view().empty()) img->sprite.Set(empty);
       if (r == 4 && skeletonTea) skeletonTea->SetActive(true);
       if (GameObject* clock = glass->FindChild("Clock")) {
         clock->SetActive(true);

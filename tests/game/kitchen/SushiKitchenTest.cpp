@@ -79,8 +79,8 @@ TEST(SushiMat, EveryStateAndIngredient) {
   for (int s = 0; s < 22; ++s)
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ItemFood::AddIngredient(s, bits[i]), table[s][i]) << "state " << s << " ingredient " << i;
   for (int s = 0; s < 22; ++s) EXPECT_EQ(ItemFood::SushiOf(s), s >= 4 && s <= 11 ? s - 3 : 0);
-  EXPECT_EQ(ItemFood::StatePicture(0), "Restaurant4/mat");
-  EXPECT_EQ(ItemFood::StatePicture(21), "Restaurant4/mat-21");
+  EXPECT_EQ(ItemFood::StatePicture(0).view(), "Restaurant4/mat");
+  EXPECT_EQ(ItemFood::StatePicture(21).view(), "Restaurant4/mat-21");
 }
 
 TEST(SushiFlight, SoupsAndTeaFlyWithTheirLevelsPictures) {
@@ -88,7 +88,7 @@ TEST(SushiFlight, SoupsAndTeaFlyWithTheirLevelsPictures) {
   struct Case { int id; const char* picture; };
   for (Case c : {Case{33, "Restaurant4/Up2/soup-1"}, Case{34, "Restaurant4/Up2/soup-2"}, Case{35, "Restaurant4/Up3/tea"},
                  Case{1, ""}, Case{32, ""}})
-    EXPECT_EQ(MoveOrder4::PictureOf(c.id), c.picture) << c.id;
+    EXPECT_EQ(MoveOrder4::PictureOf(c.id).view(), c.picture) << c.id;
 }
 
 TEST_F(Sushi, PlatesTakeSushiAndGarnishWithTheirDishIds) {
