@@ -177,6 +177,11 @@ TEST(Hierarchy, KeptPlacesUnderRectanglesFollowEveryLayoutChange) {
     EXPECT_FLOAT_EQ(now.x, want.x) << what;
     EXPECT_FLOAT_EQ(now.y, want.y) << what;
     EXPECT_TRUE(now.x != before.x || now.y != before.y) << what << ": the change moves the leaf";
+    // A rectangle keeps its size and local place with its matrix: read directly, they follow too.
+    EXPECT_FLOAT_EQ(kept.box->Size().x, fresh.box->Size().x) << what;
+    EXPECT_FLOAT_EQ(kept.box->Size().y, fresh.box->Size().y) << what;
+    EXPECT_FLOAT_EQ(kept.box->localPosition().x, fresh.box->localPosition().x) << what;
+    EXPECT_FLOAT_EQ(kept.box->localPosition().y, fresh.box->localPosition().y) << what;
   }
   // The canvas size under every root rectangle.
   Harness h;
