@@ -99,7 +99,7 @@ int RunHeadless(const AppOptions& o) {
   for (int i = 0; i < frames && !Application::QuitRequested(); ++i) {
     World::Get().Step(Time::fixedStep);
     if (i == 0) StartMark("first frame stepped");
-    World::Get().RefillSpares();
+    World::Get().BetweenFrames();
   }
   if (!o.bakePictures.empty()) {
     auto r = SceneRenderer::CreateSoftware();

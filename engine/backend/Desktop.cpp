@@ -126,7 +126,7 @@ int Backend::RunDesktop(const AppOptions& o, const std::function<bool()>& boot, 
     renderer->DrawFrame(true);
     if (!drawn) StartMark("first frame drawn and shown");
     drawn = true;
-    World::Get().RefillSpares();
+    World::Get().BetweenFrames();
   }
   shutdown();
   StartMark("shut down");

@@ -137,6 +137,7 @@ struct Writer {
 };
 
 constexpr auto kRetryAfter = std::chrono::milliseconds(200);
+constexpr auto kUnwoken = std::chrono::milliseconds(250);
 // A checkpoint copies the log back into the store; at about 4 MiB of log, as SQLite would.
 constexpr int kCheckpointPages = 1000;
 
@@ -224,10 +225,9 @@ struct Store {
     std::unique_lock lock(w.mutex);
     for (;;) {
       const auto work = [&] { return w.stop || w.asked > w.answered || !w.next.Empty(); };
-      if (w.failing)
-        w.wake.wait_for(lock, kRetryAfter, work);
-      else
-        w.wake.wait(lock, work);
+      // A failed write is tried again after kRetryAfter; a batch handed over without a wake
+      // (no WakeWriter after its frame) is still taken within kUnwoken.
+      if (!w.wake.wait_for(lock, w.failing ? kRetryAfter : kUnwoken, work) && !w.failing) continue;
       const uint64_t request = w.asked;
       if (w.inflight.Empty())
         std::swap(w.next, w.inflight);
@@ -275,9 +275,18 @@ struct Store {
   }
 
   // Main thread: the frame's changed keys into the writer's waiting batch (copied into its
-  // kept rows), then the map forgets what was deleted.
-  void HandOff() {
-    if (!writer || !Pending()) return;
+  // kept rows), then the map forgets what was deleted. The writer is woken at once, or, for
+  // a frame's hand-off (`later`), by WakeWriter between frames, so the frame does not pay
+  // for the wake; a batch that nobody woke by the next frame's hand-off is woken then.
+  bool wakeDue = false;
+  void Wake() {
+    wakeDue = false;
+    writer->wake.notify_one();
+  }
+  void HandOff(bool later = false) {
+    if (!writer) return;
+    if (wakeDue) Wake();
+    if (!Pending()) return;
     Writer& w = *writer;
     {
       std::lock_guard lock(w.mutex);
@@ -295,7 +304,10 @@ struct Store {
         w.next.rows[e.queuedAt].Fill(*n);
       }
     }
-    w.wake.notify_one();
+    if (later)
+      wakeDue = true;
+    else
+      Wake();
     for (Node* n : dirty) {
       if (n->second.present)
         n->second.dirty = false;
@@ -793,8 +805,13 @@ void PlayerPrefs::Save() { S().Drain(); }
 void PlayerPrefs::EndFrame() {
   Store& s = S();
   if (!s.writer) return;
-  s.HandOff();
+  s.HandOff(/*later=*/true);
   if (std::chrono::steady_clock::now() - s.lastBackup > kBackupEvery) s.AskBackup();
+}
+
+void PlayerPrefs::WakeWriter() {
+  Store& s = S();
+  if (s.writer && s.wakeDue) s.Wake();
 }
 
 bool PlayerPrefs::HasPendingChanges() { return S().Unwritten(); }

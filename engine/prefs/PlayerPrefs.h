@@ -3,7 +3,8 @@
 //
 // All reads and writes hit an in-memory map. Open() binds the map to a SQLite file (WAL
 // journal) and starts a writer thread that owns the connection. EndFrame() hands the
-// frame's changed keys to the writer without waiting; the writer commits them in one
+// frame's changed keys to the writer without waiting (WakeWriter() between frames sets it
+// going); the writer commits them in one
 // transaction (several frames in one when it was still busy with an earlier one, never a
 // part of a frame) and checkpoints the log between commits. So a crash loses at most the
 // frames the writer had not yet written (in practice the frame in progress, at most one
@@ -72,6 +73,10 @@ class PlayerPrefs {
   // last-good copy. Never waits for the disk. A failed write is logged once and retried
   // with everything written after it, until it goes through or the store is closed.
   static void EndFrame();
+  // The game loop calls this between frames (after one is shown): it wakes the writer for
+  // the batch EndFrame handed over, so the frame itself does not pay for the wake. Without
+  // it the next EndFrame (or Save) wakes the writer.
+  static void WakeWriter();
 
   // True while some change is not yet in the file: made this frame, waiting for the
   // writer, being written, or kept after a failed write.

@@ -388,6 +388,11 @@ int World::SpareCount(const Template* tpl) const {
   return 0;
 }
 
+void World::BetweenFrames() {
+  PlayerPrefs::WakeWriter();
+  RefillSpares();
+}
+
 void World::RefillSpares(int trees) {
   if (!sparesTaken_ || !spareScene_ || sparesFor_ != active_) return;
   bool full = true;

@@ -77,6 +77,9 @@ class World {
   // Between frames (after one is shown): builds back up to `trees` of the spares that
   // frames took, so that a long level keeps finding them; nothing when none was taken.
   void RefillSpares(int trees = 4);
+  // What the game loop does between shown frames: sets the preference writer going on the
+  // frame's changes and builds back the spares taken.
+  void BetweenFrames();
 
   // Visits the live objects of the active scene then the persistent scene, depth-first
   // in hierarchy order. Return false from fn to stop.

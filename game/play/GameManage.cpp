@@ -23,6 +23,8 @@
 #include "game/core/LoadData.h"
 #include "game/core/SceneLoading.h"
 #include "game/economy/AchievementControl.h"
+#include "game/economy/BoostSlot.h"
+#include "game/kitchen/NotFireAnimation.h"
 #include "game/economy/DailyTaskControl.h"
 #include "game/economy/BoostDoubleCoin.h"
 #include "game/economy/BoostFastCook.h"
@@ -218,6 +220,14 @@ void GameManage::PrepareLevel() {
     if (CoinsEffect* coins = slot ? slot->GetComponentInChildren<CoinsEffect>(true) : nullptr)
       room(coins->transform()->parent(), 4);  // the tip labels beside the coins
   for (ServingSlot* slot : GameObject::FindObjectsOfType<ServingSlot>(true)) room(slot->transform(), 8);
+  // The kitchen's puffs hang under the pictures of pans, plates and trays, the boosters'
+  // bursts under their stations.
+  for (SlotLine line : {SlotLine::RoundPan, SlotLine::SquarePan, SlotLine::DishA, SlotLine::DishB, SlotLine::Tray,
+                        SlotLine::Machine})
+    for (int i = 0, n = kitchen::SlotCount(*this, line); i < n; ++i)
+      if (Image* pic = kitchen::SlotPicture(*this, line, i)) room(pic->transform(), 2);
+  for (NotFireAnimation* a : GameObject::FindObjectsOfType<NotFireAnimation>(true)) room(a->transform(), 2);
+  for (BoostSlot* b : GameObject::FindObjectsOfType<BoostSlot>(true)) room(b->transform(), 2);
   if (TopBar* bar = topBar.get())
     for (const Ref<Image>* star : {&bar->imgStar1, &bar->imgStar2, &bar->imgStar3})
       if (*star) room((*star)->transform(), 8);

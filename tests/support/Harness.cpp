@@ -90,7 +90,7 @@ void Harness::Step(int frames) {
     if (beforeFrame_) beforeFrame_();
     World::Get().Step(Time::fixedStep);
     if (onFrame_) onFrame_(++frames_);
-    World::Get().RefillSpares();  // as the game does between shown frames
+    World::Get().BetweenFrames();  // as the game does between shown frames
   }
 }
 
