@@ -30,6 +30,7 @@ class PathText {
     return *this;
   }
   PathText& operator<<(const char* s) { return *this << std::string_view(s); }
+  PathText& operator<<(double) = delete;  // a picture path holds whole numbers only
   PathText& operator<<(int n) {
     const auto r = std::to_chars(buf_ + len_, buf_ + sizeof buf_, n);
     if (r.ec == std::errc()) len_ = size_t(r.ptr - buf_);  // a number that does not fit is left out

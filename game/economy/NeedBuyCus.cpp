@@ -48,8 +48,8 @@ int NeedBuyCus::NumberStar() {
 void NeedBuyCus::Start() {
   if (Image* i = icon.get()) {
     switch (KindOf(S::isFinish)) {
-      case GoalKind::Hearts: i->sprite = {"Icon/heart"}; break;
-      case GoalKind::Gems: i->sprite = {"Icon/dish-spoon"}; break;
+      case GoalKind::Hearts: i->sprite.Set("Icon/heart"); break;
+      case GoalKind::Gems: i->sprite.Set("Icon/dish-spoon"); break;
       case GoalKind::Coins: break;  // the layout's coin icon stays
     }
   }
@@ -70,7 +70,7 @@ void NeedBuyCus::OnEnable() {
   if (!isLost) {
     const int stars = NumberStar();
     for (int i = 0; i < stars && i < int(star.size()); ++i)
-      if (Image* s = star[i].get()) s->sprite = {"StarFull"};
+      if (Image* s = star[i].get()) s->sprite.Set("StarFull");
   }
 }
 

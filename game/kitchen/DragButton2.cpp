@@ -70,8 +70,8 @@ std::vector<Transition> IceToppings() {
 }
 }  // namespace
 
-std::string DragButton2::EmptyCooker() {
-  return "Restaurant3/Up" + to_string(S::Square_Pan_Num) + "/waffle-cooker" + to_string(S::CreamUp);
+PathText DragButton2::EmptyCooker() {
+  return PathText::Of("Restaurant3/Up", S::Square_Pan_Num, "/waffle-cooker", S::CreamUp);
 }
 
 const StationTable& DragButton2::Table() {
@@ -132,9 +132,9 @@ void DragButton2::OnEnable() {
   auto* img = gameObject()->GetComponent<Image>();
   if (!img) return;
   switch (FoodID) {
-    case CreamFood: img->sprite = {"Restaurant3/Up" + to_string(S::CreamUp) + "/ice-cream"}; break;
-    case PanDonut: img->sprite = {"Restaurant3/Up" + to_string(S::Round_Pan_Num) + "/stove"}; break;
-    case PanCream: img->sprite = {EmptyCooker()}; break;
+    case CreamFood: img->sprite.Set(PathText::Of("Restaurant3/Up", S::CreamUp, "/ice-cream")); break;
+    case PanDonut: img->sprite.Set(PathText::Of("Restaurant3/Up", S::Round_Pan_Num, "/stove")); break;
+    case PanCream: img->sprite.Set(EmptyCooker()); break;
     default: break;
   }
 }
@@ -194,7 +194,7 @@ void DragButton2::StartCones() {
 void DragButton2::ResetCooker(KitchenStation& cooker) {
   cooker.SucsageComplete = false;
   if (auto* anim = cooker.gameObject()->GetComponent<Animator>()) anim->set_enabled(false);
-  if (auto* img = cooker.gameObject()->GetComponent<Image>()) img->sprite = {EmptyCooker()};
+  if (auto* img = cooker.gameObject()->GetComponent<Image>()) img->sprite.Set(EmptyCooker());
   if (GameData::notFireActive && cooker.transform()->childCount() > 0)
     cooker.transform()->GetChild(0)->gameObject()->SetActive(true);
 }

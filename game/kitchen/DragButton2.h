@@ -23,7 +23,7 @@ class DragButton2 : public KitchenStation {
   // Starts the coffee cups' clocks by the machine's level (coffee station only).
   void SetupCoffeeMachine();
   // "Restaurant3/Up<cookers><cream level>/waffle-cooker<cream level>": the empty cooker.
-  static std::string EmptyCooker();
+  static PathText EmptyCooker();
 
  protected:
   bool NamedRule(int kind) override;

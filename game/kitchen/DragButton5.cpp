@@ -131,7 +131,7 @@ void DragButton5::PutPlate() {
   kitchen::Write(*gm, line, i, 1);
   if (Image* pic = kitchen::SlotPicture(*gm, line, i)) {
     pic->gameObject()->SetActive(true);
-    pic->sprite = {"restaurant5/plate"};
+    pic->sprite.Set("restaurant5/plate");
   }
   kitchen::Pop(kitchen::SlotObject(*gm, line, i));
   kitchen::Play(Sfx::Dish);

@@ -131,7 +131,7 @@ bool ItemFood::PlateSushi() {
       if (ServingSlot* slot = kitchen::SlotServing(*gm, L::DishA, i)) {
         if (GameObject* sushi = slot->sushi.get()) {
           sushi->SetActive(true);
-          if (auto* img = sushi->GetComponent<Image>()) img->sprite = {"Restaurant4/Up1/sushi-" + std::to_string(n)};
+          if (auto* img = sushi->GetComponent<Image>()) img->sprite.Set(PathText::Of("Restaurant4/Up1/sushi-", n));
         }
         slot->idFood = n + 8 * k;
       }

@@ -62,7 +62,7 @@ void CookSoup::DoneCookSoup() {
       if (!bowl) continue;
       kitchen::Write(*gm, L::Tray, i, 1);
       bowl->SetActive(true);
-      if (auto* img = bowl->GetComponent<Image>()) img->sprite = {"Restaurant4/Up" + to_string(S::PanSoupUp) + "/soup-1"};
+      if (auto* img = bowl->GetComponent<Image>()) img->sprite.Set(PathText::Of("Restaurant4/Up", S::PanSoupUp, "/soup-1"));
       if (auto* s = bowl->GetComponent<ServingSlot>()) s->idFood = kSoupDish;
       kitchen::Pop(bowl, Vector3{1.15f, 1.1f, 1});
     }
@@ -88,13 +88,13 @@ void CookTea::OnEnable() {
 void CookTea::DoneCookTea() {
   if (imageTea) imageTea->gameObject()->SetActive(true);
   if (ServingSlot* s = dragOrder.get()) s->idFood = kTeaDish;
-  if (imageCup) imageCup->sprite = {"Restaurant4/Up" + to_string(S::TeaUp) + "/tea"};
+  if (imageCup) imageCup->sprite.Set(PathText::Of("Restaurant4/Up", S::TeaUp, "/tea"));
   if (teaLed) teaLed->SetActive(false);
   Stop(skeleton, gameObject());
 }
 
 void SoupControl::OnEnable() {
-  if (imageSoup) imageSoup->sprite = {"Restaurant4/Up1/soup-1"};
+  if (imageSoup) imageSoup->sprite.Set("Restaurant4/Up1/soup-1");
   if (auto* s = GetComponent<ServingSlot>()) s->idFood = kSoupDish;
 }
 

@@ -20,18 +20,18 @@ void CountTimeOrder::Update() {
   Image* bar = img.get();
   if (!bar) return;
   if (ResetTime) {
-    bar->sprite = {"barfull"};
+    bar->sprite.Set("barfull");
     bar->fillAmount = 1;
     ResetTime = passedHalf = passedQuarter = false;
   }
   if (bar->fillAmount < 0.5f && !passedHalf) {
     if (heart) heart->SetActive(false);
     if (PlayerController* p = _playerControl.get()) p->_isHeart = false;
-    bar->sprite = {"bar50"};
+    bar->sprite.Set("bar50");
     passedHalf = true;
   }
   if (bar->fillAmount < 0.25f && !passedQuarter) {
-    bar->sprite = {"bar20"};
+    bar->sprite.Set("bar20");
     passedQuarter = true;
   }
   PlayerController* p = _playerControl.get();

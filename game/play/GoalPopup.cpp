@@ -22,10 +22,10 @@ void GoalPopup::OnEnable() {
   if (g < 1 || g > 15) return;
   const bool timed = LevelRules::IsTimedGoal(g);
   if (finish) finish->text = "x" + std::to_string(timed ? S::TIME_LEVEL : S::CUS_NUM);
-  if (timed && imgFinish) imgFinish->sprite = {"Icon/timer"};
+  if (timed && imgFinish) imgFinish->sprite.Set("Icon/timer");
   if (imgCoin) {
-    if (LevelRules::CountsHearts(g)) imgCoin->sprite = {"Icon/heart"};
-    if (LevelRules::CountsOrders(g)) imgCoin->sprite = {"Icon/dish-spoon"};
+    if (LevelRules::CountsHearts(g)) imgCoin->sprite.Set("Icon/heart");
+    if (LevelRules::CountsOrders(g)) imgCoin->sprite.Set("Icon/dish-spoon");
   }
   const char* req = LevelRules::RequirementIcon(g);
   if (imgRequired) {

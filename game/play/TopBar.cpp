@@ -71,8 +71,8 @@ void TopBar::Start() {
     }
     if (g == 15) SetShown(IconTimer, true);
     if (iconCoins) {
-      if (LevelRules::CountsHearts(g)) iconCoins->sprite = {"Icon/heart"};
-      if (LevelRules::CountsOrders(g)) iconCoins->sprite = {"Icon/dish-spoon"};
+      if (LevelRules::CountsHearts(g)) iconCoins->sprite.Set("Icon/heart");
+      if (LevelRules::CountsOrders(g)) iconCoins->sprite.Set("Icon/dish-spoon");
     }
     const char* req = LevelRules::RequirementIcon(g);
     if (req) {
