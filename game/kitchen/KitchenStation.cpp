@@ -42,6 +42,14 @@ void KitchenStation::LoadPrice() {
   }
 }
 
+void KitchenStation::ReadPriceAhead() const {
+  for (const PriceRow& p : table_.prices)
+    if (p.kind == FoodID) {
+      k::ReadPrice(table_.restaurant, p.idProduct, p.rank ? *p.rank : 1);
+      return;
+    }
+}
+
 void KitchenStation::Tap() {
   for (const AssemblyRule& r : table_.assembly)
     if (r.kind == FoodID) {

@@ -29,6 +29,9 @@ class KitchenStation : public Component {
   virtual void Tap();
   // Writes this kind's sale price into its settings field (kept when the lookup fails).
   void LoadPrice();
+  // Reads the station's price from the database now (as the level starts), so a station
+  // that wakes later in the level finds it read; nothing of the game changes.
+  void ReadPriceAhead() const;
   GameManage* GetGameManage();
   const StationTable& table() const { return table_; }
   int PanIndex(SlotLine pan) const { return pan == SlotLine::RoundPan ? PanMeatID : PanSucsageID; }

@@ -43,6 +43,7 @@
 #include "game/kitchen/AnimationCookDonutController.h"
 #include "game/kitchen/FoodManager6.h"
 #include "game/kitchen/KitchenSlots.h"
+#include "game/kitchen/KitchenStation.h"
 #include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/TimeCooking.h"
 #include "game/kitchen/TimeCooking1.h"
@@ -205,6 +206,7 @@ void GameManage::PrepareLevel() {
   // Made now if the scene has none, with its effects' clips, not at the level's first sound.
   if (SoundManager* sounds = SoundManager::instance()) sounds->PreloadClips();
   PrepareCookAnimations();  // the cookers' animation sets, read before their first cook
+  for (const KitchenStation* station : GameObject::FindObjectsOfType<KitchenStation>(true)) station->ReadPriceAhead();
   // The earned stars shake at each payout after them.
   PrepareWithClips(Resources::LoadTemplate("StarPartical"), 3 * customers);
   if (ServingSlot* slot = GameObject::FindObjectOfType<ServingSlot>(true)) slot->PrepareFlights(customers);
