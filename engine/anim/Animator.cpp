@@ -26,11 +26,17 @@ void Animator::SwapWith(KeptSet& k) {
   triggers.swap(k.triggers);
 }
 
-// The current set goes to a kept slot, the oldest one (what that slot held is let go).
+// The oldest kept slot, taken for a set to keep (what it held is let go).
+Animator::KeptSet& Animator::OldestSlot() {
+  KeptSet& k = kept_[keptNext_];
+  keptNext_ = (keptNext_ + 1) % kept_.size();
+  return k;
+}
+
+// The current set goes to the oldest kept slot.
 void Animator::KeepCurrentSet() {
   if (set_.empty()) return;
-  SwapWith(kept_[keptNext_]);
-  keptNext_ = (keptNext_ + 1) % kept_.size();
+  SwapWith(OldestSlot());
   set_.clear();
   defaultState.clear();
   states.clear();
@@ -97,8 +103,7 @@ bool Animator::PrepareSet(const std::string& path) {
   if (path == set_ || Kept(path)) return true;
   KeptSet fresh;
   if (!ReadSet(path, fresh)) return false;
-  kept_[keptNext_] = std::move(fresh);
-  keptNext_ = (keptNext_ + 1) % kept_.size();
+  OldestSlot() = std::move(fresh);
   return true;
 }
 

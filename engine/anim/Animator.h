@@ -74,6 +74,7 @@ class Animator : public Component {
   void KeepCurrentSet();
   void SwapWith(KeptSet& k);
   KeptSet* Kept(const std::string& path);
+  KeptSet& OldestSlot();
   static bool ReadSet(const std::string& path, KeptSet& out);
 };
 

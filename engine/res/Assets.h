@@ -10,9 +10,10 @@
 
 namespace ze {
 
-// A resource path put together on the stack ("Restaurant3/Up" << 2 << "/dish-donut"), for
-// the frames that change pictures as the player cooks: Sprite::Set takes it into the
-// sprite's own room, so no text is made on the heap. Parts past its room are cut.
+// A resource path (or another short text, such as a per-level key) put together on the
+// stack ("Restaurant3/Up" << 2 << "/dish-donut"), for the frames that change pictures as
+// the player cooks: Sprite::Set takes it into the sprite's own room, so no text is made on
+// the heap. Parts past its room are cut.
 class PathText {
  public:
   PathText() = default;
@@ -38,7 +39,6 @@ class PathText {
   }
   std::string_view view() const { return {buf_, len_}; }
   operator std::string_view() const { return view(); }
-  std::string str() const { return std::string(view()); }
 
  private:
   char buf_[128];

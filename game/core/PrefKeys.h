@@ -2,28 +2,7 @@
 // Preference keys and shared names used across the game, spelled as the store holds them.
 // Per-item upgrade and cook-time keys are in KeyUpgrade; the start-up copy table is in
 // SetData.
-#include <algorithm>
-#include <charconv>
-#include <cstring>
-#include <string_view>
-
 namespace ze::PrefKeys {
-
-// A per-level key ("highScoreLevelMe" + 12) built on the stack, for the frames that save
-// results without reaching the heap. Names longer than its room are cut (none is).
-class Numbered {
- public:
-  Numbered(std::string_view name, int n) {
-    len_ = std::min(name.size(), sizeof buf_ - 12);
-    std::memcpy(buf_, name.data(), len_);
-    len_ = size_t(std::to_chars(buf_ + len_, buf_ + sizeof buf_, n).ptr - buf_);
-  }
-  operator std::string_view() const { return {buf_, len_}; }
-
- private:
-  char buf_[64];
-  size_t len_;
-};
 
 // Wallet and boosters.
 inline constexpr const char* PlayerCoins = "PlayerCoins";

@@ -5,6 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/media/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/res/Assets.h"
 #include "engine/sys/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -85,7 +86,7 @@ void GameWin::Rate() {
 
 void GameWin::SaveProgress() {
   const int n = S::Num_Levels;
-  const PrefKeys::Numbered starKey(PrefKeys::NumberStar, n);
+  const PathText starKey = PathText::Of(PrefKeys::NumberStar, n);  // built on the stack
   const int old = PrefsReader::GetInt(starKey, 0);
   const int reached = PrefsReader::GetInt(PrefKeys::Levels, 1);
   GameLost::isGameLost = n == LoadData::TOTAL_LEVEL || n < reached;
@@ -99,7 +100,7 @@ void GameWin::SaveProgress() {
   } else if (starsEarned > old) {
     PlayerPrefs::SetInt(starKey, starsEarned);
   }
-  const PrefKeys::Numbered bestKey(PrefKeys::HighScoreLevelMe, n);
+  const PathText bestKey = PathText::Of(PrefKeys::HighScoreLevelMe, n);
   if (levelCoins > PrefsReader::GetInt(bestKey, 0)) PlayerPrefs::SetInt(bestKey, levelCoins);
 }
 

@@ -19,7 +19,6 @@ using S = GameSetting;
 using D = DragButton2;
 using L = SlotLine;
 using K = KitchenStation;
-using std::to_string;
 constexpr Vector3 kItemPop{1.1f, 1.1f, 1};
 void SetTutorialStep(int n) { TutorialRes3::SetStep(n); }
 void SetBurgerStep(int n) { TutorialController::SetStep(n); }

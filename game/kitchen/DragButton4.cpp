@@ -19,7 +19,6 @@ namespace {
 using S = GameSetting;
 using D = DragButton4;
 using L = SlotLine;
-using std::to_string;
 void SetTutorialStep(int n) { TutorialRes4::SetStep(n); }
 constexpr int kGarnishOnly = 100;
 }  // namespace

@@ -14,7 +14,6 @@ using S = GameSetting;
 using D = DragButton5;
 using L = SlotLine;
 using K = KitchenStation;
-using std::to_string;
 void SetTutorialStep(int n) { TutorialRestaurant1::SetStep(n); }
 
 PathText FishLettuce() { return PathText::Of("restaurant5/FishOrder/lettuce-fish", S::FishUp); }
@@ -37,9 +36,7 @@ const AssemblyRule kSaladLemon{D::Salads, L::DishB, {{5, 6, 8, "", true, 0, &Shr
 }  // namespace
 
 PathText DragButton5::MachinePicture() {
-  PathText p;
-  p << "restaurant5/SoupOrder/Machine" << S::SoupMachineUp << S::SoupUp2;
-  return p;
+  return PathText::Of("restaurant5/SoupOrder/Machine", S::SoupMachineUp, S::SoupUp2);
 }
 
 const StationTable& DragButton5::Table() {

@@ -134,16 +134,11 @@ ServingSlot* SlotServing(GameManage& gm, SlotLine line, int index) {
 PathText Picture(const char* folder, int level, const char* name) {
   std::string_view n = name;
   if (!n.empty() && n[0] == '/') n.remove_prefix(1);
-  PathText p;
-  p << folder << level << "/" << n;
-  return p;
+  return PathText::Of(folder, level, "/", n);
 }
 
 PathText Picture(const char* folder, const int* level, const char* name) {
-  if (level) return Picture(folder, *level, name);
-  PathText p;
-  p << name;
-  return p;
+  return level ? Picture(folder, *level, name) : PathText::Of(name);
 }
 
 void Pop(GameObject* g, bool unlessTweening) { Pop(g, Vector3{1.2f, 1.1f, 1}, unlessTweening); }
