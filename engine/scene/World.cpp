@@ -9,6 +9,7 @@
 #include "engine/sys/MainThreadDispatcher.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiOrder.h"
 
 namespace ze {
 
@@ -195,7 +196,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> obj, Scene* scene) {
   return g;
 }
 
-std::vector<Transform*>& World::RootList(const GameObject* obj) {
+TransformList& World::RootList(const GameObject* obj) {
   Scene* s = obj->scene_ ? obj->scene_ : active_;
   return s->roots;
 }
@@ -346,7 +347,7 @@ void World::FreeObject(GameObject* obj) {
 }
 
 void World::DestroyScene(Scene& s) {
-  std::vector<Transform*> roots = s.roots;
+  TransformList roots = s.roots;
   for (Transform* r : roots) MarkDestroyed(r->gameObject());
   FlushDestroys();
 }
@@ -390,6 +391,8 @@ int World::SpareCount(const Template* tpl) const {
 
 void World::BetweenFrames() {
   PlayerPrefs::WakeWriter();
+  ChildBlocks::TopUp();
+  UiOrder::KeepRoom();
   RefillSpares();
 }
 
@@ -506,10 +509,10 @@ void World::Reset() {
   sparesFor_ = nullptr;
   spares_.clear();
   for (auto& s : scenes_) {
-    std::vector<Transform*> roots = s->roots;
+    TransformList roots = s->roots;
     for (Transform* r : roots) MarkDestroyed(r->gameObject());
   }
-  std::vector<Transform*> proots = persistent_.roots;
+  TransformList proots = persistent_.roots;
   for (Transform* r : proots) MarkDestroyed(r->gameObject());
   FlushDestroys();
   scheduler_.Clear();

@@ -57,7 +57,7 @@ class World {
   // --- objects (used by GameObject/Transform; not for game code)
   GameObject* Adopt(std::unique_ptr<GameObject> obj, Scene* scene);
   void Reparent(GameObject* obj, GameObject* newParent);
-  std::vector<Transform*>& RootList(const GameObject* obj);
+  TransformList& RootList(const GameObject* obj);
   void RegisterComponent(Component* c);
   // Called whenever a component's OnEnable/OnDisable pairing changes: the frame walk visits
   // only enabled components, those still waiting for Start in their own list.
@@ -78,7 +78,8 @@ class World {
   // frames took, so that a long level keeps finding them; nothing when none was taken.
   void RefillSpares(int trees = 4);
   // What the game loop does between shown frames: sets the preference writer going on the
-  // frame's changes and builds back the spares taken.
+  // frame's changes, tops up the children lists' kept blocks, gives the screen order's
+  // lists their room and builds back the spares taken.
   void BetweenFrames();
 
   // Visits the live objects of the active scene then the persistent scene, depth-first

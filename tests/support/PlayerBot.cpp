@@ -198,7 +198,7 @@ GameObject* SushiPlan(const Know::Plan& p) {
     return out;
   };
   auto ricePortion = [&]() -> GameObject* {
-    for (Transform* c : Child(p.root, "Rice") ? Child(p.root, "Rice")->transform()->children() : std::vector<Transform*>{})
+    for (Transform* c : Child(p.root, "Rice") ? Child(p.root, "Rice")->transform()->children() : TransformList{})
       if (Visible(c->gameObject()) && c->gameObject()->GetComponent<D>()) return c->gameObject();
     return nullptr;
   };
@@ -208,7 +208,7 @@ GameObject* SushiPlan(const Know::Plan& p) {
     int need = 0, ready = 0;
     for (int want : p.missing) need += want >= 1 && want <= 32;
     if (need > 0 && (mat->state == 2 || ItemFood::AddIngredient(mat->state, ItemFood::Rice) < 0)) --need;
-    for (Transform* c : Child(p.root, "Rice") ? Child(p.root, "Rice")->transform()->children() : std::vector<Transform*>{})
+    for (Transform* c : Child(p.root, "Rice") ? Child(p.root, "Rice")->transform()->children() : TransformList{})
       ready += Visible(c->gameObject()) && c->gameObject()->GetComponent<D>();
     if (need > ready && k::Read(gm, SlotLine::RoundPan, 0) == std::optional<int>(0))
       if (GameObject* g = tap("RiceCooker")) return g;
