@@ -392,8 +392,25 @@ int World::SpareCount(const Template* tpl) const {
 void World::BetweenFrames() {
   PlayerPrefs::WakeWriter();
   ChildBlocks::TopUp();
+  TopUpBare();
   UiOrder::KeepRoom();
   RefillSpares();
+}
+
+std::unique_ptr<GameObject> World::TakeBare(bool rect) {
+  auto& kept = bare_[rect];
+  if (kept.empty()) return nullptr;
+  std::unique_ptr<GameObject> g = std::move(kept.back());
+  kept.pop_back();
+  return g;
+}
+
+void World::TopUpBare() {
+  for (int rect = 0; rect < 2; ++rect) {
+    auto& kept = bare_[rect];
+    if (kept.capacity() < size_t(kBareKept)) kept.reserve(kBareKept);
+    while (int(kept.size()) < kBareKept) kept.push_back(std::make_unique<GameObject>(std::string(), rect != 0));
+  }
 }
 
 void World::RefillSpares(int trees) {

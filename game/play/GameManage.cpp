@@ -41,6 +41,7 @@
 #include "game/flow/TutorialBurn.h"
 #include "game/flow/TutorialEndless.h"
 #include "game/kitchen/AnimationCookDonutController.h"
+#include "game/kitchen/CupCake.h"
 #include "game/kitchen/FoodManager6.h"
 #include "game/kitchen/KitchenSlots.h"
 #include "game/kitchen/KitchenStation.h"
@@ -202,6 +203,7 @@ void GameManage::PrepareLevel() {
   // station, and the continue offers of a level's end.
   for (const char* path : {"cookingSmoke", "burnSmoke"}) PrepareWithClips(Resources::LoadTemplate(path), 8);
   PrepareWithClips(Resources::LoadTemplate("Prefab/starUpgrade"), 4);
+  if (GameObject::FindObjectOfType<CupCake>(true)) PrepareWithClips(Resources::LoadTemplate(CupCake::kFlight), 2);
   for (const char* path : {"Prefab/gamePlay/NeedBuyCus1", "Prefab/gamePlay/NeedBuyTime1"})
     PrepareWithClips(Resources::LoadTemplate(path), 1);
   // Made now if the scene has none, with its effects' clips, not at the level's first sound.
