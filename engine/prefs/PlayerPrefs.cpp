@@ -279,6 +279,10 @@ struct Store {
   // a frame's hand-off (`later`), by WakeWriter between frames, so the frame does not pay
   // for the wake; a batch that nobody woke by the next frame's hand-off is woken then.
   bool wakeDue = false;
+  // Once the loop calls WakeWriter between frames, a frame's changes wait for it: it hands
+  // them over and wakes the writer after the frame is shown. Until then (a program that
+  // only steps frames) each frame's end hands them over itself.
+  bool loopHandsOver = false;
   void Wake() {
     wakeDue = false;
     writer->wake.notify_one();
@@ -419,6 +423,7 @@ struct Store {
     map.clear();
     dirty.clear();
     deleteAllPending = false;
+    loopHandsOver = false;  // the next store learns its loop afresh
     walPages = 0;
   }
   int Load() { return ReadRows(db, map); }
@@ -805,13 +810,18 @@ void PlayerPrefs::Save() { S().Drain(); }
 void PlayerPrefs::EndFrame() {
   Store& s = S();
   if (!s.writer) return;
-  s.HandOff(/*later=*/true);
+  if (!s.loopHandsOver) s.HandOff(/*later=*/true);
   if (std::chrono::steady_clock::now() - s.lastBackup > kBackupEvery) s.AskBackup();
 }
 
 void PlayerPrefs::WakeWriter() {
   Store& s = S();
-  if (s.writer && s.wakeDue) s.Wake();
+  if (!s.writer) return;
+  s.loopHandsOver = true;
+  if (s.Pending())
+    s.HandOff();
+  else if (s.wakeDue)
+    s.Wake();
 }
 
 bool PlayerPrefs::HasPendingChanges() { return S().Unwritten(); }

@@ -69,13 +69,13 @@ class PlayerPrefs {
   // Writes pending changes now and waits until they are in the file (or the write failed).
   static void Save();
   // The engine calls this at the end of every frame: the frame's changes go to the writer
-  // (nothing at all when nothing changed), and every kBackupEvery the writer also leaves a
-  // last-good copy. Never waits for the disk. A failed write is logged once and retried
-  // with everything written after it, until it goes through or the store is closed.
+  // (nothing at all when nothing changed; in a loop that calls WakeWriter, they go from
+  // there), and every kBackupEvery the writer also leaves a last-good copy. Never waits for the disk. A failed write is logged once and
+  // retried with everything written after it, until it goes through or the store is closed.
   static void EndFrame();
-  // The game loop calls this between frames (after one is shown): it wakes the writer for
-  // the batch EndFrame handed over, so the frame itself does not pay for the wake. Without
-  // it the next EndFrame (or Save) wakes the writer.
+  // The game loop calls this between frames (after one is shown): it hands the frame's
+  // changes to the writer and wakes it, so the frame itself pays for neither. Without it
+  // EndFrame hands them over and the next EndFrame (or Save) wakes the writer.
   static void WakeWriter();
 
   // True while some change is not yet in the file: made this frame, waiting for the

@@ -109,6 +109,30 @@ TEST_F(PlayerPrefsStore, ChangesReachTheFileOnlyAfterTheFrameEnd) {
   EXPECT_EQ(RowCount(file_, "k"), 0);
 }
 
+// In a loop that calls WakeWriter between frames, a frame's changes go over from there,
+// after the frame: the frame's end leaves them, and the between-frames call writes them.
+TEST_F(PlayerPrefsStore, ALoopsChangesGoOverBetweenFrames) {
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  PlayerPrefs::WakeWriter();  // the loop's first between-frames call
+  PlayerPrefs::SetInt("k", 1);
+  PlayerPrefs::EndFrame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // past the writer's own check
+  EXPECT_EQ(RowCount(file_, "k"), 0) << "not handed over inside the frame";
+  PlayerPrefs::WakeWriter();
+  for (int i = 0; i < 2000 && PlayerPrefs::HasPendingChanges(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(RowCount(file_, "k"), 1);
+  PlayerPrefs::SetInt("k", 2);
+  PlayerPrefs::Close();  // closing writes what the last frame left
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  EXPECT_EQ(PlayerPrefs::GetInt("k"), 2);
+  PlayerPrefs::SetInt("k", 3);  // a new store without a loop: the frame's end hands over
+  PlayerPrefs::EndFrame();
+  for (int i = 0; i < 2000 && PlayerPrefs::HasPendingChanges(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_FALSE(PlayerPrefs::HasPendingChanges());
+}
+
 TEST_F(PlayerPrefsStore, GarbageFileIsMovedAsideAndAFreshStoreStarts) {
   { std::ofstream(file_) << std::string(4096, 'g'); }
   const int warnings = Log::WarningCount();
