@@ -246,10 +246,10 @@ BENCHMARK(BM_FullLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 // the stations, cooks (smoke, burning pans), assembles and serves, from the frame after the
 // level's start to the result screen. Every frame is measured; the bot's looks and taps
 // are outside the frames.
-void BM_BotLevel(benchmark::State& state) {
+void PlayBotLevel(benchmark::State& state, bool boosters) {
   bench::FrameStats stats;
   long otherThreads = 0;
-  int won = 0, served = 0;
+  int won = 0, served = 0, used = 0;
   for (auto _ : state) {
     BotLevel level(int(state.range(0)));
     auto h = PlayerBot::Boot(level);
@@ -257,7 +257,9 @@ void BM_BotLevel(benchmark::State& state) {
       state.SkipWithError("no kitchen");
       return;
     }
-    PlayerBot bot(*h, BotSkill::Strong(), 1);
+    BotSkill skill = BotSkill::Strong();
+    skill.boosters = boosters;
+    PlayerBot bot(*h, skill, 1);
     FrameMeter meter(*h);
     meter.into = &stats;
     const long all0 = bench::Allocations(), main0 = bench::ThreadAllocations();
@@ -266,14 +268,21 @@ void BM_BotLevel(benchmark::State& state) {
     meter.into = nullptr;
     won += r.won;
     served += r.served;
+    used += r.boostersUsed;
   }
   Time::fixedStep = 1.f / 60;
   state.counters["won"] = won;
   state.counters["served"] = served;
+  if (boosters) state.counters["boosters_used"] = used;
   state.counters["other_thread_allocs"] = double(otherThreads);
   stats.Report(state);
 }
+void BM_BotLevel(benchmark::State& state) { PlayBotLevel(state, false); }
 BENCHMARK(BM_BotLevel)->Arg(5)->Arg(50)->Arg(95)->Arg(140)->Arg(185)->Arg(235)->Arg(280)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The same levels with the boosters on the level's screen used as the level plays: the
+// freeze, the fast serve and, where the kitchen has one, a cupcake.
+void BM_BotLevelBoosters(benchmark::State& state) { PlayBotLevel(state, true); }
+BENCHMARK(BM_BotLevelBoosters)->Arg(5)->Arg(50)->Arg(95)->Arg(140)->Arg(185)->Arg(235)->Arg(280)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -11,6 +11,10 @@ namespace ze {
 
 class AudioSource : public Component {
  public:
+  // A source added as the game runs (a sound player's own) has room for a typical clip
+  // path, so giving it clip after clip makes no new text; built content gets the same
+  // room as it is built.
+  AudioSource() { clip.path.reserve(64); }
   AudioClip clip;
   bool loop = false;
   bool playOnAwake = false;

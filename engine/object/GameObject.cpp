@@ -19,7 +19,12 @@ GameObject::~GameObject() = default;
 GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
   World& w = World::Get();
   Scene* scene = parent ? parent->gameObject()->scene_ : &w.ActiveScene();
-  GameObject* g = w.Adopt(std::make_unique<GameObject>(std::move(name), rect), scene);
+  std::unique_ptr<GameObject> made = w.TakeBare(rect);
+  if (made)
+    made->name_ = std::move(name);
+  else
+    made = std::make_unique<GameObject>(std::move(name), rect);
+  GameObject* g = w.Adopt(std::move(made), scene);
   if (parent) {
     w.Reparent(g, parent->gameObject());
   } else {

@@ -62,10 +62,13 @@ class GameObject : public Object {
   }
   template <class T> std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    AppendComponents<T>(out);
+    return out;
+  }
+  template <class T> void AppendComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
       if (c->IsAlive())
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    return out;
   }
   // Self first, then parents up to the root. Only active objects unless asked.
   template <class T> T* GetComponentInParent(bool includeInactive = false) const {
@@ -86,6 +89,11 @@ class GameObject : public Object {
     std::vector<T*> out;
     CollectInChildren<T>(out, includeInactive);
     return out;
+  }
+  // The same into a kept list (cleared first), so a frame that asks makes no new list.
+  template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -111,7 +119,7 @@ class GameObject : public Object {
   }
   template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    ForEach([&](GameObject* g) { for (T* t : g->GetComponents<T>()) out.push_back(t); return true; }, includeInactive);
+    ForEach([&](GameObject* g) { g->AppendComponents<T>(out); return true; }, includeInactive);
     return out;
   }
   static void ForEach(const std::function<bool(GameObject*)>& fn, bool includeInactive);
@@ -151,7 +159,7 @@ class GameObject : public Object {
   void SetSceneRecursive(Scene* s);
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (auto* t : GetComponents<T>()) out.push_back(t);
+    AppendComponents<T>(out);
     for (Transform* ch : transform_->children()) ch->gameObject()->CollectInChildren<T>(out, includeInactive);
   }
 

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/object/ChildList.h"
 #include "engine/object/Object.h"
 #include "engine/sys/Math.h"
 
@@ -63,7 +64,7 @@ class Transform {
   int childCount() const { return int(children_.size()); }
   Transform* GetChild(int index) const;  // nullptr when out of range
   Transform* Find(std::string_view path) const;  // "A/B/C" relative to this transform
-  const std::vector<Transform*>& children() const { return children_; }
+  const TransformList& children() const { return children_; }
   // Makes room for n children, so objects made ahead take children without allocating.
   void ReserveChildren(size_t n) { children_.reserve(n); }
   Transform* root();
@@ -79,7 +80,7 @@ class Transform {
   friend class World;
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  TransformList children_;
   Vector3 localPosition_{};
   Vector3 euler_{};
   Vector3 scale_{1, 1, 1};

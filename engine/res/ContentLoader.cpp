@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/media/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Resources.h"
@@ -338,6 +339,17 @@ GameObject* TreeBuilder::BuildFrom(const Template& tpl, const json& node, Transf
   return g;
 }
 
+// Pictures and sounds are swapped as a level plays (a pan's stage, an order bubble's
+// dishes, a station's cheese sound), mostly for longer paths than the placeholder the
+// content names: every path of a scene or a spare gets room for a typical one as it is
+// built, so a swap fills that room instead of making a new text.
+static void RoomForPaths(GameObject* g) {
+  constexpr size_t kPathRoom = 64;
+  for (Image* img : g->GetComponentsInChildren<Image>(true)) img->sprite.path.reserve(kPathRoom);
+  for (SpriteRenderer* sr : g->GetComponentsInChildren<SpriteRenderer>(true)) sr->sprite.path.reserve(kPathRoom);
+  for (AudioSource* src : g->GetComponentsInChildren<AudioSource>(true)) src->clip.path.reserve(kPathRoom);
+}
+
 GameObject* ContentLoader::Build(const Template& tpl, Transform* parent, std::string* error) {
   GameObject* g = TreeBuilder::BuildFrom(tpl, tpl.root(), parent, error);
   if (g) g->sourceTemplate = &tpl;
@@ -363,11 +375,7 @@ GameObject* ContentLoader::BuildSpare(const Template& tpl, Scene& holding) {
     for (Transform* ch : t->children()) self(self, ch, 1);
   };
   room(room, g->transform(), 2);
-  // Its pictures are often swapped too (an order bubble's dishes), mostly for longer paths
-  // than the template's placeholder: their paths get room for a typical one.
-  constexpr size_t kPathRoom = 64;
-  for (Image* img : g->GetComponentsInChildren<Image>(true)) img->sprite.path.reserve(kPathRoom);
-  for (SpriteRenderer* sr : g->GetComponentsInChildren<SpriteRenderer>(true)) sr->sprite.path.reserve(kPathRoom);
+  RoomForPaths(g);
   return g;
 }
 
@@ -398,6 +406,7 @@ bool ContentLoader::BuildScene(const Template& sceneFile, Scene& scene, std::str
     return false;
   }
   b.Finish();
+  for (GameObject* g : b.ctx().roots) RoomForPaths(g);
   if (scene.active) TreeBuilder::ActivateRoots(b.ctx().roots);
   return true;
 }

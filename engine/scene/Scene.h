@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-namespace ze {
+#include "engine/object/ChildList.h"
 
-class Transform;
+namespace ze {
 
 struct Scene {
   std::string name;
   int buildIndex = -1;
   // Roots in hierarchy order; their sibling index is their place here.
-  std::vector<Transform*> roots;
+  TransformList roots;
   // False while an asynchronous load builds the scene: its objects exist but are
   // not active, so nothing of them runs until activation.
   bool active = false;

@@ -9,6 +9,7 @@
 #include "engine/sys/MainThreadDispatcher.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiOrder.h"
 
 namespace ze {
 
@@ -198,7 +199,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> obj, Scene* scene) {
   return g;
 }
 
-std::vector<Transform*>& World::RootList(const GameObject* obj) {
+TransformList& World::RootList(const GameObject* obj) {
   Scene* s = obj->scene_ ? obj->scene_ : active_;
   return s->roots;
 }
@@ -349,7 +350,7 @@ void World::FreeObject(GameObject* obj) {
 }
 
 void World::DestroyScene(Scene& s) {
-  std::vector<Transform*> roots = s.roots;
+  TransformList roots = s.roots;
   for (Transform* r : roots) MarkDestroyed(r->gameObject());
   FlushDestroys();
 }
@@ -393,7 +394,26 @@ int World::SpareCount(const Template* tpl) const {
 
 void World::BetweenFrames() {
   PlayerPrefs::WakeWriter();
+  ChildBlocks::TopUp();
+  TopUpBare();
+  UiOrder::KeepRoom();
   RefillSpares();
+}
+
+std::unique_ptr<GameObject> World::TakeBare(bool rect) {
+  auto& kept = bare_[rect];
+  if (kept.empty()) return nullptr;
+  std::unique_ptr<GameObject> g = std::move(kept.back());
+  kept.pop_back();
+  return g;
+}
+
+void World::TopUpBare() {
+  for (int rect = 0; rect < 2; ++rect) {
+    auto& kept = bare_[rect];
+    if (kept.capacity() < size_t(kBareKept)) kept.reserve(kBareKept);
+    while (int(kept.size()) < kBareKept) kept.push_back(std::make_unique<GameObject>(std::string(), rect != 0));
+  }
 }
 
 void World::RefillSpares(int trees) {
@@ -509,10 +529,10 @@ void World::Reset() {
   sparesFor_ = nullptr;
   spares_.clear();
   for (auto& s : scenes_) {
-    std::vector<Transform*> roots = s->roots;
+    TransformList roots = s->roots;
     for (Transform* r : roots) MarkDestroyed(r->gameObject());
   }
-  std::vector<Transform*> proots = persistent_.roots;
+  TransformList proots = persistent_.roots;
   for (Transform* r : proots) MarkDestroyed(r->gameObject());
   FlushDestroys();
   scheduler_.Clear();

@@ -57,7 +57,7 @@ class World {
   // --- objects (used by GameObject/Transform; not for game code)
   GameObject* Adopt(std::unique_ptr<GameObject> obj, Scene* scene);
   void Reparent(GameObject* obj, GameObject* newParent);
-  std::vector<Transform*>& RootList(const GameObject* obj);
+  TransformList& RootList(const GameObject* obj);
   void RegisterComponent(Component* c);
   // Called whenever a component's OnEnable/OnDisable pairing changes: the frame walk visits
   // only enabled components, those still waiting for Start in their own list.
@@ -74,11 +74,17 @@ class World {
   void PrepareSpares(const Template* tpl, int count);
   GameObject* TakeSpare(const Template* tpl, Transform* parent);
   int SpareCount(const Template* tpl) const;
+  // Empty objects made ahead (a plain and a rectangle kind), so that an object made mid-frame
+  // (a holder for a flying picture) takes one instead of asking the heap; nullptr when none
+  // is left. Topped up between frames.
+  std::unique_ptr<GameObject> TakeBare(bool rect);
+  static constexpr int kBareKept = 8;
   // Between frames (after one is shown): builds back up to `trees` of the spares that
   // frames took, so that a long level keeps finding them; nothing when none was taken.
   void RefillSpares(int trees = 4);
   // What the game loop does between shown frames: sets the preference writer going on the
-  // frame's changes and builds back the spares taken.
+  // frame's changes, tops up the children lists' kept blocks and the empty objects, gives
+  // the screen order's lists their room and builds back the spares taken.
   void BetweenFrames();
 
   // Visits the live objects of the active scene then the persistent scene, depth-first
@@ -140,6 +146,8 @@ class World {
   };
   std::vector<SpareList> spares_;
   bool sparesTaken_ = false;
+  std::vector<std::unique_ptr<GameObject>> bare_[2];  // plain, rectangle
+  void TopUpBare();
   void DropSpares();
   static void Renumber(GameObject* g, uint64_t& serial);
   Scene* active_ = nullptr;

@@ -19,7 +19,13 @@ FILE* g_file = nullptr;
 std::string g_path;
 std::atomic<bool> g_quiet{false};
 std::atomic<int> g_counts[3];
-std::string g_last;
+// The last line, with room for a long one made as the program starts, so a line written
+// mid-level (an analytics event's) takes nothing from the heap.
+std::string g_last = [] {
+  std::string s;
+  s.reserve(512);
+  return s;
+}();
 
 const char* Tag(Log::Level level) {
   return level == Log::Level::Info ? "info" : level == Log::Level::Warning ? "warning" : "error";

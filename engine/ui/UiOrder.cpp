@@ -116,6 +116,15 @@ void UiOrder::Collect() {
   for (auto& t : b.tagged) b.items.push_back(t.second);
 }
 
+void UiOrder::KeepRoom() {
+  Buffers& b = B();
+  auto room = [](auto& v) {
+    if (v.capacity() < 2 * v.size() + 8) v.reserve(2 * v.size() + 16);
+  };
+  room(b.sprites), room(b.spritesScratch), room(b.particles), room(b.items), room(b.tagged);
+  room(b.taggedScratch), room(b.layers), room(b.idx), room(b.idxScratch), room(b.rank);
+}
+
 const std::vector<SpriteRenderer*>& UiOrder::WorldSprites() { return B().sprites; }
 const std::vector<ParticleSystem*>& UiOrder::Particles() { return B().particles; }
 const std::vector<CanvasItem>& UiOrder::CanvasItems() { return B().items; }

@@ -25,6 +25,9 @@ class UiOrder {
   static const std::vector<SpriteRenderer*>& WorldSprites();
   static const std::vector<ParticleSystem*>& Particles();
   static const std::vector<CanvasItem>& CanvasItems();
+  // Between frames: gives each list room for twice what it last held, so a screen that
+  // fills up as a level plays (puffs, flights, popups) finds the room there in the frame.
+  static void KeepRoom();
 };
 
 }  // namespace ze

@@ -14,6 +14,7 @@ namespace ze {
 void BoostFastFood::Start() {
   numberFastFood = PrefsReader::GetInt(kKey, 5);
   if (Text* t = textNumber.get()) t->text = std::to_string(numberFastFood);
+  present_.reserve(8);  // room for a full counter and more, made before the first use
 }
 
 void BoostFastFood::ServeFast() {
@@ -24,8 +25,10 @@ void BoostFastFood::ServeFast() {
   PlayerPrefs::Save();
   GameManage* gm = GameManage::instance.get();
   if (!gm) return;
-  if (gm->Background)
-    for (PlayerController* p : gm->Background->GetComponentsInChildren<PlayerController>()) p->CompleteOder();
+  if (gm->Background) {
+    gm->Background->GetComponentsInChildren<PlayerController>(present_);
+    for (PlayerController* p : present_) p->CompleteOder();
+  }
   TopBar* bar = gm->topBar.get();
   if (!bar) return;
   switch (GameSetting::isFinish) {

@@ -2,12 +2,14 @@
 // The in-level serve-fast booster: completes the orders of every customer present at
 // once. Its stock of uses lives in a preference (5 when missing).
 #include <string>
+#include <vector>
 
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 
 namespace ze {
 
+class PlayerController;
 class Text;
 
 class BoostFastFood : public Component {
@@ -20,6 +22,9 @@ class BoostFastFood : public Component {
 
   void Start() override;
   void ServeFast();
+
+ private:
+  std::vector<PlayerController*> present_;  // kept: the customers at a use
 };
 
 }  // namespace ze

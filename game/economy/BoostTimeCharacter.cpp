@@ -20,6 +20,8 @@ void ShowNumber(const Ref<Text>& t, int n) {
 void BoostTimeCharacter::Start() {
   numberStopTime = PrefsReader::GetInt(kKey, 5);
   ShowNumber(txtNumber, numberStopTime);
+  seated_.reserve(8);  // room for a full counter and more, made before the first use
+  frozen_.reserve(8);
 }
 
 void BoostTimeCharacter::StopTimeCharacter() {
@@ -40,7 +42,8 @@ void BoostTimeCharacter::StopTimeCharacter() {
   frozen_.clear();
   GameManage* gm = GameManage::instance.get();
   if (!gm || !gm->Background) return;
-  for (PlayerController* p : gm->Background->GetComponentsInChildren<PlayerController>())
+  gm->Background->GetComponentsInChildren<PlayerController>(seated_);
+  for (PlayerController* p : seated_)
     if (p->_isSeated) {
       p->isStopTime = true;
       frozen_.emplace_back(p);

@@ -33,6 +33,7 @@ class BoostTimeCharacter : public Component {
   float left_ = 0;
   bool running_ = false;
   std::vector<Ref<PlayerController>> frozen_;  // those frozen by the last use
+  std::vector<PlayerController*> seated_;      // kept: who sits at the counter at a use
 };
 
 }  // namespace ze

@@ -16,6 +16,7 @@ namespace ze {
 void CupCake::Start() {
   numberCupCake = PlayerPrefs::GetInt(PrefKeys::NumberCupCake, 5);
   if (Text* t = textNumber.get()) t->text = std::to_string(numberCupCake);
+  seated_.reserve(8);  // room for a full counter and more, made before the first use
 }
 
 void CupCake::OnPointerClick(const PointerEvent& e) { Give(e.position); }
@@ -27,7 +28,8 @@ bool CupCake::Give(Vector2 from) {
   if (!gm) return false;
   PlayerController* chosen = nullptr;
   float longest = 0;
-  for (PlayerController* c : gm->gameObject()->GetComponentsInChildren<PlayerController>())
+  gm->gameObject()->GetComponentsInChildren<PlayerController>(seated_);
+  for (PlayerController* c : seated_)
     if (c->_timePatience > longest) {
       longest = c->_timePatience;
       chosen = c;
@@ -35,7 +37,7 @@ bool CupCake::Give(Vector2 from) {
   if (!chosen) return false;
   chosen->_timePatience = 0;
   if (LevelRules::CountsHearts(GameSetting::isFinish)) chosen->_isHeart = true;
-  if (const Template* tpl = Resources::LoadTemplate("OrderEffect/FoodCupCake"))
+  if (const Template* tpl = Resources::LoadTemplate(kFlight))
     if (GameObject* flight = GameObject::Instantiate(tpl, transform())) {
       flight->transform()->set_position({from.x, from.y, 0});
       if (auto* m = flight->GetComponent<MoveFoodCupCake>()) m->_target = chosen->transform();

@@ -22,6 +22,12 @@ using K = KitchenStation;
 constexpr Vector3 kItemPop{1.1f, 1.1f, 1};
 bool TacoLineOpen() { return S::FoodID2 >= 1; }
 void SetTutorialStep(int n) { TutorialRes2::SetStep(n); }
+// The dish stack's plates. Rules outside the table are made with the program, not at
+// their first tap in a level.
+const AssemblyRule kBurritoPlate{D::Dish, L::DishA, {{0, 1, 0, "Restaurant2/dish"}}, Sfx::Dish,
+                                 PopMode::Always, false, nullptr, -1, PopTarget::Slot};
+const AssemblyRule kTacoPlate{D::Dish, L::DishB, {{0, 1, 0, "Restaurant2/dish"}}, Sfx::Dish,
+                              PopMode::Always, false, nullptr, -1, PopTarget::Slot, &TacoLineOpen};
 }  // namespace
 
 const StationTable& DragButton1::Table() {
@@ -105,12 +111,8 @@ void DragButton1::PlaceDish() {
   // tutorial day asks for a taco plate.
   const bool tutorial = TutorialRuns();
   const int step = TutorialRes2::CurrentStep;
-  static const AssemblyRule burritoPlate{Dish, L::DishA, {{0, 1, 0, "Restaurant2/dish"}}, Sfx::Dish,
-                                         PopMode::Always, false, nullptr, -1, PopTarget::Slot};
-  static const AssemblyRule tacoPlate{Dish, L::DishB, {{0, 1, 0, "Restaurant2/dish"}}, Sfx::Dish,
-                                      PopMode::Always, false, nullptr, -1, PopTarget::Slot, &TacoLineOpen};
-  const bool placed = !(tutorial && step == 8) && Assemble(burritoPlate);
-  if (!placed) Assemble(tacoPlate);
+  const bool placed = !(tutorial && step == 8) && Assemble(kBurritoPlate);
+  if (!placed) Assemble(kTacoPlate);
   if (!tutorial) return;
   if (step == 0) TutorialRes2::SetStep(1);
   else if (step == 8) TutorialRes2::SetStep(9);

@@ -22,6 +22,10 @@ using K = KitchenStation;
 constexpr Vector3 kItemPop{1.1f, 1.1f, 1};
 void SetTutorialStep(int n) { TutorialRes3::SetStep(n); }
 void SetBurgerStep(int n) { TutorialController::SetStep(n); }
+// A cone portion onto a plate. Rules outside the table are made with the program, not at
+// their first tap in a level.
+const AssemblyRule kCone{D::CreamFood, L::DishB, {{0, 1, 0, "ice-cream"}}, Sfx::Cheese, PopMode::Always, false,
+                         &S::CreamUp};
 
 // Donut plates: the folder of the dish, then its levels one after the other.
 template <int Dish>
@@ -229,9 +233,7 @@ void DragButton2::ThrowCones() {
 }
 
 void DragButton2::TakePortion() {
-  static const AssemblyRule cone{CreamFood, L::DishB, {{0, 1, 0, "ice-cream"}}, Sfx::Cheese, PopMode::Always, false,
-                                 &S::CreamUp};
-  if (!Assemble(cone)) return;
+  if (!Assemble(kCone)) return;
   gameObject()->SetActive(false);
   TutorialStep(9);
   if (TutorialRuns())

@@ -21,6 +21,10 @@ using D = DragButton4;
 using L = SlotLine;
 void SetTutorialStep(int n) { TutorialRes4::SetStep(n); }
 constexpr int kGarnishOnly = 100;
+// Onion onto a machine's soup. Rules outside the table are made with the program, not at
+// their first tap in a level.
+const AssemblyRule kOnion{D::Onion, L::Tray, {{1, 2, 34, "soup-2"}}, Sfx::None, PopMode::Never, false,
+                          &S::PanSoupUp};
 }  // namespace
 
 PathText DragButton4::PlatePicture(const char* name) {
@@ -85,8 +89,6 @@ bool DragButton4::NamedRule(int kind) {
         if (ItemFood* mat = ItemFood::intance.get()) mat->Press();
       return true;
     case Onion: {
-      static const AssemblyRule onion{Onion, L::Tray, {{1, 2, 34, "soup-2"}}, Sfx::None, PopMode::Never, false,
-                                      &S::PanSoupUp};
       GameManage* gm = GetGameManage();
       if (!gm) return true;
       // Only the machine's bowls take onion.
@@ -95,8 +97,8 @@ bool DragButton4::NamedRule(int kind) {
         kitchen::Write(*gm, L::Tray, i, 2);
         if (GameObject* bowl = kitchen::SlotObject(*gm, L::Tray, i)) {
           if (auto* img = bowl->GetComponent<Image>())
-            img->sprite.Set(kitchen::Picture(table().folder, onion.level, onion.steps[0].picture));
-          if (auto* s = bowl->GetComponent<ServingSlot>()) s->idFood = onion.steps[0].dishId;
+            img->sprite.Set(kitchen::Picture(table().folder, kOnion.level, kOnion.steps[0].picture));
+          if (auto* s = bowl->GetComponent<ServingSlot>()) s->idFood = kOnion.steps[0].dishId;
         }
         break;
       }

@@ -14,9 +14,18 @@ namespace ze {
 
 namespace {
 
+// The record keeps at most kKept events; past that its older half goes.
+constexpr size_t kKept = 1000;
+
 std::vector<std::pair<std::string, std::string>>& Store() {
   static std::vector<std::pair<std::string, std::string>> s;
   return s;
+}
+
+// The test mode's log line, put together in the same room each time.
+std::string& TestLine() {
+  static std::string line;
+  return line;
 }
 
 // The install moment's form: 100-nanosecond ticks since 1 January of year 1, local time.
@@ -34,11 +43,16 @@ bool IsOneOf(int n, std::initializer_list<int> list) {
 void LogEventController::SendEvent(const std::string& name, const std::string& value) {
   // A bounded record of the run's events.
   auto& s = Store();
-  if (s.size() >= 1000) s.erase(s.begin(), s.begin() + 500);
+  if (s.size() >= kKept) s.erase(s.begin(), s.begin() + kKept / 2);
   s.emplace_back(name, value);
-  if (AdsController::TestOn()) return Log::Info("Ads: [LOG-TEST] " + name + value);
+  if (AdsController::TestOn()) return Log::Info(TestLine().assign("Ads: [LOG-TEST] ").append(name).append(value));
   Log::Info("Ads: [LOG] Ulvane");
   AdsUlvane::LogEvent(name, value);
+}
+
+void LogEventController::PrepareRecord() {
+  Store().reserve(kKept);
+  TestLine().reserve(128);
 }
 
 const std::vector<std::pair<std::string, std::string>>& LogEventController::Sent() { return Store(); }

@@ -32,6 +32,8 @@ class LogEventController : public Component {
   // Events sent so far in this run, newest last (read by tests and the debug overlay).
   static const std::vector<std::pair<std::string, std::string>>& Sent();
   static void ClearSent();
+  // Room for the whole record, made as a level starts so that its events add no room.
+  static void PrepareRecord();
 
   void Awake() override;
   void Start() override;

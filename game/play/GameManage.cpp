@@ -41,9 +41,11 @@
 #include "game/flow/TutorialBurn.h"
 #include "game/flow/TutorialEndless.h"
 #include "game/kitchen/AnimationCookDonutController.h"
+#include "game/kitchen/CupCake.h"
 #include "game/kitchen/FoodManager6.h"
 #include "game/kitchen/KitchenSlots.h"
 #include "game/kitchen/KitchenStation.h"
+#include "game/kitchen/SushiMachines.h"
 #include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/TimeCooking.h"
 #include "game/kitchen/TimeCooking1.h"
@@ -201,11 +203,13 @@ void GameManage::PrepareLevel() {
   // station, and the continue offers of a level's end.
   for (const char* path : {"cookingSmoke", "burnSmoke"}) PrepareWithClips(Resources::LoadTemplate(path), 8);
   PrepareWithClips(Resources::LoadTemplate("Prefab/starUpgrade"), 4);
+  if (GameObject::FindObjectOfType<CupCake>(true)) PrepareWithClips(Resources::LoadTemplate(CupCake::kFlight), 2);
   for (const char* path : {"Prefab/gamePlay/NeedBuyCus1", "Prefab/gamePlay/NeedBuyTime1"})
     PrepareWithClips(Resources::LoadTemplate(path), 1);
   // Made now if the scene has none, with its effects' clips, not at the level's first sound.
   if (SoundManager* sounds = SoundManager::instance()) sounds->PreloadClips();
   PrepareCookAnimations();  // the cookers' animation sets, read before their first cook
+  PrepareMachinePictures();
   for (const KitchenStation* station : GameObject::FindObjectsOfType<KitchenStation>(true)) station->ReadPriceAhead();
   // The earned stars shake at each payout after them.
   PrepareWithClips(Resources::LoadTemplate("StarPartical"), 3 * customers);
@@ -221,7 +225,11 @@ void GameManage::PrepareLevel() {
   for (const auto& slot : ListOrders)
     if (CoinsEffect* coins = slot ? slot->GetComponentInChildren<CoinsEffect>(true) : nullptr)
       room(coins->transform()->parent(), 4);  // the tip labels beside the coins
-  for (ServingSlot* slot : GameObject::FindObjectsOfType<ServingSlot>(true)) room(slot->transform(), 8);
+  for (ServingSlot* slot : GameObject::FindObjectsOfType<ServingSlot>(true)) {
+    room(slot->transform(), 8);
+    // The customers a slot weighs as it serves, for the slots woken later in the level too.
+    slot->_listObjet.reserve(std::max<size_t>(4, ListOrders.size()));
+  }
   // The kitchen's puffs hang under the pictures of pans, plates and trays, the boosters'
   // bursts under their stations.
   for (SlotLine line : {SlotLine::RoundPan, SlotLine::SquarePan, SlotLine::DishA, SlotLine::DishB, SlotLine::Tray,
@@ -253,6 +261,9 @@ void GameManage::PrepareLevel() {
   Routine::promise_type::PrepareFrames(8);
   HandleTable::Reserve(1024);
   PlayerPrefs::ReserveKeys(64);
+  // The combo popups a chain keeps, and the result screen's analytics record.
+  comboChain.reserve(4);
+  LogEventController::PrepareRecord();
 }
 
 void GameManage::Start() {
@@ -440,9 +451,20 @@ void GameManage::CheckResult() {
   if (timed) RemoveCustomer();
 }
 
+namespace {
+// Each shown customer under g, in the order GetComponentsInChildren lists them, walked in
+// place so that the level's end makes no list (what fn does leaves the tree as it is).
+template <class F>
+void ForEachShownCustomer(GameObject* g, const F& fn) {
+  if (!g->activeInHierarchy()) return;
+  if (auto* p = g->GetComponent<PlayerController>()) fn(p);
+  Transform* t = g->transform();
+  for (int i = 0; i < t->childCount(); ++i) ForEachShownCustomer(t->GetChild(i)->gameObject(), fn);
+}
+}  // namespace
+
 void GameManage::RemoveCustomer() {
-  if (!Background) return;
-  for (PlayerController* p : Background->GetComponentsInChildren<PlayerController>()) p->RemoveCharacter();
+  if (Background) ForEachShownCustomer(Background.get(), [](PlayerController* p) { p->RemoveCharacter(); });
 }
 
 void GameManage::RemoveAllCoin() {
@@ -466,8 +488,9 @@ void GameManage::ResumeEndlessRun() {
   if (!IsEndlessRun()) return;
   // What the continue buys is a fresh start: the customers still waiting wait anew.
   if (Background)
-    for (PlayerController* p : Background->GetComponentsInChildren<PlayerController>())
+    ForEachShownCustomer(Background.get(), [](PlayerController* p) {
       if (!p->_isLeave) p->RestartPatience();
+    });
   ScheduleSpawn(1);
 }
 
@@ -810,10 +833,12 @@ bool GameManage::StarterPackDue(int n, int adsCounter, int spCounter) {
   return n % spCounter == 0;
 }
 
+// Offline neither offer comes. The routes are read only once an offer is due: most
+// levels end with none, and their result screen reads no file.
 void GameManage::showRateCouter(int n, int, int) {
-  if (!Reachability::IsReachable()) return;
   if (!PlayerPrefs::HasKey("isAlreadyRateGame") && PlayerPrefs::GetString("CanRate_") == "YES" &&
       RateDue(n, MenuController::RateCounter1, MenuController::RateCounter2)) {
+    if (!Reachability::IsReachable()) return;
     std::string sys = PlayerPrefs::GetString("RateSystem");
     if (sys == "ON") RatingManager::showRateStand = false;
     if (sys == "OFF") RatingManager::showRateStand = true;

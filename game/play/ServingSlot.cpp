@@ -155,11 +155,10 @@ SoundManager* Sounds() { return SoundManager::instance(); }
 void ServingSlot::Awake() {
   _listObjet.clear();
   _listObjet.reserve(4);
-  using std::to_string;
   if (table_.restaurant == 3 && (_listFoodOrder == 0 || _listFoodOrder == 1) && gameObject()->name() != "hand")
     if (auto* img = gameObject()->GetComponent<Image>())
-      img->sprite = {_listFoodOrder == 0 ? "Restaurant3/Up" + to_string(S::Dish_Bugger_Num) + "/dish-donut"
-                                         : "Restaurant3/Up" + to_string(S::Dish_Hotdog_Num) + "/dish-cream"};
+      img->sprite.Set(_listFoodOrder == 0 ? PathText::Of("Restaurant3/Up", S::Dish_Bugger_Num, "/dish-donut")
+                                          : PathText::Of("Restaurant3/Up", S::Dish_Hotdog_Num, "/dish-cream"));
   if (table_.restaurant == 4 && dish) {
     auto set = [](const Ref<GameObject>& g, const PathText& p) {
       if (g)

@@ -64,7 +64,7 @@ void AnimationNewMaterial::Begin(const Row& r) {
   }
 }
 
-void AnimationNewMaterial::Pop(GameObject* target, GameObject* starHolder, const std::string& key) {
+void AnimationNewMaterial::Pop(GameObject* target, GameObject* starHolder, const char* key) {
   if (!target) return;
   Ref<GameObject> t(target), holder(starHolder);
   Tweens::Scale(target->transform(), Vector3{1.2f, 1.2f, 1}, 0.3f).SetEase(Ease::InBack).SetUnscaled().OnComplete([t, holder, key] {
@@ -72,7 +72,7 @@ void AnimationNewMaterial::Pop(GameObject* target, GameObject* starHolder, const
     Tweens::Scale(t->transform(), Vector3::One(), 0.3f).SetEase(Ease::Linear).OnComplete([holder, key] {
       GameObject* h = holder.get();
       if (!h) return;
-      if (!key.empty()) PlayerPrefs::SetInt(key, 1);
+      if (*key) PlayerPrefs::SetInt(key, 1);
       const Template* tpl = Resources::LoadTemplate(kStarTemplate);
       if (!tpl) return;
       if (GameObject* star = GameObject::Instantiate(tpl, Vector3{1, 1, 1}, h->transform())) {
@@ -84,13 +84,13 @@ void AnimationNewMaterial::Pop(GameObject* target, GameObject* starHolder, const
   });
 }
 
-Routine AnimationNewMaterial::Reveal(Ref<GameObject> target, Ref<GameObject> starHolder, std::string key) {
+Routine AnimationNewMaterial::Reveal(Ref<GameObject> target, Ref<GameObject> starHolder, const char* key) {
   co_await WaitForSeconds{kWait};
   Pop(target.get(), starHolder.get(), key);
 }
 
 Routine AnimationNewMaterial::RevealTwo(Ref<GameObject> a, Ref<GameObject> holderA, Ref<GameObject> b,
-                                        Ref<GameObject> holderB, std::string key) {
+                                        Ref<GameObject> holderB, const char* key) {
   co_await WaitForSeconds{kWait};
   Pop(a.get(), holderA.get(), key);
   Pop(b.get(), holderB.get(), "");

@@ -6,7 +6,6 @@
 // On the burger stations this component reveals by level; the other restaurants'
 // reveals (AnimationNewMaterial1, 2, 4) choose by the level's menu.
 #include <initializer_list>
-#include <string>
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -38,10 +37,11 @@ class AnimationNewMaterial : public Component {
 
  private:
   void Begin(const Row& r);
-  Routine Reveal(Ref<GameObject> target, Ref<GameObject> starHolder, std::string key);
+  // The key is a row's literal, kept by pointer so the pops' callbacks stay small.
+  Routine Reveal(Ref<GameObject> target, Ref<GameObject> starHolder, const char* key);
   Routine RevealTwo(Ref<GameObject> a, Ref<GameObject> holderA, Ref<GameObject> b, Ref<GameObject> holderB,
-                    std::string key);
-  static void Pop(GameObject* target, GameObject* starHolder, const std::string& key);
+                    const char* key);
+  static void Pop(GameObject* target, GameObject* starHolder, const char* key);
 };
 
 }  // namespace ze

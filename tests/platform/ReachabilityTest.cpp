@@ -96,6 +96,23 @@ TEST_F(ReachabilityTest, StatusFollowsTheRoutingTable) {
       {"garbled lines", std::string(kV4Header) + "eth0\n\nnonsense here\teth0 zz\n",
        std::string("short line eth0\n"), Status::NotReachable},
   };
+  // A long table: the good route comes after more than a read's worth of loopback routes,
+  // and the last line has no line break.
+  std::string longTable = kV4Header;
+  for (int i = 0; i < 200; ++i) longTable += V4("lo", "0000007F", "0001");
+  std::string lastUnbroken = V4("eth0", "00000000", "0003");
+  lastUnbroken.pop_back();
+  const Case more[] = {
+      {"good route past a long table", longTable + V4("eth0", "00000000", "0003"), std::nullopt,
+       Status::ViaLocalArea},
+      {"last line without a break", kV4Header + lastUnbroken, std::nullopt, Status::ViaLocalArea},
+      {"mobile route past a long table", longTable + V4("wwan0", "00000000", "0003"), std::nullopt,
+       Status::ViaCarrierData},
+  };
+  for (const Case& c : more) {
+    Routes(c.v4, c.v6);
+    EXPECT_EQ(Reachability::GetStatus(), c.expected) << c.name;
+  }
   for (const Case& c : cases) {
     Routes(c.v4, c.v6);
     EXPECT_EQ(Reachability::GetStatus(), c.expected) << c.name;

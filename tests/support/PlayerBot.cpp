@@ -23,6 +23,7 @@
 #include "game/flow/LevelScreen.h"
 #include "game/flow/TimerHeart.h"
 #include "game/flow/TutorialStep.h"
+#include "game/kitchen/CupCake.h"
 #include "game/kitchen/DragButton.h"
 #include "game/kitchen/DragButton1.h"
 #include "game/kitchen/DragButton2.h"
@@ -198,7 +199,7 @@ GameObject* SushiPlan(const Know::Plan& p) {
     return out;
   };
   auto ricePortion = [&]() -> GameObject* {
-    for (Transform* c : Child(p.root, "Rice") ? Child(p.root, "Rice")->transform()->children() : std::vector<Transform*>{})
+    for (Transform* c : Child(p.root, "Rice") ? Child(p.root, "Rice")->transform()->children() : TransformList{})
       if (Visible(c->gameObject()) && c->gameObject()->GetComponent<D>()) return c->gameObject();
     return nullptr;
   };
@@ -208,7 +209,7 @@ GameObject* SushiPlan(const Know::Plan& p) {
     int need = 0, ready = 0;
     for (int want : p.missing) need += want >= 1 && want <= 32;
     if (need > 0 && (mat->state == 2 || ItemFood::AddIngredient(mat->state, ItemFood::Rice) < 0)) --need;
-    for (Transform* c : Child(p.root, "Rice") ? Child(p.root, "Rice")->transform()->children() : std::vector<Transform*>{})
+    for (Transform* c : Child(p.root, "Rice") ? Child(p.root, "Rice")->transform()->children() : TransformList{})
       ready += Visible(c->gameObject()) && c->gameObject()->GetComponent<D>();
     if (need > ready && k::Read(gm, SlotLine::RoundPan, 0) == std::optional<int>(0))
       if (GameObject* g = tap("RiceCooker")) return g;
@@ -858,12 +859,27 @@ BotResult PlayerBot::Play(float maxSeconds) {
   const double start = Time::time;
   const long frames = long(maxSeconds / h_.stepSeconds());
   float offerSince = -1;
+  int boosterTaps = 0;
   for (long f = 0; f < frames && !ended(); ++f) {
     if (GameObject* quit = offerQuit()) {
       if (offerSince < 0) offerSince = float(Time::unscaledTime);
       if (Time::unscaledTime - offerSince >= skill_.reaction) TapObject(quit), offerSince = -1;
       else h_.Step();
       continue;
+    }
+    // With boosters: the freeze, the fast serve and a cupcake, each once, from 15 s on.
+    if (skill_.boosters && boosterTaps < 3 && Time::time - start >= 15.0 * (boosterTaps + 1)) {
+      GameObject* booster = nullptr;
+      if (boosterTaps == 0) booster = GameObject::Find("Canvas/LevelBoosters/StopTime");
+      if (boosterTaps == 1) booster = GameObject::Find("Canvas/LevelBoosters/ServeFast");
+      if (boosterTaps == 2)
+        if (CupCake* cake = GameObject::FindObjectOfType<CupCake>()) booster = cake->gameObject();
+      ++boosterTaps;
+      if (booster && Visible(booster) && TapObject(booster)) {
+        ++result_.boostersUsed;
+        h_.Step();
+        continue;
+      }
     }
     Act();
     h_.Step();

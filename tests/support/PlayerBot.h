@@ -23,6 +23,7 @@ struct BotSkill {
   float reaction = 0.4f;  // seconds between one tap and the next look
   float jitter = 0.25f;   // the delay varies by up to this share either way
   bool planAll = false;   // plans for every seated customer, not only the most impatient one
+  bool boosters = false;  // taps each booster on the level's screen once, 15 s apart
   static BotSkill Careful() { return {0.4f, 0.25f, false}; }
   static BotSkill Strong() { return {0.15f, 0.2f, true}; }
 };
@@ -36,6 +37,7 @@ struct BotResult {
   int served = 0;           // customers who left with their order complete
   int lostCustomers = 0;    // customers who left without it
   int taps = 0, missedTaps = 0;  // taps whose hit test did not land on the object
+  int boostersUsed = 0;     // booster taps that landed (with BotSkill::boosters)
   float seconds = 0;        // game time from the start to the result
   int goalValue = 0;        // the goal's measure on the top bar (coins, hearts or orders)
   int servedAtThreeStars = -1;  // customers served when it first reached three stars

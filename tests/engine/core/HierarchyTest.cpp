@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -196,4 +197,26 @@ TEST(Hierarchy, KeptPlacesUnderRectanglesFollowEveryLayoutChange) {
   EXPECT_FLOAT_EQ(now.y, fresh.leaf->position().y);
   EXPECT_NE(now.y, before.y) << "the box sits at the panel's top, which follows the canvas height";
   World::Get().SetCanvasSize({1920, 1080});
+}
+
+// Children lists draw their room from kept blocks once those are topped up: a list that
+// grows takes one and gives its old one back, and nothing kept is used by another thread.
+TEST(Hierarchy, ChildrenListsGrowIntoKeptBlocks) {
+  Harness h;
+  ChildBlocks::TopUp();
+  GameObject* parent = GameObject::Create("parent");
+  const int kept4 = ChildBlocks::Kept(2), kept8 = ChildBlocks::Kept(3);
+  std::vector<GameObject*> kids;
+  for (int i = 0; i < 5; ++i) kids.push_back(GameObject::Create("kid", parent->transform()));
+  EXPECT_EQ(parent->transform()->childCount(), 5);
+  EXPECT_EQ(ChildBlocks::Kept(3), kept8 - 1) << "five children live in a kept block of eight";
+  EXPECT_GE(ChildBlocks::Kept(2), kept4) << "the block of four it outgrew came back";
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(parent->transform()->GetChild(i), kids[size_t(i)]->transform());
+  kids[2]->transform()->SetParent(nullptr);
+  EXPECT_EQ(parent->transform()->GetChild(2), kids[3]->transform());
+  int elsewhere = -1;
+  std::thread([&] { elsewhere = ChildBlocks::Kept(3); }).join();
+  EXPECT_EQ(elsewhere, 0) << "another thread uses the heap";
+  ChildBlocks::TopUp();
+  EXPECT_EQ(ChildBlocks::Kept(3), ChildBlocks::kStock);
 }

@@ -124,3 +124,32 @@ TEST(Spares, TakenSparesAreBuiltBackAsleepBetweenFrames) {
   ASSERT_NE(GameObject::Instantiate(tpl.get()), nullptr);
   EXPECT_EQ(World::Get().SpareCount(tpl.get()), 1);
 }
+
+// Objects made mid-frame take empty ones kept between frames; each is as a newly made one
+// would be, and once the kept ones run out objects are made as before.
+TEST(Spares, ObjectsMadeInAFrameTakeKeptEmptyOnesAsIfNew) {
+  Harness h;
+  GameObject* parent = GameObject::Create("parent");
+  parent->SetActive(false);
+  h.Step();  // between frames the empty objects are made
+  std::vector<GameObject*> made;
+  for (int i = 0; i < World::kBareKept + 2; ++i) {
+    const bool rect = i % 2 == 1;
+    GameObject* g = GameObject::Create("Holder" + std::to_string(i), i < 3 ? nullptr : parent->transform(), rect);
+    made.push_back(g);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(g->name(), "Holder" + std::to_string(i));
+    EXPECT_EQ(g->rectTransform() != nullptr, rect);
+    EXPECT_TRUE(g->activeSelf());
+    EXPECT_EQ(g->activeInHierarchy(), i < 3) << "under the hidden parent it is hidden";
+    EXPECT_EQ(g->tag(), "Untagged");
+    EXPECT_EQ(g->components().size(), 0u);
+    EXPECT_EQ(g->transform()->childCount(), 0);
+    EXPECT_EQ(g->transform()->localScale().x, 1.f);
+  }
+  EXPECT_EQ(GameObject::Find("Holder1"), made[1]);
+  EXPECT_EQ(parent->transform()->childCount(), World::kBareKept + 2 - 3);
+  for (GameObject* g : made) GameObject::Destroy(g);
+  h.Step();
+  EXPECT_EQ(GameObject::Find("Holder1"), nullptr);
+}

@@ -13,6 +13,7 @@
 #include "game/play/GameManage.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LinkOpener.h"
+#include "platform/Reachability.h"
 #include "platform/StorePage.h"
 #include "tests/game/flow/FlowFixture.h"
 
@@ -43,6 +44,7 @@ class RatingPrompt : public FlowTest {
   }
   void TearDown() override {
     LinkOpener::SetLauncher({});
+    Reachability::SetForcedOffline(false);
     StorePage::Reset();
     RatingManager::showRateStand = false;
     RatingPopup::fromRate = false;
@@ -90,6 +92,26 @@ TEST_F(RatingPrompt, TheCounterGrantsThePromptAndRateSystemPicksItsText) {
     EXPECT_EQ(p->GetComponent<RatingManager>()->TextRate->text, stand ? "stand" : "plain");
     GameObject::Destroy(p);
     h->Step();
+  }
+}
+
+TEST_F(RatingPrompt, OfflineNeitherTheRatePromptNorTheStarterPackComes) {
+  PlayerPrefs::SetString("CanRate_", "YES");
+  MenuController::RateCounter1 = 7, MenuController::RateCounter2 = 12;
+  MenuController::AdsCounter = 5, MenuController::SPCounter = 4;
+  PlayerPrefs::SetInt("indexGameEnd", 4);  // the starter pack is due
+  struct Case {
+    bool offline;
+    int n;  // 7: the rate prompt is due (it goes first), 8: it is not
+    bool rate, pack;
+  };
+  for (Case c : {Case{false, 7, true, false}, Case{false, 8, false, true}, Case{true, 7, false, false},
+                 Case{true, 8, false, false}}) {
+    Reachability::SetForcedOffline(c.offline);
+    gm->hasRate = gm->hasStaterPack = false;
+    gm->showRateCouter(c.n, 0, 0);
+    EXPECT_EQ(gm->hasRate, c.rate) << c.offline << c.n;
+    EXPECT_EQ(gm->hasStaterPack, c.pack) << c.offline << c.n;
   }
 }
 
