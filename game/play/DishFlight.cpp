@@ -124,7 +124,8 @@ void DishFlight::Start() {
   const float half = flightSeconds / 2;
   // The holder glides to the bubble while the icon hops up and drops back into it, growing
   // and then shrinking. One tween is the flight's clock and the legs play from it, as five
-  // tweens made in this order would: it starts nothing, costs one node, and dies with the icon.
+  // tweens made in this order would. It replaces no other tween (key 0), costs one node and
+  // dies with the icon.
   const Vector3 s = icon->localScale();
   auto leg = [this](int i, Ease ease, float duration, float delay, std::initializer_list<float> input) {
     Leg& g = legs_[i];
@@ -220,6 +221,7 @@ void DishFlight::Fly(float dt) {
       continue;
     }
     flying = true;
+    // TweenNode::Sample for a tween of one loop, term for term.
     const double d = g.duration;
     const double loopsDone = std::floor(g.elapsed / d);
     const float t = Clamp01(static_cast<float>((g.elapsed - loopsDone * d) / d));
