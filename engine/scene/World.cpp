@@ -105,6 +105,9 @@ void World::Enlist(Component* c) {
     pending_.push_back(c);
     return;
   }
+  // A canvas has nothing to do each frame: once started it stays off the walk, so showing
+  // and hiding one (a flying dish's holder) does not shift the list.
+  if (c->roles_ & Component::kRoleCanvas) return;
   c->listed_ = kUpdating;
   auto it = std::lower_bound(updating_.begin(), updating_.end(), c, BySerial);
   const size_t at = size_t(it - updating_.begin());

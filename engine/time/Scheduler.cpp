@@ -13,7 +13,7 @@ void Scheduler::Add(Component* owner, std::string_view name, float delay, float 
                     bool unscaled) {
   Call c;
   c.owner = owner;
-  c.name = Intern(name);
+  c.name.Set(name);
   c.due = Now(unscaled) + std::max(0.f, delay);
   c.period = period;
   c.unscaled = unscaled;
@@ -21,6 +21,16 @@ void Scheduler::Add(Component* owner, std::string_view name, float delay, float 
   c.fn = std::move(fn);
   if (calls_.size() == calls_.capacity()) calls_.reserve(std::max<size_t>(64, calls_.size() * 2));
   calls_.push_back(std::move(c));
+}
+
+void Scheduler::Call::Name::Set(std::string_view s) {
+  size = uint32_t(s.size());
+  if (s.size() <= sizeof(near)) {
+    far = nullptr;
+    std::copy(s.begin(), s.end(), near);
+  } else {
+    far = Intern(s).data();
+  }
 }
 
 Scheduler::Scheduler() {
@@ -57,7 +67,7 @@ std::string_view Scheduler::Intern(std::string_view name) {
 
 bool Scheduler::IsPending(const Component* owner, std::string_view name) const {
   for (const Call& c : calls_)
-    if (!c.dead && c.owner == owner && c.name == name) return true;
+    if (!c.dead && c.owner == owner && c.name.view() == name) return true;
   return false;
 }
 
@@ -69,7 +79,7 @@ bool Scheduler::IsPending(const Component* owner) const {
 
 void Scheduler::Cancel(const Component* owner, std::string_view name) {
   for (Call& c : calls_)
-    if (!c.dead && c.owner == owner && c.name == name) {
+    if (!c.dead && c.owner == owner && c.name.view() == name) {
       c.dead = true;
       needCompact_ = true;
     }

@@ -31,7 +31,16 @@ class Scheduler {
   struct Call {
     Component* owner = nullptr;
     uint64_t ownerId = 0;
-    std::string_view name;  // kept in the names table: scheduling a known name allocates nothing
+    // A short name is copied into the call; a longer one is kept in the names table. Either
+    // way scheduling allocates nothing once a name is known, and the short ones, which are
+    // nearly all, touch no table.
+    struct Name {
+      const char* far = nullptr;
+      uint32_t size = 0;
+      char near[20];
+      void Set(std::string_view s);
+      std::string_view view() const { return {far ? far : near, size}; }
+    } name;
     double due = 0;
     float period = -1;  // < 0: one shot
     bool unscaled = false;

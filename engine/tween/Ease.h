@@ -2,12 +2,13 @@
 // Easing curves for tweens. Every curve maps progress t in [0,1] to an eased
 // progress that is exactly 0 at t = 0 and exactly 1 at t = 1, so a tween's
 // endpoints never drift; Back and Elastic overshoot in between.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace ze {
 
-enum class Ease {
+enum class Ease : uint8_t {
   Linear,
   InSine, OutSine, InOutSine,
   InQuad, OutQuad, InOutQuad,

@@ -25,6 +25,14 @@ class InlineFunction<R(Args...)> {
   template <class F, class D = std::decay_t<F>,
             class = std::enable_if_t<!std::is_same_v<D, InlineFunction> && std::is_invocable_r_v<R, D&, Args...>>>
   InlineFunction(F&& f) {
+    Emplace(std::forward<F>(f));
+  }
+
+  // Replaces the callable with `f`, built in place.
+  template <class F, class D = std::decay_t<F>,
+            class = std::enable_if_t<!std::is_same_v<D, InlineFunction> && std::is_invocable_r_v<R, D&, Args...>>>
+  void Emplace(F&& f) {
+    Reset();
     // Empty function pointers and empty std::functions make an empty InlineFunction.
     if constexpr (std::is_constructible_v<bool, const D&>) {
       if (!static_cast<bool>(f)) return;

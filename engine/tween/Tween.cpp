@@ -7,7 +7,7 @@
 namespace ze {
 
 TweenHandle Tween::Create(Kind kind, uint64_t owner, uint32_t key, int dims, const float* value, float duration,
-                          RawGet get, RawSet set) {
+                          RawGet*& get, RawSet*& set) {
   const uint32_t index = TweenManager::Allocate();
   TweenNode& n = TweenManager::NodeAt(index);
   n.kind = kind == Kind::Value ? TweenKind::Value : (kind == Kind::Shake ? TweenKind::Shake : TweenKind::Punch);
@@ -18,8 +18,8 @@ TweenHandle Tween::Create(Kind kind, uint64_t owner, uint32_t key, int dims, con
   n.duration = duration > 0.f ? duration : 0.f;
   for (int i = 0; i < dims; ++i) n.input[i] = value[i];
   if (kind == Kind::Shake) n.seed = Random::NextU64();
-  n.get = std::move(get);
-  n.set = std::move(set);
+  get = &n.get;
+  set = &n.set;
   return TweenHandle(index, n.gen);
 }
 

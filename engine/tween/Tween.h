@@ -121,13 +121,18 @@ class Tween {
     }
     float packed[4];
     V::Pack(value, packed);
-    return Create(kind, owner, key, V::kDims, packed, duration,
-                  RawGet([g = std::forward<Get>(get)](float* out) mutable { V::Pack(static_cast<T>(g()), out); }),
-                  RawSet([s = std::forward<Set>(set)](const float* in) mutable { s(V::Unpack(in)); }));
+    RawGet* getSlot;
+    RawSet* setSlot;
+    TweenHandle h = Create(kind, owner, key, V::kDims, packed, duration, getSlot, setSlot);
+    // Built in the node itself, not moved there.
+    getSlot->Emplace([g = std::forward<Get>(get)](float* out) mutable { V::Pack(static_cast<T>(g()), out); });
+    setSlot->Emplace([s = std::forward<Set>(set)](const float* in) mutable { s(V::Unpack(in)); });
+    return h;
   }
 
+  // A new node with everything but its getter and setter, whose empty slots it hands back.
   static TweenHandle Create(Kind kind, uint64_t owner, uint32_t key, int dims, const float* value, float duration,
-                            RawGet get, RawSet set);
+                            RawGet*& get, RawSet*& set);
   static void SetShape(TweenHandle h, int vibrato, float shape, bool fadeOut);
 };
 

@@ -160,7 +160,10 @@ TweenHandle& TweenHandle::OnComplete(TweenCallback fn) {
 }
 
 TweenHandle& TweenHandle::OnUpdate(TweenCallback fn) {
-  if (TweenNode* n = TweenManager::Resolve(index_, gen_)) n->onUpdate = std::move(fn);
+  if (TweenNode* n = TweenManager::Resolve(index_, gen_)) {
+    n->onUpdate = std::move(fn);
+    n->hasOnUpdate = bool(n->onUpdate);
+  }
   return *this;
 }
 

@@ -22,7 +22,7 @@ namespace ze {
 // Restart jumps back to the start; Yoyo plays backwards every second loop (so an
 // even loop count ends on the start value); Incremental continues from where the
 // previous loop ended (each loop adds end - start). Sequences treat Incremental as Restart.
-enum class LoopType { Restart, Yoyo, Incremental };
+enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 
 using TweenCallback = InlineFunction<void()>;
 

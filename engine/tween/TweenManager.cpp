@@ -38,10 +38,10 @@ struct Pool {
   std::vector<Started> started;
 };
 
-Pool& P() {
-  static Pool pool;
-  return pool;
-}
+// Constant-initialised, so it is there before any other static code could start a tween
+// and goes after it at exit; reaching it costs no first-use check.
+constinit Pool pool;
+inline Pool& P() { return pool; }
 
 TweenNode& Node(uint32_t index) { return P().chunks[index >> kChunkBits][index & (kChunkSize - 1)]; }
 
@@ -205,7 +205,7 @@ void TweenManager::Advance(uint32_t index, float dt) {
     return;
   }
   n.set(v);
-  if (n.onUpdate) n.onUpdate();
+  if (n.hasOnUpdate) n.onUpdate();
 }
 
 void TweenManager::StartNode(uint32_t index, bool replace) {

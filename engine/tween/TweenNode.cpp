@@ -6,12 +6,15 @@
 
 namespace ze {
 
+// The getter and setter each fill one cache line, and a node is a whole number of lines.
+static_assert(sizeof(InlineFunction<void(float*)>) == 64 && sizeof(TweenNode) == 512);
+
 void TweenNode::Clear() {
   state = TweenState::Free;
   kind = TweenKind::Value;
   ease = kDefaultEase;
   loopType = LoopType::Restart;
-  unscaled = paused = relative = started = captured = fromApplied = completeFired = keyCounted = false;
+  unscaled = paused = relative = started = captured = fromApplied = completeFired = keyCounted = hasOnUpdate = false;
   dims = 1;
   loops = 1;
   parent = kNone;

@@ -1,8 +1,12 @@
 #include "game/play/DishFlight.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <vector>
 
-#include "engine/anim/Tweens.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -118,14 +122,116 @@ void DishFlight::Start() {
   Vector3 to = _target ? _target->position() : icon->position();
   to.x -= 0.15f * PlayUnits::kUnit;
   const float half = flightSeconds / 2;
-  Tweens::Move(holder->transform(), to, flightSeconds).SetEase(Ease::OutQuad);
-  Tweens::MoveY(icon, 0.2f * PlayUnits::kUnit, half).SetRelative().SetEase(Ease::OutQuad);
-  Tweens::LocalMoveY(icon, 0, half).SetDelay(half).SetEase(Ease::Linear);
-  Vector3 s = icon->localScale();
-  Tweens::Scale(icon, Vector3{s.x * 1.2f, s.y * 1.2f, s.z}, half).SetEase(Ease::OutQuad);
-  Tweens::Scale(icon, s, half).SetDelay(half).SetEase(Ease::InQuad);
+  // The holder glides to the bubble while the icon hops up and drops back into it, growing
+  // and then shrinking. One tween is the flight's clock and the legs play from it, as five
+  // tweens made in this order would. It replaces no other tween (key 0), costs one node and
+  // dies with the icon.
+  const Vector3 s = icon->localScale();
+  auto leg = [this](int i, Ease ease, float duration, float delay, std::initializer_list<float> input) {
+    Leg& g = legs_[i];
+    g = Leg{};
+    g.ease = ease;
+    g.duration = duration > 0.f ? duration : 0.f;
+    g.delay = delay > 0.f ? delay : 0.f;
+    g.dims = int(input.size());
+    std::copy(input.begin(), input.end(), g.input);
+  };
+  leg(kHolderMove, Ease::OutQuad, flightSeconds, 0, {to.x, to.y, to.z});
+  leg(kHop, Ease::OutQuad, half, 0, {0.2f * PlayUnits::kUnit});
+  legs_[kHop].relative = true;
+  leg(kDrop, Ease::Linear, half, half, {0.f});
+  leg(kGrow, Ease::OutQuad, half, 0, {s.x * 1.2f, s.y * 1.2f, s.z});
+  leg(kShrink, Ease::InQuad, half, half, {s.x, s.y, s.z});
+  Ref<DishFlight> self(this);
+  // The tween manager steps its tweens by the frame's scaled time, which the clock reads.
+  clock_ = Tween::To(gameObject()->InstanceId(), 0, [] { return 0.f; },
+                     [self](float) { if (DishFlight* f = self.get()) f->Fly(Time::deltaTime); }, 1.f,
+                     2 * flightSeconds + 1);
   // Served dishes leave nothing behind but a hidden holder.
   Invoke("Land", flightSeconds, [this] { Land(); });
+}
+
+void DishFlight::Read(int leg, float* out) const {
+  Transform* icon = transform();
+  switch (leg) {
+    case kHolderMove: {
+      GameObject* h = holder_.get();
+      const Vector3 p = h ? h->transform()->position() : Vector3{};
+      out[0] = p.x, out[1] = p.y, out[2] = p.z;
+      break;
+    }
+    case kHop: out[0] = icon->position().y; break;
+    case kDrop: out[0] = icon->localPosition().y; break;
+    default: {
+      const Vector3 v = icon->localScale();
+      out[0] = v.x, out[1] = v.y, out[2] = v.z;
+    }
+  }
+}
+
+void DishFlight::Write(int leg, const float* in) {
+  Transform* icon = transform();
+  switch (leg) {
+    case kHolderMove:
+      if (GameObject* h = holder_.get()) h->transform()->set_position({in[0], in[1], in[2]});
+      break;
+    case kHop: {
+      Vector3 p = icon->position();
+      p.y = in[0];
+      icon->set_position(p);
+      break;
+    }
+    case kDrop: {
+      Vector3 p = icon->localPosition();
+      p.y = in[0];
+      icon->set_localPosition(p);
+      break;
+    }
+    default: icon->set_localScale({in[0], in[1], in[2]});
+  }
+}
+
+// One step of every leg, in the order and with the sums a tween's step makes.
+void DishFlight::Fly(float dt) {
+  bool flying = false;
+  for (int i = 0; i < kLegs; ++i) {
+    Leg& g = legs_[i];
+    if (g.done) continue;
+    float step = dt;
+    if (!g.started) {
+      g.delayElapsed += step;
+      if (g.delayElapsed < g.delay) {
+        flying = true;
+        continue;
+      }
+      step = g.delayElapsed - g.delay;  // the rest of this frame already plays
+      g.started = true;
+      // The shrink takes the scale over: a grow still running stops where it is.
+      if (i == kShrink && legs_[kGrow].started) legs_[kGrow].done = true;
+      Read(i, g.start);
+      for (int k = 0; k < g.dims; ++k) {
+        g.end[k] = g.relative ? g.start[k] + g.input[k] : g.input[k];
+        g.change[k] = g.end[k] - g.start[k];
+      }
+    }
+    g.elapsed += step;
+    if (!(g.duration > 0.f) || g.elapsed >= static_cast<double>(g.duration)) {
+      g.done = true;
+      Write(i, g.end);  // lands exactly
+      continue;
+    }
+    flying = true;
+    // TweenNode::Sample for a tween of one loop, term for term.
+    const double d = g.duration;
+    const double loopsDone = std::floor(g.elapsed / d);
+    const float t = Clamp01(static_cast<float>((g.elapsed - loopsDone * d) / d));
+    const float e = EvaluateEase(g.ease, t);
+    const float carried = 0.f;
+    float v[3];
+    for (int k = 0; k < g.dims; ++k) v[k] = g.start[k] + g.change[k] * carried + g.change[k] * e;
+    Write(i, v);
+  }
+  if (!flying) clock_.Kill();
 }
 
 }  // namespace ze

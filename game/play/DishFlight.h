@@ -4,6 +4,8 @@
 // icon goes and the holder waits, hidden, for the next flight.
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace ze {
 
@@ -23,9 +25,26 @@ class DishFlight : public Component {
   static int PreparedHolders();
 
  private:
+  // One property of the flight from its start to its end, played as a tween of its own
+  // would play it: the same sums of frame time, the same curve, the same landing.
+  struct Leg {
+    float delay = 0, duration = 0;
+    Ease ease = Ease::Linear;
+    bool relative = false, started = false, done = false;
+    int dims = 1;
+    float delayElapsed = 0;
+    double elapsed = 0;
+    float input[3] = {}, start[3] = {}, change[3] = {}, end[3] = {};
+  };
+  enum { kHolderMove, kHop, kDrop, kGrow, kShrink, kLegs };
   static GameObject* TakeHolder(Transform* parent);
   void Land();
+  void Fly(float dt);
+  void Read(int leg, float* out) const;
+  void Write(int leg, const float* in);
   Ref<GameObject> holder_;
+  Leg legs_[kLegs];
+  TweenHandle clock_;
   bool landed_ = false;
 };
 
