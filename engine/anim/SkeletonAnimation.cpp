@@ -9,13 +9,13 @@
 
 namespace ze {
 
-float SkeletonAnimation::AnimationDuration(const std::string& name) const {
+float SkeletonAnimation::AnimationDuration(std::string_view name) const {
   for (auto& a : animations)
     if (a.name == name) return a.duration;
   return 1;
 }
 
-TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
   if (track != 0) return nullptr;
   current_.animation.assign(name);  // in place: the text keeps its room
   current_.loop = loop;
@@ -81,13 +81,17 @@ void SkeletonAnimation::Show() {
   // no allocation once the longest name has been shown.
   auto compose = [this](std::string& out) {
     out.assign(skeletonPath).append("/");
-    if (!skin.empty() && skin != "default") out.append(skin).append("/");
+    if (!skin.empty() && skin != std::string_view("default")) out.append(skin).append("/");
     out.append(current_.animation);
   };
-  if (auto* sr = GetComponent<SpriteRenderer>()) {
+  if (!spriteOut_ && !imageOut_) {
+    spriteOut_ = GetComponent<SpriteRenderer>();
+    if (!spriteOut_) imageOut_ = GetComponent<Image>();
+  }
+  if (SpriteRenderer* sr = spriteOut_.get()) {
     compose(sr->sprite.path);
     sr->sortingOrder = sortingOrder;
-  } else if (auto* img = GetComponent<Image>()) {
+  } else if (Image* img = imageOut_.get()) {
     compose(img->sprite.path);
   }
 }

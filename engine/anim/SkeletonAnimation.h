@@ -5,11 +5,16 @@
 // on its object's SpriteRenderer or Image, so the screen shows what plays.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/Object.h"
 
 namespace ze {
+
+class Image;
+class SpriteRenderer;
 
 struct SkeletonClip {
   std::string name;
@@ -35,12 +40,12 @@ class SkeletonAnimation : public Component {
   int sortingOrder = 0;
 
   // Plays `name` on track 0 (only track 0 exists); unknown names play for one second.
-  TrackEntry* SetAnimation(int track, const std::string& name, bool loop);
+  TrackEntry* SetAnimation(int track, std::string_view name, bool loop);
   // Queues `name` after the current one ends.
   TrackEntry* AddAnimation(int track, const std::string& name, bool loop, float delay);
   TrackEntry* GetCurrent(int track) { return track == 0 && !current_.animation.empty() ? &current_ : nullptr; }
   void SetSkin(const std::string& s);
-  float AnimationDuration(const std::string& name) const;
+  float AnimationDuration(std::string_view name) const;
   // Runs when a non-looping animation ends (and at each loop end for looping ones).
   std::function<void(const std::string&)> onComplete;
 
@@ -58,6 +63,10 @@ class SkeletonAnimation : public Component {
 
  private:
   void Show();
+  // The picture the animation is shown in (a sprite or an image on the same object),
+  // found at the first show.
+  Ref<SpriteRenderer> spriteOut_;
+  Ref<Image> imageOut_;
   TrackEntry current_;
   std::string queued_;
   bool queuedLoop_ = false;

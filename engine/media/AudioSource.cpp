@@ -30,6 +30,21 @@ static ClipId LoadClip(const AudioClip& c) {
 
 void AudioSource::Preload(const AudioClip& c) { LoadClip(c); }
 
+int AudioSource::Resolve(const AudioClip& c) {
+  const std::string& p = c.path;
+  const uint64_t generation = AudioDevice::Generation();
+  if (last_.id && last_.generation == generation && p.size() == last_.len && p.compare(0, p.size(), last_.path, last_.len) == 0)
+    return last_.id;
+  const ClipId id = LoadClip(c);
+  if (id && p.size() <= sizeof last_.path) {
+    p.copy(last_.path, p.size());
+    last_.len = uint8_t(p.size());
+    last_.id = id;
+    last_.generation = generation;
+  }
+  return id;
+}
+
 void AudioSource::set_volume(float v) {
   volume_ = Clamp01(v);
   if (voice_) AudioDevice::Get().SetVolume(voice_, mute ? 0 : volume_);
@@ -46,7 +61,7 @@ void AudioSource::Play(const AudioClip& c) {
   if (voice_) d.Stop(voice_);
   voice_ = 0;
   paused_ = false;
-  ClipId id = LoadClip(c);
+  ClipId id = Resolve(c);
   if (!id) return;
   voice_ = d.Play(id, mute ? 0 : volume_, loop);
   if (voice_ && !mixerGroup.empty()) d.SetGroup(voice_, mixerGroup);
@@ -75,7 +90,7 @@ void AudioSource::Stop() {
 bool AudioSource::isPlaying() const { return voice_ && AudioDevice::Get().IsPlaying(voice_); }
 
 void AudioSource::PlayOneShot(const AudioClip& c, float volumeScale) {
-  ClipId id = LoadClip(c);
+  ClipId id = Resolve(c);
   if (id) AudioDevice::Get().PlayOneShot(id, mute ? 0 : Clamp01(volume_ * volumeScale), mixerGroup);
 }
 

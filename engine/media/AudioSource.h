@@ -2,6 +2,7 @@
 // A sound player on an object: one clip, volume, loop; one-shots on top. The clip is
 // looked up under audio/ by resource path, or taken as it is when its path is absolute
 // (music downloaded to the data folder); a missing clip plays nothing, silently.
+#include <cstdint>
 #include <string>
 
 #include "engine/object/Component.h"
@@ -45,6 +46,15 @@ class AudioSource : public Component {
   float volume_ = 1;
   int voice_ = 0;
   bool paused_ = false;
+  // The clip this source last resolved, kept by its path, so a source that plays the
+  // same few sounds (a customer's eat and drink) looks nothing up to play one again.
+  struct LastClip {
+    char path[48];
+    uint8_t len = 0;
+    int id = 0;
+    uint64_t generation = 0;
+  } last_;
+  int Resolve(const AudioClip& c);
 };
 
 }  // namespace ze

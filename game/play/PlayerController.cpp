@@ -85,10 +85,20 @@ void PlayerController::Play(const AudioClip& clip) {
   a->Play(clip);
 }
 
-void PlayerController::PlayAnim(const std::string& name, bool loop) {
+CountTimeOrder* PlayerController::PatienceBar() {
+  GameObject* banner = _OrderBanner.get();
+  if (!banner) return nullptr;
+  if (barOf_.get() != banner) {
+    barOf_ = banner;
+    bar_ = banner->GetComponentInChildren<CountTimeOrder>(true);
+  }
+  return bar_.get();
+}
+
+void PlayerController::PlayAnim(std::string_view name, bool loop) {
   if (name == _currentAnim) return;
   if (SkeletonAnimation* s = animationSkeleton.get()) s->SetAnimation(0, name, loop);
-  _currentAnim = name;
+  _currentAnim.assign(name);
 }
 
 GameManage* PlayerController::GetGameManage() {
@@ -117,7 +127,7 @@ void PlayerController::Update() {
     _isSeated = true;
     if (GameObject* banner = _OrderBanner.get()) {
       banner->SetActive(true);
-      if (auto* bar = banner->GetComponentInChildren<CountTimeOrder>(true)) bar->_TimeWait = float(S::TIME_CUS);
+      if (auto* bar = PatienceBar()) bar->_TimeWait = float(S::TIME_CUS);
     }
     if (isNoel) ShowTutorialNoel();
   }
@@ -243,8 +253,7 @@ Routine PlayerController::ServeRoutine(int slot, int item) {
     Invoke("EndHappy", _timeHappy, [this] { _stateHappy = 2; });
   }
   if (auto* bubble = _orderBubble ? _orderBubble->GetComponent<ze::MenuOrder>() : nullptr) bubble->SetDone(slot);
-  if (_OrderBanner)
-    if (auto* bar = _OrderBanner->GetComponentInChildren<CountTimeOrder>(true)) bar->ResetTime = true;
+  if (auto* bar = PatienceBar()) bar->ResetTime = true;
   _timePatience = 0;
   Play(item == LevelRules::DrinkId(S::RestaurantOfLevel(S::Num_Levels)) ? sound_drink : sound_eatFood);
 }
@@ -293,8 +302,7 @@ void PlayerController::CompleteOder() {
 }
 
 void PlayerController::RestartPatience() {
-  if (_OrderBanner)
-    if (auto* bar = _OrderBanner->GetComponentInChildren<CountTimeOrder>(true)) bar->ResetTime = true;
+  if (auto* bar = PatienceBar()) bar->ResetTime = true;
   _timePatience = 0;
 }
 
@@ -348,8 +356,7 @@ void PlayerController::DestroyCharacter() {
 
 #ifndef NDEBUG
 void PlayerController::DebugRefillPatience() {
-  if (_OrderBanner)
-    if (auto* bar = _OrderBanner->GetComponentInChildren<CountTimeOrder>(true)) bar->ResetTime = true;
+  if (auto* bar = PatienceBar()) bar->ResetTime = true;
 }
 #endif
 

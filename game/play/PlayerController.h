@@ -5,6 +5,7 @@
 // tip when the order is complete, and walks off (angry when its patience ran out).
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -14,6 +15,7 @@
 namespace ze {
 
 class AudioSource;
+class CountTimeOrder;
 class GameManage;
 class SkeletonAnimation;
 
@@ -58,7 +60,7 @@ class PlayerController : public Component {
   void RemoveCharacter();
   void AddCoin(int amount, int unused);
   GameManage* GetGameManage();
-  void PlayAnim(const std::string& name, bool loop);
+  void PlayAnim(std::string_view name, bool loop);
   void CreateOrder();
   void ShowTutorialNoel();
   // Builds the bubble and items of catalogue entry n of the current restaurant.
@@ -80,6 +82,10 @@ class PlayerController : public Component {
   Ref<GameManage> _gameManage;
   bool _served = false;  // left with a completed order
   bool soundPaused_ = false;
+  // The banner's patience bar, found once per banner.
+  CountTimeOrder* PatienceBar();
+  Ref<CountTimeOrder> bar_;
+  Ref<GameObject> barOf_;
 };
 
 }  // namespace ze
