@@ -56,6 +56,29 @@ TEST_F(Sound, EachEffectReplacesTheLastAtTheEffectsVolume) {
   EXPECT_EQ(AudioDevice::Get().LiveVoiceCount(), 1);
 }
 
+// A source keeps the clip it last played; another clip, or its own clip's path changed
+// in place, plays what it names.
+TEST_F(Sound, ASourcePlaysWhatItsClipNamesEachTime) {
+  GameObject* g = GameObject::Create("speaker");
+  AudioSource* src = g->AddComponent<AudioSource>();
+  const AudioClip cash{"Sound/cash"}, click{"Sound/button_click"};
+  struct Step {
+    const char* path;  // played through the source's own clip, changed in place
+    const char* heard;
+  };
+  for (const Step& s : {Step{"Sound/cash", "Sound/cash"}, Step{"Sound/cash", "Sound/cash"},
+                        Step{"Sound/button_click", "Sound/button_click"}, Step{"Sound/cash", "Sound/cash"}}) {
+    src->clip.path.assign(s.path);
+    src->Play();
+    ASSERT_NE(Last(), nullptr);
+    EXPECT_NE(Last()->clip.find(s.heard), std::string::npos) << s.path;
+  }
+  src->Play(click);
+  EXPECT_NE(Last()->clip.find("Sound/button_click"), std::string::npos);
+  src->PlayOneShot(cash);
+  EXPECT_NE(Last()->clip.find("Sound/cash"), std::string::npos);
+}
+
 TEST_F(Sound, LoudEffectsAreCappedAtFull) {
   SoundManager* m = SoundManager::instance();
   struct Case {
