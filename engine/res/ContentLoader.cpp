@@ -368,13 +368,6 @@ GameObject* ContentLoader::BuildSpare(const Template& tpl, Scene& holding) {
   b.Finish();
   g->sourceTemplate = &tpl;
   g->set_name(g->name() + "(Clone)");
-  // A copy is often given a child or two once taken (a customer its order bubble, on the
-  // root or on a part of it): room for them is made now, while the level is being set up.
-  auto room = [](auto& self, Transform* t, size_t more) -> void {
-    t->ReserveChildren(size_t(t->childCount()) + more);
-    for (Transform* ch : t->children()) self(self, ch, 1);
-  };
-  room(room, g->transform(), 2);
   RoomForPaths(g);
   return g;
 }

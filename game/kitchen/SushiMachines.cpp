@@ -6,7 +6,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteRenderer.h"
 #include "game/core/GameData.h"
 #include "game/core/GameSetting.h"
 #include "game/flow/TutorialRes4.h"
@@ -39,23 +38,6 @@ float Fast(float scale) { return GameData::fastCookActive ? scale * 2 : scale; }
 }  // namespace
 
 int MachineLevel(int level) { return std::clamp(level, 1, 3); }
-
-void PrepareMachinePictures() {
-  // The skeleton shows "<folder>/<clip>" ("<folder>/<skin>/<clip>" with a skin) on its
-  // SpriteRenderer, else on its Image.
-  auto room = [](const Ref<SkeletonAnimation>& ref) {
-    SkeletonAnimation* s = ref.get();
-    if (!s) return;
-    size_t clip = 8;  // "rise_3", "supe_3", "tea3"
-    for (const SkeletonClip& c : s->animations) clip = std::max(clip, c.name.size());
-    const size_t n = s->skeletonPath.size() + 1 + (s->skin.empty() ? 0 : s->skin.size() + 1) + clip;
-    if (auto* sr = s->GetComponent<SpriteRenderer>()) sr->sprite.path.reserve(n);
-    else if (auto* img = s->GetComponent<Image>()) img->sprite.path.reserve(n);
-  };
-  for (CookRice* m : GameObject::FindObjectsOfType<CookRice>(true)) room(m->skeleton);
-  for (CookSoup* m : GameObject::FindObjectsOfType<CookSoup>(true)) room(m->skeleton);
-  for (CookTea* m : GameObject::FindObjectsOfType<CookTea>(true)) room(m->skeleton);
-}
 
 void CookRice::OnEnable() { Play(skeleton, "rise_" + to_string(MachineLevel(S::PanSushiUp)), Fast(1)); }
 

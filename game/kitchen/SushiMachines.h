@@ -16,9 +16,6 @@ class SkeletonAnimation;
 
 // A machine level outside 1..3 counts as the nearest of them.
 int MachineLevel(int level);
-// Each machine of the scene, shown or not, makes room in its skeleton's picture text for
-// the clips it plays, so that a machine's first start in a level makes no text.
-void PrepareMachinePictures();
 
 class CookRice : public Component {
  public:

@@ -35,7 +35,6 @@ GameObject* MakeHolder(Transform* parent) {
   Canvas* c = holder->AddComponent<Canvas>();
   c->overrideSorting = true;
   c->sortingOrder = kSortingOrder;
-  holder->transform()->ReserveChildren(1);
   return holder;
 }
 

@@ -45,7 +45,6 @@
 #include "game/kitchen/FoodManager6.h"
 #include "game/kitchen/KitchenSlots.h"
 #include "game/kitchen/KitchenStation.h"
-#include "game/kitchen/SushiMachines.h"
 #include "game/kitchen/FoodManager7.h"
 #include "game/kitchen/TimeCooking.h"
 #include "game/kitchen/TimeCooking1.h"
@@ -209,7 +208,6 @@ void GameManage::PrepareLevel() {
   // Made now if the scene has none, with its effects' clips, not at the level's first sound.
   if (SoundManager* sounds = SoundManager::instance()) sounds->PreloadClips();
   PrepareCookAnimations();  // the cookers' animation sets, read before their first cook
-  PrepareMachinePictures();
   for (const KitchenStation* station : GameObject::FindObjectsOfType<KitchenStation>(true)) station->ReadPriceAhead();
   // The earned stars shake at each payout after them.
   PrepareWithClips(Resources::LoadTemplate("StarPartical"), 3 * customers);
@@ -261,8 +259,10 @@ void GameManage::PrepareLevel() {
   Routine::promise_type::PrepareFrames(8);
   HandleTable::Reserve(1024);
   PlayerPrefs::ReserveKeys(64);
-  // The combo popups a chain keeps, and the result screen's analytics record.
+  // The combo popups a chain keeps, the customers the level's end visits, and the result
+  // screen's analytics record.
   comboChain.reserve(4);
+  customers_.reserve(size_t(kMostPreparedCustomers));
   LogEventController::PrepareRecord();
 }
 
@@ -451,20 +451,15 @@ void GameManage::CheckResult() {
   if (timed) RemoveCustomer();
 }
 
-namespace {
-// Each shown customer under g, in the order GetComponentsInChildren lists them, walked in
-// place so that the level's end makes no list (what fn does leaves the tree as it is).
-template <class F>
-void ForEachShownCustomer(GameObject* g, const F& fn) {
-  if (!g->activeInHierarchy()) return;
-  if (auto* p = g->GetComponent<PlayerController>()) fn(p);
-  Transform* t = g->transform();
-  for (int i = 0; i < t->childCount(); ++i) ForEachShownCustomer(t->GetChild(i)->gameObject(), fn);
+// The shown customers, into the kept list, so that the level's end makes no list.
+std::vector<PlayerController*>& GameManage::ShownCustomers() {
+  customers_.clear();
+  if (Background) Background->GetComponentsInChildren<PlayerController>(customers_);
+  return customers_;
 }
-}  // namespace
 
 void GameManage::RemoveCustomer() {
-  if (Background) ForEachShownCustomer(Background.get(), [](PlayerController* p) { p->RemoveCharacter(); });
+  for (PlayerController* p : ShownCustomers()) p->RemoveCharacter();
 }
 
 void GameManage::RemoveAllCoin() {
@@ -487,10 +482,8 @@ void GameManage::EndEndlessRun() {
 void GameManage::ResumeEndlessRun() {
   if (!IsEndlessRun()) return;
   // What the continue buys is a fresh start: the customers still waiting wait anew.
-  if (Background)
-    ForEachShownCustomer(Background.get(), [](PlayerController* p) {
-      if (!p->_isLeave) p->RestartPatience();
-    });
+  for (PlayerController* p : ShownCustomers())
+    if (!p->_isLeave) p->RestartPatience();
   ScheduleSpawn(1);
 }
 

@@ -20,6 +20,7 @@ class Template;
 class TopBar;
 class TopBarMap;
 class ComboController;
+class PlayerController;
 
 class GameManage : public Component {
  public:
@@ -146,6 +147,8 @@ class GameManage : public Component {
   void LeaveLevel();
   bool Shown(const Ref<GameObject>& g) const { return g && g->activeSelf(); }
   bool lostForGood_ = false;
+  std::vector<PlayerController*> customers_;  // kept: the customers at the level's end or a continue
+  std::vector<PlayerController*>& ShownCustomers();
 };
 
 }  // namespace ze
