@@ -70,8 +70,9 @@ class PlayerPrefs {
   static void Save();
   // The engine calls this at the end of every frame: the frame's changes go to the writer
   // (nothing at all when nothing changed; in a loop that calls WakeWriter, they go from
-  // there), and every kBackupEvery the writer also leaves a last-good copy. Never waits for the disk. A failed write is logged once and
-  // retried with everything written after it, until it goes through or the store is closed.
+  // there), and every kBackupEvery the writer also leaves a last-good copy. Never waits
+  // for the disk. A failed write is logged once and retried with everything written after
+  // it, until it goes through or the store is closed.
   static void EndFrame();
   // The game loop calls this between frames (after one is shown): it hands the frame's
   // changes to the writer and wakes it, so the frame itself pays for neither. Without it

@@ -843,6 +843,16 @@ std::string PlayerBot::Act() {
   return tapped;
 }
 
+namespace {
+// The level's boosters in the order the bot uses them: the freeze, the fast serve, a cupcake.
+GameObject* Booster(int n) {
+  if (n == 0) return GameObject::Find("Canvas/LevelBoosters/StopTime");
+  if (n == 1) return GameObject::Find("Canvas/LevelBoosters/ServeFast");
+  CupCake* cake = GameObject::FindObjectOfType<CupCake>();
+  return cake ? cake->gameObject() : nullptr;
+}
+}  // namespace
+
 BotResult PlayerBot::Play(float maxSeconds) {
   GameManage* gm = GameManage::instance.get();
   if (!gm || !know_) return result_;
@@ -869,12 +879,7 @@ BotResult PlayerBot::Play(float maxSeconds) {
     }
     // With boosters: the freeze, the fast serve and a cupcake, each once, from 15 s on.
     if (skill_.boosters && boosterTaps < 3 && Time::time - start >= 15.0 * (boosterTaps + 1)) {
-      GameObject* booster = nullptr;
-      if (boosterTaps == 0) booster = GameObject::Find("Canvas/LevelBoosters/StopTime");
-      if (boosterTaps == 1) booster = GameObject::Find("Canvas/LevelBoosters/ServeFast");
-      if (boosterTaps == 2)
-        if (CupCake* cake = GameObject::FindObjectOfType<CupCake>()) booster = cake->gameObject();
-      ++boosterTaps;
+      GameObject* booster = Booster(boosterTaps++);
       if (booster && Visible(booster) && TapObject(booster)) {
         ++result_.boostersUsed;
         h_.Step();
