@@ -24,7 +24,6 @@
 #include "game/core/SceneLoading.h"
 #include "game/economy/AchievementControl.h"
 #include "game/economy/BoostSlot.h"
-#include "game/kitchen/NotFireAnimation.h"
 #include "game/economy/DailyTaskControl.h"
 #include "game/economy/BoostDoubleCoin.h"
 #include "game/economy/BoostFastCook.h"
@@ -212,33 +211,13 @@ void GameManage::PrepareLevel() {
   // The earned stars shake at each payout after them.
   PrepareWithClips(Resources::LoadTemplate("StarPartical"), 3 * customers);
   if (ServingSlot* slot = GameObject::FindObjectOfType<ServingSlot>(true)) slot->PrepareFlights(customers);
-  // Room under the long-lived objects for what the level hangs there as it plays: the
-  // coin stars here, the customers, the flights in the air over each serving slot,
-  // the bursts on the earned stars.
-  auto room = [](Transform* t, int more) {
-    if (t) t->ReserveChildren(size_t(t->childCount() + more));
-  };
-  room(transform(), 2 * customers + 8);
-  if (Background) room(Background->transform(), customers + 2);
-  for (const auto& slot : ListOrders)
-    if (CoinsEffect* coins = slot ? slot->GetComponentInChildren<CoinsEffect>(true) : nullptr)
-      room(coins->transform()->parent(), 4);  // the tip labels beside the coins
-  for (ServingSlot* slot : GameObject::FindObjectsOfType<ServingSlot>(true)) {
-    room(slot->transform(), 8);
-    // The customers a slot weighs as it serves, for the slots woken later in the level too.
+  // Children lists take kept blocks as they grow, up to 64 entries; the two that can hang
+  // more (the coin stars here, the customers) get their room now.
+  transform()->ReserveChildren(size_t(transform()->childCount() + 2 * customers + 8));
+  if (Background) Background->transform()->ReserveChildren(size_t(Background->transform()->childCount() + customers + 2));
+  // The customers a slot weighs as it serves, for the slots woken later in the level too.
+  for (ServingSlot* slot : GameObject::FindObjectsOfType<ServingSlot>(true))
     slot->_listObjet.reserve(std::max<size_t>(4, ListOrders.size()));
-  }
-  // The kitchen's puffs hang under the pictures of pans, plates and trays, the boosters'
-  // bursts under their stations.
-  for (SlotLine line : {SlotLine::RoundPan, SlotLine::SquarePan, SlotLine::DishA, SlotLine::DishB, SlotLine::Tray,
-                        SlotLine::Machine})
-    for (int i = 0, n = kitchen::SlotCount(*this, line); i < n; ++i)
-      if (Image* pic = kitchen::SlotPicture(*this, line, i)) room(pic->transform(), 2);
-  for (NotFireAnimation* a : GameObject::FindObjectsOfType<NotFireAnimation>(true)) room(a->transform(), 2);
-  for (BoostSlot* b : GameObject::FindObjectsOfType<BoostSlot>(true)) room(b->transform(), 2);
-  if (TopBar* bar = topBar.get())
-    for (const Ref<Image>* star : {&bar->imgStar1, &bar->imgStar2, &bar->imgStar3})
-      if (*star) room((*star)->transform(), 8);
   for (const auto& slot : ListOrders)
     if (CoinsEffect* coins = slot ? slot->GetComponentInChildren<CoinsEffect>(true) : nullptr)
       PrepareWithClips(coins->StarEffect, customers);  // shared templates are topped up once
