@@ -77,7 +77,7 @@ class PlayerBot {
   };
   const std::vector<TapRecord>& taps() const { return taps_; }
 
-  struct Knowledge;
+  struct Knowledge;  // what it knows of each kitchen (support/BotKitchens.h)
 
  private:
   struct Order {
