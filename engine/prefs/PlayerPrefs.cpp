@@ -130,6 +130,7 @@ struct Writer {
   bool unwritten = false;  // the writer holds changes it has not committed (busy or failed)
   bool failing = false;    // the last write failed; retried after kRetryAfter or on request
   bool busy = false;       // the writer is inside SQLite (from taking a batch to answering)
+  bool waiting = false;    // the writer thread is past its start-up and in its loop
   bool stop = false;
   bool quiet = false;
   Batch inflight;  // the writer's own: the batch it is writing (or failed to write)
@@ -223,6 +224,8 @@ struct Store {
   void WriterLoop() {
     Writer& w = *writer;
     std::unique_lock lock(w.mutex);
+    w.waiting = true;
+    w.done.notify_all();
     for (;;) {
       const auto work = [&] { return w.stop || w.asked > w.answered || !w.next.Empty(); };
       // A failed write is tried again after kRetryAfter; a batch handed over without a wake
@@ -381,10 +384,12 @@ struct Store {
     return std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::Now().time_since_epoch()).count();
   }
 
+  // A writer still starting may be inside the C library's or a checker's own thread set-up,
+  // holding locks of theirs that a child would inherit taken; so a fork waits for that too.
   void HoldWriter() {
     if (!writer) return;
     std::unique_lock lock(writer->mutex);
-    writer->done.wait(lock, [&] { return !writer->busy; });
+    writer->done.wait(lock, [&] { return writer->waiting && !writer->busy; });
     lock.release();  // stays locked through the fork
   }
   void LetWriterGo() {
