@@ -68,6 +68,13 @@ void World::Step(float realDt) {
 
 namespace {
 enum : uint8_t { kUnlisted = 0, kPending = 1, kUpdating = 2 };
+
+// A transform stands once in its parent's (or its scene's) list. The search starts at the
+// end, where the children that come and go (spawned, taken from a pool) stand.
+template <class List> void Unlist(List& list, Transform* t) {
+  auto it = std::find(list.rbegin(), list.rend(), t);
+  if (it != list.rend()) list.erase(std::next(it).base());
+}
 }  // namespace
 
 bool World::BySerial(const Component* a, const Component* b) { return a->serial_ < b->serial_; }
@@ -109,7 +116,11 @@ void World::Enlist(Component* c) {
   // and hiding one (a flying dish's holder) does not shift the list.
   if (c->roles_ & Component::kRoleCanvas) return;
   c->listed_ = kUpdating;
-  auto it = std::lower_bound(updating_.begin(), updating_.end(), c, BySerial);
+  // A component made this frame comes after every listed one: its place is the end, found
+  // without probing the list.
+  auto it = updating_.empty() || BySerial(updating_.back(), c)
+                ? updating_.end()
+                : std::lower_bound(updating_.begin(), updating_.end(), c, BySerial);
   const size_t at = size_t(it - updating_.begin());
   updating_.insert(it, c);
   if (walking_ && at <= walkCursor_) ++walkCursor_;
@@ -207,7 +218,7 @@ TransformList& World::RootList(const GameObject* obj) {
 void World::Reparent(GameObject* obj, GameObject* newParent) {
   Transform* t = obj->transform();
   auto& from = t->parent_ ? t->parent_->children_ : RootList(obj);
-  from.erase(std::remove(from.begin(), from.end(), t), from.end());
+  Unlist(from, t);
   if (newParent) {
     t->parent_ = newParent->transform();
     newParent->transform()->children_.push_back(t);
@@ -226,7 +237,7 @@ void World::Reparent(GameObject* obj, GameObject* newParent) {
 void World::MoveToPersistent(GameObject* root) {
   if (root->scene_ == &persistent_) return;
   auto& from = RootList(root);
-  from.erase(std::remove(from.begin(), from.end(), root->transform()), from.end());
+  Unlist(from, root->transform());
   root->SetSceneRecursive(&persistent_);
   persistent_.roots.push_back(root->transform());
   root->UpdateActiveState(true);
@@ -335,7 +346,7 @@ void World::FreeSlots(GameObject* g) {
 void World::DestroyNow(GameObject* obj) {
   Transform* t = obj->transform();
   auto& list = t->parent_ ? t->parent_->children_ : RootList(obj);
-  list.erase(std::remove(list.begin(), list.end(), t), list.end());
+  Unlist(list, t);
   FreeObject(obj);
 }
 
@@ -457,7 +468,7 @@ GameObject* World::TakeSpare(const Template* tpl, Transform* parent) {
     Reparent(g, parent->gameObject());
   } else {
     auto& from = spareScene_->roots;
-    from.erase(std::remove(from.begin(), from.end(), g->transform()), from.end());
+    Unlist(from, g->transform());
     g->SetSceneRecursive(active_);
     active_->roots.push_back(g->transform());
     g->transform()->ParentChanged();

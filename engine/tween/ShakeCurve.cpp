@@ -29,12 +29,21 @@ void ShakePoint(int k, int steps, float randomness, bool fadeOut, uint64_t seed,
   const float decay = fadeOut ? static_cast<float>(steps - k) / static_cast<float>(steps) : 1.f;
   const uint64_t h = Mix(seed, static_cast<uint64_t>(k));
   const float jitter = randomness * kPi / 180.f;
-  // A planar shake starts in a random direction; a single axis starts positive.
-  const float a0 = dims >= 2 ? (Signed(Mix(seed, 0)) + 1.f) * kPi : 0.f;
-  const float a = a0 + static_cast<float>(k) * kPi + jitter * Signed(h);
-  const float b = static_cast<float>(k) * kPi + jitter * Signed(h >> 32);
-  const float dir[4] = {std::cos(a), std::sin(a), std::cos(b), std::cos(b)};
-  for (int i = 0; i < dims; ++i) p[i] = strength[i] * decay * dir[i];
+  // Only the axes that shake need a direction (a turn shakes one axis of three); an axis
+  // of no strength stays at 0.
+  const auto shakes = [&](int i) { return i < dims && strength[i] != 0.f; };
+  float dir[4] = {};
+  if (shakes(0) || shakes(1)) {
+    // A planar shake starts in a random direction; a single axis starts positive.
+    const float a0 = dims >= 2 ? (Signed(Mix(seed, 0)) + 1.f) * kPi : 0.f;
+    const float a = a0 + static_cast<float>(k) * kPi + jitter * Signed(h);
+    dir[0] = std::cos(a), dir[1] = std::sin(a);
+  }
+  if (shakes(2) || shakes(3)) {
+    const float b = static_cast<float>(k) * kPi + jitter * Signed(h >> 32);
+    dir[2] = dir[3] = std::cos(b);
+  }
+  for (int i = 0; i < dims; ++i) p[i] = shakes(i) ? strength[i] * decay * dir[i] : 0.f;
 }
 
 void PunchPoint(int k, int steps, float elasticity, int dims, const float* punch, float* p) {

@@ -106,8 +106,13 @@ void DishFlight::Start() {
   Transform* icon = transform();
   GameObject* holder = TakeHolder(icon->parent());
   holder_ = holder;
-  holder->transform()->set_position(icon->position());
-  icon->SetParent(holder->transform(), true);
+  // The holder stands where the icon stands, beside it under the same parent, never turned
+  // or scaled; so the icon keeps its place, turn and scale at the holder's origin, and no
+  // world position is worked out and back.
+  Transform* carrier = holder->transform();
+  carrier->set_localPosition(icon->localPosition());
+  icon->SetParent(carrier, false);
+  icon->set_localPosition({0, 0, 0});
   // An icon that brings its own canvas sorts by it, as the holder's would.
   for (auto& c : gameObject()->components())
     if (c->IsAlive() && (c->roles() & Component::kRoleCanvas)) {
@@ -220,10 +225,10 @@ void DishFlight::Fly(float dt) {
       continue;
     }
     flying = true;
-    // TweenNode::Sample for a tween of one loop, term for term.
+    // TweenNode::Sample for a tween of one loop, term for term; within its one loop no loop
+    // is done, so its share of a loop is elapsed / duration as it stands.
     const double d = g.duration;
-    const double loopsDone = std::floor(g.elapsed / d);
-    const float t = Clamp01(static_cast<float>((g.elapsed - loopsDone * d) / d));
+    const float t = Clamp01(static_cast<float>(g.elapsed / d));
     const float e = EvaluateEase(g.ease, t);
     const float carried = 0.f;
     float v[3];

@@ -95,6 +95,16 @@ CountTimeOrder* PlayerController::PatienceBar() {
   return bar_.get();
 }
 
+ze::MenuOrder* PlayerController::Bubble() {
+  GameObject* g = _orderBubble.get();
+  if (!g) return nullptr;
+  if (bubbleOf_.get() != g) {
+    bubbleOf_ = g;
+    bubble_ = g->GetComponent<ze::MenuOrder>();
+  }
+  return bubble_.get();
+}
+
 void PlayerController::PlayAnim(std::string_view name, bool loop) {
   if (name == _currentAnim) return;
   if (SkeletonAnimation* s = animationSkeleton.get()) s->SetAnimation(0, name, loop);
@@ -252,7 +262,7 @@ Routine PlayerController::ServeRoutine(int slot, int item) {
     _stateHappy = 1;
     Invoke("EndHappy", _timeHappy, [this] { _stateHappy = 2; });
   }
-  if (auto* bubble = _orderBubble ? _orderBubble->GetComponent<ze::MenuOrder>() : nullptr) bubble->SetDone(slot);
+  if (auto* bubble = Bubble()) bubble->SetDone(slot);
   if (auto* bar = PatienceBar()) bar->ResetTime = true;
   _timePatience = 0;
   Play(item == LevelRules::DrinkId(S::RestaurantOfLevel(S::Num_Levels)) ? sound_drink : sound_eatFood);
@@ -285,7 +295,7 @@ void PlayerController::CompleteOder() {
   if (!HasOpenItems()) return;
   _timeLastServe = _timePatience;
   _timePatience = 0;
-  if (auto* bubble = _orderBubble ? _orderBubble->GetComponent<ze::MenuOrder>() : nullptr)
+  if (auto* bubble = Bubble())
     for (int i = 0; i < int(bubble->listFood.size()) && i < 3; ++i) bubble->SetDone(i);
   OrderDone();
   const int price = PriceController::PriceOder(_orderFood[0], _orderFood[1], _orderFood[2], isNoel);

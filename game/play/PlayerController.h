@@ -17,6 +17,7 @@ namespace ze {
 class AudioSource;
 class CountTimeOrder;
 class GameManage;
+class MenuOrder;
 class SkeletonAnimation;
 
 class PlayerController : public Component {
@@ -86,6 +87,10 @@ class PlayerController : public Component {
   CountTimeOrder* PatienceBar();
   Ref<CountTimeOrder> bar_;
   Ref<GameObject> barOf_;
+  // The order bubble's own component, found once per bubble.
+  ze::MenuOrder* Bubble();
+  Ref<ze::MenuOrder> bubble_;
+  Ref<GameObject> bubbleOf_;
 };
 
 }  // namespace ze

@@ -47,6 +47,24 @@ TEST_F(TweenTest, ShakeStaysInsideItsStrengthRepeatsBySeedAndEndsOnTheStart) {
   EXPECT_NE(RunShake(43, start, strength), a);
 }
 
+// Each axis shakes the same whether the others shake or stand still.
+TEST_F(TweenTest, AShakingAxisMovesTheSameWhateverTheOthersDo) {
+  const Vector3 start{1.3f, -0.7f, 0.25f};
+  const auto all = RunShake(7, start, {2.f, 3.f, 15.f});
+  const auto planar = RunShake(7, start, {2.f, 3.f, 0.f});
+  const auto turn = RunShake(7, start, {0.f, 0.f, 15.f});
+  ASSERT_EQ(all.size(), planar.size());
+  ASSERT_EQ(all.size(), turn.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Bits(planar[i].x), Bits(all[i].x));
+    EXPECT_EQ(Bits(planar[i].y), Bits(all[i].y));
+    EXPECT_EQ(Bits(turn[i].z), Bits(all[i].z));
+    EXPECT_EQ(turn[i].x, start.x);
+    EXPECT_EQ(turn[i].y, start.y);
+  }
+}
+
 TEST_F(TweenTest, PunchSwingsPastTheStartOnlyWhenElastic) {
   for (float elasticity : {1.f, 0.f}) {
     SCOPED_TRACE(elasticity);

@@ -74,7 +74,9 @@ TEST_F(MapLesson, StartsAtTheStepTheSaveCallsFor) {
     EXPECT_EQ(bool(TutorialMap::instance), c.created);
     EXPECT_EQ(TutorialMap::isTutorialMap, c.running);
     EXPECT_EQ(ShownLessonPanel() != nullptr, c.running);
-    if (c.running) EXPECT_EQ(TutorialMap::currentStep, c.step);
+    if (c.running) {
+      EXPECT_EQ(TutorialMap::currentStep, c.step);
+    }
   }
 }
 

@@ -29,8 +29,9 @@ Transform* TweenedTwin(Transform* parent, Vector3 at, Vector3 scale, Transform* 
   GameObject* icon = GameObject::Create("TwinIcon", parent);
   icon->transform()->set_position(at);
   icon->transform()->set_localScale(scale);
-  holder->transform()->set_position(icon->transform()->position());
-  icon->transform()->SetParent(holder->transform(), true);
+  holder->transform()->set_localPosition(icon->transform()->localPosition());
+  icon->transform()->SetParent(holder->transform(), false);
+  icon->transform()->set_localPosition({0, 0, 0});
   Transform* t = icon->transform();
   Vector3 to = target ? target->position() : t->position();
   to.x -= 0.15f * PlayUnits::kUnit;
@@ -87,4 +88,33 @@ TEST(DishFlight, PlaysEveryFrameAsItsFiveTweensWould) {
     EXPECT_GT(frames, 3);
     Time::timeScale = 1;
   }
+}
+
+// Taking off moves nothing: in a frame that plays no time the icon, now in its holder,
+// stands where it stood, turned and scaled as it was, under a scaled, turned parent.
+TEST(DishFlight, TakesOffFromWhereTheIconStands) {
+  Harness h;
+  GameObject* root = GameObject::Create("Root");
+  root->transform()->set_localScale({0.9f, 1.1f, 1});
+  root->transform()->set_localRotationZ(12.f);
+  GameObject* icon = GameObject::Create("Icon", root->transform(), true);
+  icon->transform()->set_position({-120.3f, -47.9f, 2.f});
+  icon->transform()->set_localScale({0.83f, 0.83f, 1});
+  icon->transform()->set_localRotationZ(-7.f);
+  const Vector3 at = icon->transform()->position(), lossy = icon->transform()->lossyScale();
+  const float turn = icon->transform()->rotationZ();
+  icon->AddComponent<DishFlight>();
+  Time::timeScale = 0;
+  h.Step();
+  Time::timeScale = 1;
+  Transform* t = icon->transform();
+  ASSERT_NE(t->parent(), root->transform()) << "the icon flies in a holder";
+  EXPECT_EQ(t->parent()->parent(), root->transform());
+  const Vector3 now = t->position(), scale = t->lossyScale();
+  EXPECT_NEAR(now.x, at.x, 1e-3f);
+  EXPECT_NEAR(now.y, at.y, 1e-3f);
+  EXPECT_NEAR(now.z, at.z, 1e-3f);
+  EXPECT_NEAR(scale.x, lossy.x, 1e-5f);
+  EXPECT_NEAR(scale.y, lossy.y, 1e-5f);
+  EXPECT_NEAR(t->rotationZ(), turn, 1e-4f);
 }
