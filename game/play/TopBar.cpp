@@ -95,7 +95,11 @@ void TopBar::SetCustomersLeft(int n) {
 
 void TopBar::ShakeStar(const Ref<Image>& star) {
   if (!star) return;
-  Tweens::ShakeRotation(star->transform(), 0.75f, Vector3{0, 0, 25});
+  // A shake still running ends first, back where the star rests; otherwise the new shake
+  // would take its tilted moment as the rest, and quick gains would leave the star turned.
+  TweenHandle& shake = starShakes_[star.get() == imgStar1.get() ? 0 : star.get() == imgStar2.get() ? 1 : 2];
+  shake.Complete();
+  shake = Tweens::ShakeRotation(star->transform(), 0.75f, Vector3{0, 0, 25});
   if (const Template* tpl = Resources::LoadTemplate("StarPartical"))
     if (GameObject* p = GameObject::Instantiate(tpl, star->transform())) {
       p->transform()->set_localPosition({0, 0, 0});

@@ -5,6 +5,7 @@
 // requirement ends in. One per level scene (`instance`).
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace ze {
 
@@ -52,6 +53,7 @@ class TopBar : public Component {
   void UpdateCombo();
   void Refresh(int value, bool coinStyle);
   void ShakeStar(const Ref<Image>& star);
+  TweenHandle starShakes_[3];  // each star's last shake
   bool lostCalled_ = false;
 };
 

@@ -84,6 +84,33 @@ TEST(TopBarProgress, FillsAtThresholdsAndNeverDividesByZero) {
   EXPECT_EQ(f.h().SpriteOf("Canvas/TopBar/Progress/Star3"), "StarOff");
 }
 
+// Each coin past a star shakes it; gains in quick succession, several in one frame or a
+// frame apart, leave it upright once the shaking ends.
+TEST(TopBarProgress, AStarShakenAgainAndAgainComesBackUpright) {
+  PlayFixture f({.goal = 1, .star1 = 10, .star2 = 20, .star3 = 30});
+  GameObject* star = GameObject::Find("Canvas/TopBar/Progress/Star1");
+  ASSERT_TRUE(star);
+  const float rest = star->transform()->localRotationZ();
+  for (int burst = 0; burst < 3; ++burst) {
+    SCOPED_TRACE(burst);
+    for (int coins : {11, 12, 13}) {
+      S::Current_Coins = coins;
+      TopBar::instance->updateProgressCoin();
+    }
+    f.h().Step(1);
+    bool shook = false;
+    for (int coins : {14, 15, 16}) {
+      S::Current_Coins = coins;
+      TopBar::instance->updateProgressCoin();
+      f.h().Step(2);
+      shook |= star->transform()->localRotationZ() != rest;
+    }
+    EXPECT_TRUE(shook);
+    f.h().RunSeconds(1.f);
+    EXPECT_FLOAT_EQ(star->transform()->localRotationZ(), rest);
+  }
+}
+
 TEST(LoseCall, ActsOncePerLevelAndStopsTheLevel) {
   PlayFixture f({.goal = 5, .customers = 4});
   NeedBuyCus::isLost = true;
