@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -96,11 +97,7 @@ Link ScanRoutes(const char* path, bool ipv6) {
   size_t have = 0;
   bool first = true, done = false, eof = false;
   auto line = [&](std::string_view text) {
-    if (!ipv6 && first) {  // column header
-      first = false;
-      return;
-    }
-    first = false;
+    if (!ipv6 && std::exchange(first, false)) return;  // column header
     const Link link = RouteLink(text, ipv6);
     if (link == Link::LocalArea) best = link, done = true;
     if (link == Link::Carrier) best = link;

@@ -130,7 +130,7 @@ struct Writer {
   bool unwritten = false;  // the writer holds changes it has not committed (busy or failed)
   bool failing = false;    // the last write failed; retried after kRetryAfter or on request
   bool busy = false;       // the writer is inside SQLite (from taking a batch to answering)
-  bool waiting = false;    // the writer thread is past its start-up and in its loop
+  bool looping = false;    // the writer thread is past its start-up and in its loop
   bool stop = false;
   bool quiet = false;
   Batch inflight;  // the writer's own: the batch it is writing (or failed to write)
@@ -224,7 +224,7 @@ struct Store {
   void WriterLoop() {
     Writer& w = *writer;
     std::unique_lock lock(w.mutex);
-    w.waiting = true;
+    w.looping = true;
     w.done.notify_all();
     for (;;) {
       const auto work = [&] { return w.stop || w.asked > w.answered || !w.next.Empty(); };
@@ -389,7 +389,7 @@ struct Store {
   void HoldWriter() {
     if (!writer) return;
     std::unique_lock lock(writer->mutex);
-    writer->done.wait(lock, [&] { return writer->waiting && !writer->busy; });
+    writer->done.wait(lock, [&] { return writer->looping && !writer->busy; });
     lock.release();  // stays locked through the fork
   }
   void LetWriterGo() {

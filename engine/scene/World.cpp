@@ -422,7 +422,7 @@ std::unique_ptr<GameObject> World::TakeBare(bool rect) {
 void World::TopUpBare() {
   for (int rect = 0; rect < 2; ++rect) {
     auto& kept = bare_[rect];
-    if (kept.capacity() < size_t(kBareKept)) kept.reserve(kBareKept);
+    kept.reserve(kBareKept);
     while (int(kept.size()) < kBareKept) kept.push_back(std::make_unique<GameObject>(std::string(), rect != 0));
   }
 }

@@ -86,23 +86,11 @@ void PlayerController::Play(const AudioClip& clip) {
 }
 
 CountTimeOrder* PlayerController::PatienceBar() {
-  GameObject* banner = _OrderBanner.get();
-  if (!banner) return nullptr;
-  if (barOf_.get() != banner) {
-    barOf_ = banner;
-    bar_ = banner->GetComponentInChildren<CountTimeOrder>(true);
-  }
-  return bar_.get();
+  return bar_.Get(_OrderBanner.get(), [](GameObject* g) { return g->GetComponentInChildren<CountTimeOrder>(true); });
 }
 
 ze::MenuOrder* PlayerController::Bubble() {
-  GameObject* g = _orderBubble.get();
-  if (!g) return nullptr;
-  if (bubbleOf_.get() != g) {
-    bubbleOf_ = g;
-    bubble_ = g->GetComponent<ze::MenuOrder>();
-  }
-  return bubble_.get();
+  return bubble_.Get(_orderBubble.get(), [](GameObject* g) { return g->GetComponent<ze::MenuOrder>(); });
 }
 
 void PlayerController::PlayAnim(std::string_view name, bool loop) {

@@ -83,14 +83,25 @@ class PlayerController : public Component {
   Ref<GameManage> _gameManage;
   bool _served = false;  // left with a completed order
   bool soundPaused_ = false;
-  // The banner's patience bar, found once per banner.
+  // A component looked up once per object it is found on, and again when that object
+  // changes (a new banner or bubble).
+  template <class T> struct FoundOn {
+    Ref<GameObject> of;
+    Ref<T> found;
+    template <class Find> T* Get(GameObject* g, Find find) {
+      if (!g) return nullptr;
+      if (of.get() != g) {
+        of = g;
+        found = find(g);
+      }
+      return found.get();
+    }
+  };
+  // The banner's patience bar and the order bubble's own component.
   CountTimeOrder* PatienceBar();
-  Ref<CountTimeOrder> bar_;
-  Ref<GameObject> barOf_;
-  // The order bubble's own component, found once per bubble.
   ze::MenuOrder* Bubble();
-  Ref<ze::MenuOrder> bubble_;
-  Ref<GameObject> bubbleOf_;
+  FoundOn<CountTimeOrder> bar_;
+  FoundOn<ze::MenuOrder> bubble_;
 };
 
 }  // namespace ze
